@@ -25,6 +25,20 @@ function(glob_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# A precompiled header holds its own path. Naming it to ccache by what went into it lets checkouts share a cache.
+function(name_headers_for_cache target)
+    get_target_property(headers ${target} PRECOMPILE_HEADERS)
+    file(SHA256 ${PROJECT_SOURCE_DIR}/src/Floors.h floors)
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.pch.sum CONTENT "${headers} ${floors}")
+endfunction()
+
 # The headers that nearly every file needs are compiled once.
 set(COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set> <span>
@@ -33,17 +47,8 @@ set(COMMON_HEADERS
 file(CONFIGURE OUTPUT Common.cpp CONTENT "")
 add_library(common STATIC ${PROJECT_BINARY_DIR}/Common.cpp)
 target_precompile_headers(common PRIVATE ${COMMON_HEADERS})
+name_headers_for_cache(common)
 
 function(use_common_headers target)
     target_precompile_headers(${target} REUSE_FROM common)
 endfunction()
-
-find_program(CCACHE ccache)
-if(CCACHE)
-    # A precompiled header holds its own path. Naming it to ccache by what went into it lets checkouts share a cache.
-    file(SHA256 ${PROJECT_SOURCE_DIR}/src/Floors.h floors)
-    file(CONFIGURE OUTPUT CMakeFiles/common.dir/cmake_pch.hxx.pch.sum CONTENT "${COMMON_HEADERS} ${floors}")
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-endif()
