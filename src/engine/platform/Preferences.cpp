@@ -1,0 +1,84 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/data/Files.h"
+#include "engine/platform/Lifecycle.h"
+
+namespace engine {
+
+namespace {
+constexpr std::string_view FileName = "preferences.json";
+constexpr double RetryInterval = 2;
+}  // namespace
+
+Preferences::Preferences() {
+    if (const auto text = ReadFile(DataPath(FileName))) {
+        try {
+            Json values = Json::Parse(*text, FileName);
+            values.Check(values.IsObject(), "expected an object");
+            _values = std::move(values);
+        } catch (const JsonError& error) {
+            Log::Warning("The preferences are damaged, using defaults: {}", error.what());
+        }
+    }
+    World::At(Phase::Destruction).Subscribe(this, [this] {
+        if (Time::RealtimeSinceStartup() >= _retryTime.value_or(0)) Save();
+    });
+    Lifecycle::Get().PauseChanged.Subscribe(this, &Preferences::Save);
+}
+
+Preferences::~Preferences() {
+    Save();
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const Json* value = _values.Find(key);
+    const bool isInt = value && value->GetKind() == Json::Kind::Integer && std::in_range<int>(value->AsInteger());
+    return isInt ? value->As<int>() : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const Json* value = _values.Find(key);
+    return value && value->IsNumber() && std::isfinite(value->As<float>()) ? value->As<float>() : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string fallback) const {
+    const Json* value = _values.Find(key);
+    return value && value->IsString() ? value->AsString() : fallback;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (!HasKey(key)) return;
+    Json kept = Json::Object();
+    for (const Json& member : _values.Members()) {
+        if (member.Key() != key) kept.Set(member.Key(), member);
+    }
+    _values = std::move(kept);
+    _isChanged = true;
+}
+
+void Preferences::DeleteAll() {
+    _values = Json::Object();
+    _isChanged = true;
+}
+
+void Preferences::Set(std::string_view key, Json value) {
+    if (const Json* current = _values.Find(key); current && *current == value) return;
+    _values.Set(std::string(key), std::move(value));
+    _isChanged = true;
+}
+
+void Preferences::Save() {
+    if (!_isChanged) return;
+    try {
+        WriteFileAtomically(DataPath(FileName), _values.Dump(2));
+        _isChanged = false;
+        _retryTime.reset();
+    } catch (const std::system_error& error) {
+        if (!_retryTime) Log::Warning("The preferences are not saved yet: {}", error.what());
+        _retryTime = Time::RealtimeSinceStartup() + RetryInterval;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
+
+// A tween never runs after its target is destroyed, so these may hold the object by plain reference.
+namespace engine::Tweens {
+
+namespace {
+
+template <class Getter, class Setter>
+Tween Turn(SceneObject& object, Getter get, Setter set, const Quat& to, float duration) {
+    const auto from = std::make_shared<Quat>();
+    return {&object, duration, [=, &object] { return Angle(*from = (object.*get)(), to); },
+            [=, &object](float t) { (object.*set)(glm::normalize(glm::slerp(*from, to, t))); }};
+}
+
+/// Calls `set` with the value that `get` gave at the start and a fading random offset.
+template <class Getter, class Setter>
+Tween Shake(SceneObject& object, Getter get, Setter set, const Vec3& strength, float duration, float vibrato) {
+    const auto swings = static_cast<size_t>(std::max(2.f, duration * vibrato));
+    std::vector<Vec3> offsets(swings + 2);
+    RandomStream random(Time::FrameCount());
+    for (size_t i = 1; i < swings; ++i) {
+        const Vec3 direction = random.OnUnitSphere();
+        const bool sameSide = glm::dot(direction * strength, offsets[i - 1]) > 0;
+        const float fade = 1 - static_cast<float>(i - 1) / static_cast<float>(swings);
+        offsets[i] = (sameSide ? -direction : direction) * strength * fade;
+    }
+
+    const auto rest = std::make_shared<std::decay_t<decltype((object.*get)())>>();
+    const auto begin = [=, &object] {
+        *rest = (object.*get)();
+        return 1.f;
+    };
+    const auto apply = [=](float t) {
+        const float position = Clamp01(t) * static_cast<float>(swings);
+        const auto swing = static_cast<size_t>(position);
+        set(*rest, Lerp(offsets[swing], offsets[swing + 1], position - static_cast<float>(swing)));
+    };
+    return Tween(&object, duration, begin, apply).SetEase(Ease::Linear);
+}
+
+}  // namespace
+
+Tween Move(SceneObject& object, const Vec3& to, float duration) {
+    return To(
+        &object, [&] { return object.Position(); }, [&](const Vec3& at) { object.SetPosition(at); }, to, duration);
+}
+
+Tween LocalMove(SceneObject& object, const Vec3& to, float duration) {
+    return To(
+        &object, [&] { return object.LocalPosition(); }, [&](const Vec3& at) { object.SetLocalPosition(at); }, to,
+        duration);
+}
+
+Tween Scale(SceneObject& object, const Vec3& to, float duration) {
+    return To(
+        &object, [&] { return object.LocalScale(); }, [&](const Vec3& size) { object.SetLocalScale(size); }, to,
+        duration);
+}
+
+Tween Scale(SceneObject& object, float to, float duration) {
+    return Scale(object, Vec3(to), duration);
+}
+
+Tween Rotate(SceneObject& object, const Quat& to, float duration) {
+    return Turn(object, &SceneObject::Rotation, &SceneObject::SetRotation, to, duration);
+}
+
+Tween LocalRotate(SceneObject& object, const Quat& to, float duration) {
+    return Turn(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, to, duration);
+}
+
+Tween RotateBy(SceneObject& object, const Vec3& degrees, float duration) {
+    const auto from = std::make_shared<Quat>();
+    const auto begin = [=, &object] {
+        *from = object.LocalRotation();
+        return glm::length(degrees);
+    };
+    return {&object, duration, begin, [=, &object](float t) { object.SetLocalRotation(*from * Euler(degrees * t)); }};
+}
+
+Tween Jump(SceneObject& object, const Vec3& to, float height, float duration) {
+    const auto from = std::make_shared<Vec3>();
+    const auto apply = [=, &object](float t) {
+        object.SetPosition(Lerp(*from, to, t) + Axis::Up * (4 * height * t * (1 - t)));
+    };
+    return Tween(
+               &object, duration, [=, &object] { return glm::distance(*from = object.Position(), to); }, apply)
+        .SetEase(Ease::Linear);
+}
+
+Tween ShakePosition(SceneObject& object, const Vec3& strength, float duration, float vibrato) {
+    const auto set = [&](const Vec3& rest, const Vec3& offset) { object.SetLocalPosition(rest + offset); };
+    return Shake(object, &SceneObject::LocalPosition, set, strength, duration, vibrato);
+}
+
+Tween ShakeRotation(SceneObject& object, const Vec3& strength, float duration, float vibrato) {
+    const auto set = [&](const Quat& rest, const Vec3& offset) { object.SetLocalRotation(rest * Euler(offset)); };
+    return Shake(object, &SceneObject::LocalRotation, set, strength, duration, vibrato);
+}
+
+Tween ShakeScale(SceneObject& object, const Vec3& strength, float duration, float vibrato) {
+    const auto set = [&](const Vec3& rest, const Vec3& offset) { object.SetLocalScale(rest + offset); };
+    return Shake(object, &SceneObject::LocalScale, set, strength, duration, vibrato);
+}
+
+}  // namespace engine::Tweens
