@@ -32,7 +32,10 @@ public:
     T* As();
 
 protected:
-    /// Called once by the container that instantiates the object, before every other callback.
+    /// Called as soon as the component is on its object, even an inactive one; only the engine should need it.
+    virtual void OnAttach() {}
+    virtual void OnParentChanged(bool /*keptWorldPlacement*/) {}
+    /// Called once by the container that instantiates the object, before every callback below.
     virtual void Inject(Container&) {}
     /// Called when the object is active for the first time, before any OnEnable of that activation.
     virtual void OnCreate() {}

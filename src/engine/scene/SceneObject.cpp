@@ -95,6 +95,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
         SetPositionAndRotation(position, rotation);
         SetLocalScale(parent ? Unscale(scale, parent->WorldScale(), _localScale) : scale);
     }
+    for (const auto& component : _components) component->OnParentChanged(keepWorldPlacement);
     RefreshActivity();
 }
 
@@ -186,6 +187,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, size_t typeIndex)
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
     added._typeIndex = static_cast<uint32_t>(typeIndex);
+    added.OnAttach();
     added.CreateIfDue();
     added.RefreshRunning();
 }

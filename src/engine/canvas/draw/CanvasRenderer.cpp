@@ -1,0 +1,39 @@
+#include "engine/canvas/draw/CanvasRenderer.h"
+
+#include "engine/canvas/draw/Painter.h"
+#include "engine/canvas/graphics/Image.h"
+
+namespace engine {
+
+void CanvasRenderer::Draw(std::span<const Element> elements) {
+    for (const Element& element : elements) {
+        if (!element.IsVisible()) continue;
+        if (element.Hole) {
+            PaintAroundHole(element);
+        } else {
+            element.Picture->Paint({_atlas, _batch, element.ToScreen, element.Clip, element.Shade}, element.Area);
+        }
+    }
+    _batch.Flush();
+}
+
+void CanvasRenderer::PaintAroundHole(const Element& element) {
+    // Everything is drawn in the hole's own units, so that the pieces meet exactly.
+    const Affine toScreen = element.Hole->ToScreen();
+    const Rect onScreen = element.VisibleRect();
+    const auto lower = toScreen.Source(onScreen.Min), upper = toScreen.Source(onScreen.Max);
+    if (!lower || !upper) return;
+
+    const Painter painter(_atlas, _batch, toScreen, onScreen, element.Shade);
+    const Color color = element.Picture->GetColor();
+    const Rect all{*lower, *upper}, hole = element.Hole->LocalRect();
+    for (const Rect& side : {Rect{all.Min, {all.Max.x, hole.Min.y}}, Rect{{all.Min.x, hole.Max.y}, all.Max},
+                             Rect{{all.Min.x, hole.Min.y}, {hole.Min.x, hole.Max.y}},
+                             Rect{{hole.Max.x, hole.Min.y}, {all.Max.x, hole.Max.y}}}) {
+        painter.Quad(side, _atlas.White(), {color});
+    }
+    if (const auto* shape = element.Hole->Object().Get<Image>(); shape && !hole.IsEmpty())
+        shape->PaintInverse(painter, hole, color);
+}
+
+}  // namespace engine
