@@ -25,6 +25,13 @@ Input::Input() {
     World::At(Phase::SceneLoad).Subscribe(this, &Input::BeginFrame);
 }
 
+Vec2 Input::Steering() const {
+    const auto held = [this](Key arrow, Key letter) { return IsKeyDown(arrow) || IsKeyDown(letter) ? 1.f : 0.f; };
+    const Vec2 keys(held(Key::Right, Key::D) - held(Key::Left, Key::A),
+                    held(Key::Up, Key::W) - held(Key::Down, Key::S));
+    return ClampLength(keys + _frame.Stick, 1);
+}
+
 float Input::GetAxis(std::string_view name) const {
     const auto found = _axes.find(name);
     return found == _axes.end() ? 0 : found->second;
@@ -48,6 +55,7 @@ void Input::BeginFrame() {
                 .WasPressed = wasPressed,
                 .WasReleased = !touch.IsDown && _pointer.IsDown,
                 .Scroll = std::exchange(_pending.Scroll, 0)};
+    _frame.Stick = _pending.Stick;
     _frame.Keys = _pending.Keys;
     _frame.PressedKeys = std::exchange(_pending.PressedKeys, {});
     _frame.Text = std::exchange(_pending.Text, {});

@@ -39,6 +39,8 @@ public:
         std::deque<Touch> Touches;
         Touch Latest{};
         float Scroll = 0;
+        /// A second finger, held on the on-screen joystick: from -1 to 1, y up.
+        Vec2 Stick{0};
         std::array<bool, static_cast<size_t>(Key::Count)> Keys{}, PressedKeys{};
         std::string Text;
     };
@@ -49,6 +51,9 @@ public:
     const PointerState& Pointer() const { return _isCaptured ? _idlePointer : _pointer; }
     bool IsKeyDown(Key key) const { return !_isCaptured && _frame.Keys[static_cast<size_t>(key)]; }
     bool WasKeyPressed(Key key) const { return !_isCaptured && _frame.PressedKeys[static_cast<size_t>(key)]; }
+
+    /// Where the arrows, WASD or a held stick push the on-screen joystick; at most 1 long.
+    Vec2 Steering() const;
 
     /// 0 for an axis that nothing has set.
     float GetAxis(std::string_view name) const;

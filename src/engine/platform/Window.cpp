@@ -60,6 +60,13 @@ Window::Window(const Settings& settings)
     SDL_GL_SetSwapInterval(1);
 }
 
+std::optional<glm::ivec2> Window::ParseSize(const std::string& text) {
+    glm::ivec2 size;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%4dx%4d%c", &size.x, &size.y, &extra) != 2) return std::nullopt;
+    return size == glm::clamp(size, 16, 8192) ? std::optional(size) : std::nullopt;
+}
+
 glm::ivec2 Window::Size() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);

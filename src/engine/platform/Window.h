@@ -25,6 +25,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    /// Reads a size such as "720x1280"; none for any other text, or a size that no window can have.
+    static std::optional<glm::ivec2> ParseSize(const std::string& text);
+
     /// In pixels.
     glm::ivec2 Size() const;
     /// From window coordinates to pixels from the bottom left.

@@ -1,0 +1,16 @@
+#include "app/Game.h"
+
+#include "engine/localization/Localization.h"
+#include "engine/scene/Scenes.h"
+
+namespace app {
+
+void StartGame() {
+    Localization::Get();
+
+    Scenes& scenes = World::Get<Scenes>();
+    scenes.Add({.Name = "Loading"});
+    scenes.LoadNow("Loading");
+}
+
+}  // namespace app

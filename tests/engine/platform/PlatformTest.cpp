@@ -1,0 +1,54 @@
+#include "engine/data/Files.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using PlatformTest = EngineTest;
+
+TEST_F(PlatformTest, PreferencesReachTheDiskWithinTheirFrameAndSurviveARestart) {
+    Preferences::Get().SetFloat("Music", -12.5f);
+    RunFrames(1);
+    EXPECT_TRUE(ReadFile(DataPath("preferences.json")));
+    Preferences::Get().SetInt("Consent", 1);
+    RestartWorld();
+    EXPECT_EQ(Preferences::Get().GetFloat("Music"), -12.5f);
+    EXPECT_EQ(Preferences::Get().GetInt("Consent"), 1);
+}
+
+TEST_F(PlatformTest, DamagedPreferencesGiveDefaults) {
+    for (const char* contents :
+         {"", "{\"Consent\": 1", "[1]", "\xff\xfe", R"({"Consent": "yes"})", R"({"Consent": 1e99})"}) {
+        RestartWorld();
+        WriteFileAtomically(DataPath("preferences.json"), contents);
+        EXPECT_EQ(Preferences::Get().GetInt("Consent", 7), 7) << contents;
+    }
+}
+
+TEST_F(PlatformTest, PreferencesThatCannotBeWrittenAreWrittenOnceTheyCan) {
+    std::filesystem::create_directory(DataPath("preferences.json"));
+    Preferences::Get().SetInt("Consent", 1);
+    RunFor(1);
+    EXPECT_TRUE(WasLogged("not saved yet"));
+    std::filesystem::remove(DataPath("preferences.json"));
+    RunFor(2);
+    EXPECT_TRUE(ReadFile(DataPath("preferences.json")));
+}
+
+TEST_F(PlatformTest, ATapQuickerThanAFrameIsStillAPressAndARelease) {
+    Input& input = Input::Get();
+    input.Feed().MovePointer({10, 20});
+    input.Feed().SetPointerDown(true);
+    input.Feed().SetPointerDown(false);
+    input.Feed().MovePointer({500, 500});
+    RunFrames(1);
+    EXPECT_TRUE(input.Pointer().WasPressed);
+    RunFrames(1);
+    EXPECT_TRUE(input.Pointer().WasReleased);
+    EXPECT_EQ(input.Pointer().Position, Vec2(10, 20));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/tween/Tween.h"
+
+#include "engine/core/Time.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class TweenTest : public EngineTest {
+protected:
+    Tween MoveX(float to, float duration) { return Tweens::Move(Object, {to, 0, 0}, duration).SetEase(Ease::Linear); }
+    float X() const { return Object.Position().x; }
+
+    SceneObject& Object = SceneObject::Create("Target");
+};
+
+TEST_F(TweenTest, LoopsDelaysAndSpeedsGiveTheRightPlaceAfterAWhile) {
+    const std::vector<std::pair<std::function<void(Tween)>, float>> cases{
+        {[](Tween) {}, 4},
+        {[](Tween tween) { tween.SetDelay(1).SetEase(Ease::OutQuad); }, 1.75f},
+        {[](Tween tween) { tween.SetLoops(Tween::Forever); }, 1},
+        {[](Tween tween) { tween.SetLoops(2, LoopType::Yoyo); }, 3},
+        {[](Tween tween) { tween.SetLoops(3, LoopType::Incremental); }, 5},
+        {[](Tween tween) { tween.SetSpeedBased(); }, 1.25f},
+    };
+    for (const auto& [setUp, expected] : cases) {
+        Tweens::Kill(&Object);
+        Object.SetPosition({});
+        setUp(MoveX(4, 1));
+        RunFor(1.25);
+        EXPECT_NEAR(X(), expected, 1e-3f);
+    }
+}
+
+TEST_F(TweenTest, ASequenceStartsEachStepWhereTheLastEndedAndRepeats) {
+    std::string calls;
+    Sequence(this)
+        .Append(MoveX(2, 0.5f))
+        .AppendCallback([&] { calls += 'c'; })
+        .AppendInterval(0.5f)
+        .Append(MoveX(6, 1))
+        .SetLoops(2)
+        .OnComplete([&] { calls += '.'; });
+    for (const float expected : {2.f, 2.f, 4.f, 0.f, 2.f, 2.f, 4.f, 6.f}) {
+        RunFor(0.5);
+        EXPECT_NEAR(X(), expected, 1e-3f);
+    }
+    EXPECT_EQ(calls, "cc.");
+}
+
+TEST_F(TweenTest, ASequenceOutlivesTheTargetOfOneStep) {
+    bool hasEnded = false;
+    Sequence(this).AppendCallback([&] { Object.Destroy(); }).Append(MoveX(1, 1)).OnComplete([&] { hasEnded = true; });
+    RunFor(1);
+    EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(TweenTest, AnUnscaledShakeEndsWhereItBeganWhileTimeStandsStill) {
+    Time::SetScale(0);
+    const Tween shake = Tweens::ShakePosition(Object, Vec3(1), 0.5f).SetUnscaled();
+    RunFor(0.1);
+    EXPECT_NE(Object.Position(), Vec3(0));
+    RunFor(0.5);
+    EXPECT_FALSE(shake.IsActive());
+    EXPECT_EQ(Object.Position(), Vec3(0));
+}
+
+}  // namespace
+}  // namespace engine

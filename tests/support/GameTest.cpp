@@ -1,0 +1,50 @@
+#include "support/GameTest.h"
+
+#include "app/Game.h"
+#include "engine/scene/Scenes.h"
+#include "playtest/Look.h"
+
+namespace app {
+
+void GameTest::Launch() {
+    StartGame();
+}
+
+void GameTest::Relaunch(double secondsLater) {
+    RestartWorld(secondsLater);
+    Launch();
+}
+
+Json GameTest::Do(const std::string& line) {
+    Json reply = Try(line);
+    if (!reply.Get<bool>("ok")) throw std::runtime_error(line + ": " + reply.Get<std::string>("error"));
+    return reply;
+}
+
+Json GameTest::Try(const std::string& line) {
+    if (!_driver) _driver.emplace(Fps);
+    return _driver->Execute(line);
+}
+
+bool GameTest::CanTap(std::string_view button) const {
+    return playtest::FindButton(button).has_value();
+}
+
+void GameTest::Tap(const std::string& button, double timeout) {
+    // A button that is still sliding in would be gone from under the finger.
+    std::optional<Vec2> before;
+    RunUntil(
+        [&] {
+            const auto now = playtest::FindButton(button);
+            const auto last = std::exchange(before, now);
+            return now && last && glm::distance(*now, *last) < 2;
+        },
+        timeout);
+    Do("tap " + button);
+}
+
+Container& GameTest::SceneContainer() {
+    return World::Get<Scenes>().SceneContainer();
+}
+
+}  // namespace app

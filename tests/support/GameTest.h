@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/di/Container.h"
+#include "playtest/Driver.h"
+#include "support/EngineTest.h"
+
+namespace app {
+
+/// The whole game, played through the playtest driver in this process.
+class GameTest : public EngineTest {
+protected:
+    ~GameTest() override { StopWorld(); }
+
+    /// Starts the game, as a player does.
+    void Launch();
+    /// Quits, and starts the game again on the same saves that many seconds later.
+    void Relaunch(double secondsLater = 0);
+
+    /// Runs a driver command, which must succeed.
+    Json Do(const std::string& line);
+    /// Runs a driver command, which may fail.
+    Json Try(const std::string& line);
+    Json Look() { return Do("look"); }
+
+    bool CanTap(std::string_view button) const;
+    /// Waits until a tap reaches the button, then taps it. Throws when it does not come within that many seconds.
+    void Tap(const std::string& button, double timeout = 10);
+
+    /// A service of the current scene or of the application.
+    template <class T>
+    T& Resolve() const {
+        return SceneContainer().Resolve<T>();
+    }
+    static Container& SceneContainer();
+
+private:
+    std::optional<playtest::Driver> _driver;
+};
+
+}  // namespace app

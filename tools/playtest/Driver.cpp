@@ -1,0 +1,125 @@
+#include "playtest/Driver.h"
+
+#include "engine/console/Console.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Lifecycle.h"
+#include "engine/platform/Screen.h"
+#include "playtest/Arguments.h"
+#include "playtest/Look.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr double FarthestPixel = 1e5;
+constexpr int FramesPerTouch = 3;
+
+void MoveFinger(Vec2 position) {
+    Input::Get().Feed().MovePointer(FlipVertically(position));
+}
+
+void SetInBackground(bool isInBackground) {
+    if (isInBackground) Input::Get().Feed().ReleaseAll();
+    Lifecycle::Get().SetFocus(!isInBackground);
+    Lifecycle::Get().SetSuspended(isInBackground);
+}
+
+}  // namespace
+
+Driver::Driver(int fps) : _fps(fps) {
+    Log::Listen(this, [this](LogLevel level, std::string_view) { _errors += level == LogLevel::Error; });
+}
+
+Json Driver::Execute(const std::string& line) {
+    try {
+        Json reply = Json::Object({{"ok", true}});
+        Arguments arguments(line);
+        Run(arguments.Word(), arguments, reply);
+        return reply;
+    } catch (const std::exception& error) {
+        return Json::Object({{"ok", false}, {"error", error.what()}});
+    }
+}
+
+void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) {
+    if (command == "wait") {
+        Wait(arguments.Last(arguments.Seconds()));
+    } else if (command == "tap") {
+        arguments.IsNumberNext() ? Tap(arguments.Last(arguments.Pair(FarthestPixel))) : Tap(arguments.Rest());
+    } else if (command == "drag") {
+        const Vec2 from = arguments.Pair(FarthestPixel);
+        const Vec2 to = arguments.Pair(FarthestPixel);
+        Drag(from, to, arguments.Last(arguments.Seconds()));
+    } else if (command == "stick") {
+        HoldStick(arguments.Last(arguments.Pair(1)));
+    } else if (command == "console") {
+        reply.Set("log", RunConsoleLine(arguments.Rest()));
+    } else if (command == "look") {
+        arguments.End();
+        reply.Set("errors", _errors);
+        DescribeGame(reply);
+    } else if (command == "shot") {
+        Shot(arguments.Rest());
+    } else if (command == "background" || command == "foreground") {
+        SetInBackground(arguments.Last(command == "background"));
+    } else if (command == "quit") {
+        Lifecycle::Get().RequestQuit();
+    } else {
+        throw std::invalid_argument(fmt::format("unknown command '{}'", command));
+    }
+}
+
+void Driver::Step() {
+    if (Lifecycle::Get().IsQuitRequested()) return;
+    World& world = World::Current();
+    Lifecycle::Get().IsSuspended() ? world.Idle(1.0 / _fps) : world.Tick(1.0 / _fps);
+}
+
+void Driver::Wait(double seconds) {
+    if (Lifecycle::Get().IsSuspended()) return World::Current().Idle(seconds);
+    for (auto frames = std::llround(seconds * _fps); frames > 0; --frames) Step();
+}
+
+void Driver::Tap(Vec2 position) {
+    Drag(position, position, 0);
+}
+
+void Driver::Tap(std::string_view buttonName) {
+    const auto position = FindButton(buttonName);
+    if (!position) throw std::invalid_argument(fmt::format("no tap reaches a button named '{}'", buttonName));
+    Tap(*position);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    if (Lifecycle::Get().IsSuspended()) throw std::logic_error("the application is in the background");
+    MoveFinger(from);
+    Input::Get().Feed().SetPointerDown(true);
+    Step();
+    const int frames = std::max(FramesPerTouch - 1, static_cast<int>(std::lround(std::min(seconds * _fps, 1e9))));
+    for (int frame = 1; frame <= frames; ++frame) {
+        MoveFinger(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        Step();
+    }
+    Input::Get().Feed().SetPointerDown(false);
+    for (int frame = 0; frame < FramesPerTouch; ++frame) Step();
+}
+
+void Driver::HoldStick(Vec2 direction) {
+    Input::Get().Feed().Stick = direction;
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    if (!_window) _window.emplace(Window::Settings{.Size = Screen::Get().Size(), .IsOffscreen = true});
+    World::Current().Draw();
+    _window->SaveShot(file);
+}
+
+Json Driver::RunConsoleLine(const std::string& line) {
+    Json printed = Json::Array();
+    const Tracked listener;
+    Log::Listen(&listener, [&printed](LogLevel, std::string_view text) { printed.Push(text); });
+    Console::Get().Execute(line);
+    return printed;
+}
+
+}  // namespace playtest

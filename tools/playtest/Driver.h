@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Tracked.h"
+#include "engine/data/Json.h"
+#include "engine/platform/Window.h"
+
+namespace playtest {
+
+using namespace app;
+
+class Arguments;
+
+/// Plays the running world from outside: one command line in, one JSON reply out. See docs/playtest.md.
+/// It owns the GL context of `shot`, so it must outlive the world.
+class Driver : public Tracked {
+public:
+    explicit Driver(int fps);
+
+    /// Never throws: a failure is a reply with "ok" false.
+    Json Execute(const std::string& line);
+
+    /// Lets one frame's time pass.
+    void Step();
+    void Wait(double seconds);
+    /// Positions are pixels from the top left.
+    void Tap(Vec2 position);
+    /// Throws when no tap would reach that button now.
+    void Tap(std::string_view buttonName);
+    void Drag(Vec2 from, Vec2 to, double seconds);
+    void HoldStick(Vec2 direction);
+    void Shot(const std::filesystem::path& file);
+
+private:
+    void Run(const std::string& command, Arguments& arguments, Json& reply);
+    Json RunConsoleLine(const std::string& line);
+
+    int _fps;
+    int _errors = 0;
+    std::optional<Window> _window;
+};
+
+}  // namespace playtest

@@ -1,0 +1,70 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "app/Game.h"
+#include "engine/core/Time.h"
+#include "engine/data/Files.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Lifecycle.h"
+#include "engine/platform/Screen.h"
+#include "playtest/Driver.h"
+
+using namespace app;
+
+namespace {
+
+volatile std::sig_atomic_t wasSignalled = 0;
+
+/// A signal also interrupts the wait for the next command.
+void QuitOnSignals() {
+    struct sigaction action{};
+    action.sa_handler = [](int) { wasSignalled = 1; };
+    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
+std::optional<int64_t> ParseUtcTicks(const std::string& text) {
+    std::tm time{};
+    const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%SZ", &time);
+    if (!end || *end) return std::nullopt;
+    return Time::UnixEpochTicks + timegm(&time) * Time::TicksPerSecond;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    std::string dataDir, size = "720x1280", now = "2030-01-01T12:00:00Z";
+    uint64_t seed = 1;
+    int fps = 60;
+    CLI::App options("Plays Scrapstorm on a simulated clock, one command a line from standard input.", "playtest");
+    options.option_defaults()->always_capture_default();
+    options.add_option("--data-dir", dataDir, "Folder for saves and preferences")->required();
+    options.add_option("--seed", seed, "Seed of the game's randomness");
+    options.add_option("--size", size, "Screen size")->check([](const std::string& text) {
+        return Window::ParseSize(text) ? "" : "expected a size such as 720x1280";
+    });
+    options.add_option("--fps", fps, "Frames in a simulated second")->check(CLI::Range(10, 1000));
+    options.add_option("--now", now, "The wall clock at the start")->check([](const std::string& text) {
+        return ParseUtcTicks(text) ? "" : "expected a time such as 2030-01-01T12:00:00Z";
+    });
+    CLI11_PARSE(options, argc, argv);
+    QuitOnSignals();
+
+    playtest::Driver driver(fps);
+    const World world({DefaultAssetsDir(), dataDir, seed, ParseUtcTicks(now)});
+    World::At(Phase::Destruction).Subscribe(&driver, [] {
+        if (wasSignalled) Lifecycle::Get().RequestQuit();
+    });
+    Screen::Get().Resize(*Window::ParseSize(size));
+    Device::Get().SystemLanguage = Application::SystemLanguage();
+    StartGame();
+
+    for (std::string line; !wasSignalled && !Lifecycle::Get().IsQuitRequested() && std::getline(std::cin, line);) {
+        if (line.find_first_not_of(" \t\r") != line.npos) std::cout << driver.Execute(line).Dump() << std::endl;
+    }
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return 1;
+}
