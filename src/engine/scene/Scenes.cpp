@@ -75,6 +75,7 @@ void Scenes::Replace(size_t index) {
     const SceneDefinition scene = _scenes[index];
     _active = index;
     detail::CurrentClock.LevelLoadedAt = Time::Now();
+    LevelClockRestarted.Raise();
     for (const Template& early : scene.EarlyObjects) early.Build().SetActive(true);
     _sceneContainer = std::make_unique<Container>(&ApplicationContainer());
     _sceneContainer->Install(scene.Installers);

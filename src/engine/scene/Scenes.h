@@ -44,6 +44,8 @@ public:
 
     /// Raised once with the application's new container, before its installers run.
     Event<Container&> PreInstall;
+    /// Raised when the old scene is gone and nothing of the new one is made yet.
+    Event<> LevelClockRestarted;
     Event<const std::string&> SceneLoaded;
 
 private:

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/data/Files.h"
+#include "kit/data/DataSecurity.h"
+
+namespace kit {
+
+/// Where and how the save files are kept.
+struct DataTool {
+    static constexpr std::string_view Extension = ".mvd";
+
+    std::filesystem::path PathOf(const std::string& modelName) const {
+        return (ModelDirectoriesPath / modelName).concat(Extension);
+    }
+
+    std::filesystem::path ModelDirectoriesPath = DataPath("Data/Models");
+    std::filesystem::path ModelDebugDirectoriesPath = DataPath("Debug/Models");
+    DataSecurity Security{0xA7};
+};
+
+}  // namespace kit

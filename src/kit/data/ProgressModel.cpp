@@ -1,0 +1,43 @@
+#include "kit/data/ProgressModel.h"
+
+#include "engine/core/Time.h"
+#include "kit/data/DataSaver.h"
+
+namespace kit {
+
+ProgressModel::ProgressModel() = default;
+ProgressModel::~ProgressModel() = default;
+
+void ProgressModel::DemandSave() {
+    _isPending = true;
+    if (_savingDelay == 0 || !_isThrottled) {
+        DemandSaveImmediate();
+    } else {
+        SaveIfDue();
+    }
+}
+
+void ProgressModel::DemandSaveImmediate() {
+    if (!_saver) throw std::logic_error("Only a model that the data service loaded can be saved");
+    const double now = Time::RealtimeSinceStartup();
+    _nextSaveTime = now + _savingDelay;
+    _isPending = false;
+    if (_saver->SaveProgressData(Serialize().Dump())) return;
+    // A full disk is not tried again in every frame.
+    _nextSaveTime = now + std::max(_savingDelay, DefaultSavingDelay);
+    _isPending = true;
+}
+
+void ProgressModel::SetupModel(std::unique_ptr<DataSaver> saver) {
+    _saver = std::move(saver);
+}
+
+void ProgressModel::SaveIfDue() {
+    if (Time::RealtimeSinceStartup() >= _nextSaveTime) SaveIfPending();
+}
+
+void ProgressModel::SaveIfPending() {
+    if (_isPending) DemandSaveImmediate();
+}
+
+}  // namespace kit
