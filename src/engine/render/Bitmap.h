@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/glm.hpp>
+#include "engine/math/Vectors.h"
 
 #include <filesystem>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "engine/canvas/draw/Batch.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ void Batch::Flush() {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
         first += run.IndexCount;
+        World::Get<Graphics>().CountDraw(run.IndexCount / 3);
     }
 
     glDisable(GL_SCISSOR_TEST);
