@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/Game.h"
+#include "engine/console/DebugOverlay.h"
 #include "engine/data/Files.h"
 #include "engine/platform/Application.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) try {
          .DataDir = dataDir.empty() ? Application::UserDataDir("Scrapstorm") : std::filesystem::path(dataDir),
          .Seed = std::random_device()()});
     application.GetWindow().SetIcon(AssetPath("sprites/art/AppIcon.png"));
+    if (hasConsole) World::Get<DebugOverlay>().EnableConsole();
     StartGame();
     application.Run();
     return 0;

@@ -1,6 +1,7 @@
 #include "playtest/Driver.h"
 
 #include "engine/console/Console.h"
+#include "engine/console/DebugOverlay.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Lifecycle.h"
 #include "engine/platform/Screen.h"
@@ -110,6 +111,7 @@ void Driver::HoldStick(Vec2 direction) {
 
 void Driver::Shot(const std::filesystem::path& file) {
     if (!_window) _window.emplace(Window::Settings{.Size = Screen::Get().Size(), .IsOffscreen = true});
+    World::Get<DebugOverlay>();
     World::Current().Draw();
     _window->SaveShot(file);
 }

@@ -1,18 +1,44 @@
 #include "playtest/Look.h"
 
+#include "engine/canvas/CanvasQueries.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 
 namespace playtest {
 
+namespace {
+
+Json DescribeButtons() {
+    Json buttons = Json::Array();
+    for (const ReachableButton& button : ReachableButtons()) {
+        const glm::ivec2 point = glm::round(FlipVertically(button.Point));
+        buttons.Push(Json::Object({{"name", button.Name}, {"x", point.x}, {"y", point.y}}));
+    }
+    return buttons;
+}
+
+Json DescribeTexts() {
+    Json texts = Json::Array();
+    for (const ShownText& text : ShownTexts()) {
+        texts.Push(Json::Object({{"text", text.Content}, {"fits", text.Fits}, {"translated", text.Translated}}));
+    }
+    return texts;
+}
+
+}  // namespace
+
 void DescribeGame(Json& reply) {
     reply.Set("scene", World::Get<Scenes>().ActiveName());
     reply.Set("objects", World::Get<SceneGraph>().ObjectCount());
+    reply.Set("buttons", DescribeButtons());
+    reply.Set("texts", DescribeTexts());
 }
 
-std::optional<Vec2> FindButton(std::string_view) {
-    return std::nullopt;
+std::optional<Vec2> FindButton(std::string_view name) {
+    const std::vector buttons = ReachableButtons();
+    const auto found = std::ranges::find(buttons, name, &ReachableButton::Name);
+    return found == buttons.end() ? std::nullopt : std::optional(FlipVertically(found->Point));
 }
 
 Vec2 FlipVertically(Vec2 position) {

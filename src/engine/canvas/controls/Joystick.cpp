@@ -3,16 +3,6 @@
 #include "engine/platform/Input.h"
 
 namespace engine {
-namespace {
-
-Vec2 KeyDirection(const Input& input) {
-    const auto held = [&](Key arrow, Key letter) {
-        return input.IsKeyDown(arrow) || input.IsKeyDown(letter) ? 1.f : 0.f;
-    };
-    return {held(Key::Right, Key::D) - held(Key::Left, Key::A), held(Key::Up, Key::W) - held(Key::Down, Key::S)};
-}
-
-}  // namespace
 
 Joystick::Joystick(Settings settings)
     : _settings(std::move(settings)), _restingPlace(_settings.Base->AnchoredPosition()) {}
@@ -41,7 +31,7 @@ void Joystick::OnPointerUp() {
 
 void Joystick::Refresh() {
     Input& input = Input::Get();
-    const Vec2 wanted = !TakesInput() ? Vec2(0) : _held != Vec2(0) ? _held : KeyDirection(input);
+    const Vec2 wanted = !TakesInput() ? Vec2(0) : _held != Vec2(0) ? _held : input.Steering();
     const float length = glm::length(wanted);
     _direction = length < _settings.DeadZone ? Vec2(0) : wanted / std::max(length, 1.f);
     input.SetAxis("Horizontal", _direction.x);
