@@ -2,11 +2,13 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/scene/Scenes.h"
+#include "model/config/ModelConfigs.h"
 
 namespace app {
 
 void StartGame() {
     Localization::Get();
+    LoadModelConfigs();
 
     Scenes& scenes = World::Get<Scenes>();
     scenes.Add({.Name = "Loading"});
