@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 namespace engine {
 
@@ -100,18 +99,18 @@ void Window::Present() {
     SDL_GL_SwapWindow(_window.get());
 }
 
-void Window::SaveShot(const std::filesystem::path& file) const {
-    const glm::ivec2 size = Size();
-    std::vector<uint8_t> pixels(static_cast<size_t>(size.x * size.y) * 4);
+Bitmap Window::Capture() const {
+    Bitmap picture(Size());
+    const int width = picture.Size.x;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
+    glReadPixels(0, 0, width, picture.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    for (glm::u8vec4& pixel : picture.Pixels) pixel.a = 255;
 
     // GL's rows run from the bottom.
-    const int stride = size.x * 4;
-    if (!stbi_write_png(file.c_str(), size.x, size.y, 4, pixels.data() + stride * (size.y - 1), -stride)) {
-        throw std::runtime_error("Cannot write " + file.string());
+    for (int top = 0, bottom = picture.Size.y - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(&picture.At(0, top), &picture.At(0, top) + width, &picture.At(0, bottom));
     }
+    return picture;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/math/Vectors.h"
+#include "engine/render/Bitmap.h"
 
 struct SDL_Window;
 
@@ -36,8 +37,10 @@ public:
     void SetIcon(const std::filesystem::path& png);
 
     void Present();
-    /// Writes what was drawn, and not presented yet, into a PNG file. Throws when it cannot.
-    void SaveShot(const std::filesystem::path& file) const;
+    /// What was drawn and not presented yet.
+    Bitmap Capture() const;
+    /// Writes that into a PNG file. Throws when it cannot.
+    void SaveShot(const std::filesystem::path& file) const { Capture().Save(file); }
 
 private:
     struct Video {

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <cstring>
 
@@ -15,6 +16,12 @@ Bitmap Bitmap::Load(const std::filesystem::path& file) {
     Bitmap bitmap(size);
     std::memcpy(&bitmap.Pixels.front().r, bytes.get(), bitmap.Pixels.size() * sizeof(glm::u8vec4));
     return bitmap;
+}
+
+void Bitmap::Save(const std::filesystem::path& file) const {
+    if (!stbi_write_png(file.c_str(), Size.x, Size.y, 4, Pixels.data(), Size.x * 4)) {
+        throw std::runtime_error("Cannot write " + file.string());
+    }
 }
 
 void Bitmap::Paste(const Bitmap& other, glm::ivec2 corner) {

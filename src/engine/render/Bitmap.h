@@ -17,6 +17,8 @@ struct Bitmap {
     explicit Bitmap(glm::ivec2 size) : Size(size), Pixels(static_cast<size_t>(size.x) * size.y) {}
     /// Reads a PNG file; throws when that fails.
     static Bitmap Load(const std::filesystem::path& file);
+    /// Writes a PNG file; throws when that fails.
+    void Save(const std::filesystem::path& file) const;
 
     glm::u8vec4& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Size.x + x]; }
     const glm::u8vec4& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Size.x + x]; }

@@ -1,0 +1,97 @@
+#include "engine/models/ModelInstance.h"
+#include "engine/models/ModelReader.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using ModelTest = EngineTest;
+
+Model Read(const std::string& text) {
+    return ReadModel(Json::Parse(text, "toy.json"));
+}
+
+std::string OnePart(const std::string& fields) {
+    return R"({"parts": [{"color": "red", )" + fields + "}]}";
+}
+
+/// Comes out right only for a closed surface whose faces all look outwards.
+float Volume(const Mesh& mesh) {
+    float volume = 0;
+    for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return mesh.Vertices[mesh.Indices[i + n]].Position + Vec3(1, 2, 3); };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutwards) {
+    const std::pair<std::string, float> cases[] = {
+        {R"("box": [1, 2, 3])", 6},
+        {R"("box": [2, 2, 2], "bevel": 1e-3)", 8},
+        {R"("box": [2, 3, 2], "taper": 0)", 4},
+        {R"("box": [1, 1, 1], "at": [2, 0, 2], "mirror": "xz", "repeat": {"count": 2, "step": [0, 2, 0]})", 8},
+        {R"("wedge": [1, 2, 3])", 3},
+        {R"("cylinder": [1, 2], "sides": 64, "axis": "x")", 2 * Pi},
+        {R"("cone": [1, 3], "sides": 64, "axis": "z")", Pi},
+        {R"("sphere": 1, "sides": 64, "rings": 32)", 4 * Pi / 3},
+        {R"("dome": [1, 3, 1], "sides": 64, "rings": 16)", 2 * Pi},
+        {R"("torus": [2, 0.5], "sides": 64, "rings": 64)", Pi * Pi},
+        {R"("rod": [[0, 0, 0], [0, -1, 0], [0, -3, 0]], "radius": 1)", 6},
+        {R"("extrude": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], "depth": 2, "axis": "y")", 6},
+    };
+    for (const auto& [fields, volume] : cases) {
+        EXPECT_NEAR(Volume(Read(OnePart(fields)).Merged->Data()), volume, volume * 0.01f) << fields;
+    }
+}
+
+TEST_F(ModelTest, AMistakeNamesItsFileAndField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {OnePart(R"("box": [1, 0, 1])"), "toy.json: parts[0].box"},
+        {OnePart(R"("box": 1, "bevle": 1)"), "parts[0].bevle"},
+        {OnePart(R"("cone": [1, 1], "sides": 2)"), "parts[0].sides"},
+        {OnePart(R"("rod": [[0, 0, 0], [0, 0, 0]], "radius": 1)"), "parts[0].rod"},
+        {R"({"nodes": [{"name": "A", "parts": [{"box": 1, "color": "rde"}]}]})", "nodes[0].parts[0].color"},
+        {R"({"palette": {"red": "a", "a": "red"}, "parts": [{"box": 1, "color": "red"}]})", "toy.json: palette."},
+        {R"({"extends": "nothing"})", "toy.json: extends"},
+        {R"({"clips": {"Run": {"length": 1, "tracks": {"Leg": {}}}}})", "clips.Run.tracks.Leg"},
+        {R"({"clips": {"Run": {"length": 1, "tracks": {"Model": {"move": [[1,0,0,0], [0,0,0,0]]}}}}})", "move[1]"},
+    };
+    for (const auto& [text, field] : cases)
+        EXPECT_THAT([&] { Read(text); }, ThrowsMessage<JsonError>(HasSubstr(field)));
+}
+
+TEST_F(ModelTest, NodesStandWhereTheFileSaysAndShareTheirMeshes) {
+    const Model model = Read(R"({"scale": 2, "nodes": [{
+        "name": "Arm", "pivot": [1, 2, 0], "lookAt": [3, 1, 0], "mirror": true,
+        "nodes": [{"name": "Hand", "pivot": [3, 1, 0], "parts": [{"box": 1, "at": [4, 1, 0], "color": "red"}]}]}]})");
+    const ModelInstance& first = AttachModel(SceneObject::Create("First"), model);
+    const ModelInstance& second = AttachModel(SceneObject::Create("Second"), model);
+
+    const auto& hand = first.Node("HandL").Require<MeshRenderer>();
+    EXPECT_LT(glm::distance(hand.Object().Position(), Vec3(-6, 2, 0)), 1e-4f);
+    EXPECT_LT(glm::distance(hand.WorldBounds().Center(), Vec3(-8, 2, 0)), 1e-4f);
+    EXPECT_LT(Angle(first.Node("ArmL").Forward(), Vec3(-2, -1, 0)), 0.1f);
+    EXPECT_EQ(hand.GetMesh(), second.Node("HandL").Require<MeshRenderer>().GetMesh());
+    EXPECT_THAT([&] { first.Node("Hand"); }, ThrowsMessage<std::runtime_error>(HasSubstr("'Hand'")));
+}
+
+TEST_F(ModelTest, AVariantRecoloursAndAddsToItsBase) {
+    const Model& base = GetModel("soldiers/shambler");
+    const Model variant = Read(R"({"extends": "soldiers/shambler", "palette": {"shirt": "#010203"},
+                                   "nodes": [{"name": "Body", "parts": [{"box": 1, "color": "red"}]}]})");
+    EXPECT_EQ(variant.Nodes.size(), base.Nodes.size());
+    EXPECT_EQ(variant.DefaultClip, "Run");
+    EXPECT_EQ(variant.Merged->Data().TriangleCount(), base.Merged->Data().TriangleCount() + 12);
+    EXPECT_THAT(variant.Merged->Data().Vertices, Contains(testing::Field(&Vertex::Rgba, glm::u8vec4(1, 2, 3, 255))));
+}
+
+TEST_F(ModelTest, EveryModelOfTheGameLoads) {
+    EXPECT_NO_THROW(LoadModels());
+}
+
+}  // namespace
+}  // namespace engine
