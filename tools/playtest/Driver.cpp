@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/console/Console.h"
 #include "engine/console/DebugOverlay.h"
 #include "engine/platform/Input.h"
@@ -13,6 +14,7 @@ namespace playtest {
 namespace {
 
 constexpr double FarthestPixel = 1e5;
+constexpr double LongestRecording = 3600;
 constexpr int FramesPerTouch = 3;
 
 void MoveFinger(Vec2 position) {
@@ -61,6 +63,9 @@ void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) 
         DescribeGame(reply);
     } else if (command == "shot") {
         Shot(arguments.Rest());
+    } else if (command == "listen") {
+        const double seconds = arguments.Seconds();
+        Listen(seconds, arguments.Rest());
     } else if (command == "background" || command == "foreground") {
         SetInBackground(arguments.Last(command == "background"));
     } else if (command == "quit") {
@@ -114,6 +119,17 @@ void Driver::Shot(const std::filesystem::path& file) {
     World::Get<DebugOverlay>();
     World::Current().Draw();
     _window->SaveShot(file);
+}
+
+void Driver::Listen(double seconds, const std::filesystem::path& file) {
+    if (seconds > LongestRecording) throw std::invalid_argument("a recording lasts an hour at most");
+    auto& audio = World::Get<AudioSystem>();
+    audio.StartCapture();
+    Wait(seconds);
+    Samples heard = audio.StopCapture();
+    // In the background no frames run and nothing is mixed: that time is silence.
+    heard.Values.resize(std::llround(seconds * heard.Rate) * heard.Channels);
+    WriteWav(file, heard);
 }
 
 Json Driver::RunConsoleLine(const std::string& line) {

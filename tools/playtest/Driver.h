@@ -29,6 +29,8 @@ public:
     void Drag(Vec2 from, Vec2 to, double seconds);
     void HoldStick(Vec2 direction);
     void Shot(const std::filesystem::path& file);
+    /// Lets the time pass and writes what was heard into a WAV.
+    void Listen(double seconds, const std::filesystem::path& file);
 
 private:
     void Run(const std::string& command, Arguments& arguments, Json& reply);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Lifecycle.h"
@@ -35,10 +36,6 @@ void AudioSystem::StartCapture() {
 Samples AudioSystem::StopCapture() {
     if (!_capture) throw std::logic_error("Sound is not being captured");
     return std::move(std::exchange(_capture, nullptr)->Recording);
-}
-
-void AudioSystem::SetListener(Component& listener) {
-    _listener = listener;
 }
 
 uint64_t AudioSystem::Enlist(AudioSource& source) {
@@ -79,7 +76,8 @@ void AudioSystem::SendVoices() {
         sources.resize(AudioOutput::MaxVoices);
     }
 
-    const SceneObject* listener = _listener && _listener->IsActiveAndEnabled() ? &_listener->Object() : nullptr;
+    const Camera* camera = Camera::Main();
+    const SceneObject* listener = camera ? &camera->Object() : nullptr;
     std::vector<Voice> voices;
     for (AudioSource* source : sources) {
         Voice& voice = voices.emplace_back(source->VoiceFor(listener));

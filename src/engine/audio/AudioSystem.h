@@ -10,9 +10,9 @@ namespace engine {
 
 class AudioOutput;
 class AudioSource;
-class Component;
 
 /// Keeps the playing sources' time and, when there is an output, makes them heard. It starts without one.
+/// The main camera is the listener; while there is none, every sound is heard as if it were near.
 class AudioSystem : public System {
 public:
     AudioSystem();
@@ -25,8 +25,6 @@ public:
     void StartCapture();
     /// What was mixed since StartCapture, in stereo.
     Samples StopCapture();
-
-    void SetListener(Component& listener);
 
     AudioMixer Mixer;
     /// Scales everything that is heard.
@@ -60,7 +58,6 @@ private:
 
     std::vector<Playback> _playbacks;
     uint64_t _lastVoiceId = 0;
-    Ref<Component> _listener;
     std::unique_ptr<AudioOutput> _device;
     std::unique_ptr<Capture> _capture;
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -54,6 +55,7 @@ Application::Application(const Window::Settings& window, WorldOptions world)
     : _window(window), _world(std::move(world)) {
     Screen::Get().Resize(_window.Size());
     Screen::Get().RefreshRate = _window.RefreshRate();
+    World::Get<AudioSystem>().OpenDevice();
 
     Device& device = Device::Get();
     device.SystemMemoryMb = SDL_GetSystemRAM();

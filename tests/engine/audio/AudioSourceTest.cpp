@@ -1,0 +1,119 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Time.h"
+#include "engine/data/Files.h"
+#include "engine/platform/Lifecycle.h"
+#include "support/EngineTest.h"
+#include "support/Listening.h"
+
+namespace engine {
+namespace {
+
+class AudioSourceTest : public EngineTest {
+protected:
+    AudioSource& Start(const AudioClip& clip, PlaybackOptions options = {}) {
+        auto& source = SceneObject::Create("Source").Add<AudioSource>();
+        source.Options = std::move(options);
+        source.SetClip(&clip);
+        source.Play();
+        return source;
+    }
+
+    Samples Listen(double seconds) {
+        RunFrames(1);
+        return Record([&] { RunFor(seconds); });
+    }
+
+    AudioClip Tone = MakeTone(DataDir(), 440, 1);
+};
+
+TEST_F(AudioSourceTest, PlaysForTheSameFramesHeardOrNotAndPausedOrNot) {
+    const auto framesPlayed = [this] {
+        AudioSource& source = Start(Tone);
+        source.Pitch = 2;
+        int frames = 0;
+        for (; source.IsPlaying(); ++frames) RunFrames(1);
+        return frames;
+    };
+    const int silent = framesPlayed();
+    EXPECT_NEAR(silent, 31, 1);
+
+    Time::SetScale(0);
+    const Samples heard = Record([&] { EXPECT_EQ(framesPlayed(), silent); });
+    EXPECT_GT(AmplitudeOf(heard, 880), 0.1f);
+    EXPECT_LT(AmplitudeOf(heard, 440), 0.001f);
+}
+
+TEST_F(AudioSourceTest, ACaptureTakesUpASoundWhereItIs) {
+    Start(Tone);
+    RunFor(0.7);
+    const Samples heard = Listen(1);
+    EXPECT_FLOAT_EQ(heard.Length(), 1);
+    const auto last = std::find_if(heard.Values.rbegin(), heard.Values.rend(), [](int v) { return std::abs(v) > 500; });
+    EXPECT_NEAR((heard.Values.rend() - last) / 2.0 / heard.Rate, 0.3, 0.02);
+}
+
+TEST_F(AudioSourceTest, ALoopEndsWithItsObjectAndSurvivesASuspension) {
+    AudioSource& source = Start(Tone, {.Loop = true});
+    World::Get<AudioSystem>().StartCapture();
+    Lifecycle::Get().SetSuspended(true);
+    Lifecycle::Get().SetSuspended(false);
+    RunFor(3);
+    EXPECT_GT(AmplitudeOf(World::Get<AudioSystem>().StopCapture(), 440), 0.1f);
+
+    source.Object().Destroy();
+    EXPECT_EQ(Peak(Listen(0.1)), 0);
+}
+
+TEST_F(AudioSourceTest, PositionalSoundsFadeWithDistanceAndComeFromTheirSide) {
+    SceneObject::Create("Camera").Add<Camera>({});
+    AudioSource& source = Start(Tone, {.Loop = true, .DopplerLevel = 0, .MinDistance = 40, .MaxDistance = 120});
+    const float full = AmplitudeOf(Listen(0.2), 440);
+
+    using enum AudioRolloffMode;
+    const std::tuple<AudioRolloffMode, float, float, float> cases[] = {
+        {Linear, 1, 30, 1},         {Linear, 1, 100, 0.25f},      {Linear, 1, 200, 0},     {Linear, 0.5f, 200, 0.5f},
+        {Logarithmic, 1, 80, 0.5f}, {Logarithmic, 1, 900, 0.33f}, {Custom, 1, 100, 0.156f}};
+    for (const auto& [mode, blend, distance, share] : cases) {
+        source.Options.RolloffMode = mode;
+        source.Options.SpatialBlend = blend;
+        source.Object().SetPosition({0, 0, distance});
+        EXPECT_NEAR(AmplitudeOf(Listen(0.2), 440) / full, share, 0.01f) << EnumName(mode) << " at " << distance;
+    }
+
+    source.Object().SetPosition({15, 0, 35});
+    const Samples fromTheRight = Listen(0.2);
+    EXPECT_GT(AmplitudeOf(fromTheRight, 440, 1), 1.3f * AmplitudeOf(fromTheRight, 440, 0));
+
+    World::Get<AudioSystem>().ListenerVolume = 0;
+    EXPECT_EQ(Peak(Listen(0.1)), 0);
+}
+
+TEST_F(AudioSourceTest, TheLimiterKeepsAPileOfSoundsFromClippingAndPriorityKeepsItsVoice) {
+    for (int i = 0; i < 120; ++i) Start(Tone);
+    const AudioClip important = MakeTone(DataDir(), 1000, 1);
+    Start(important, {.Priority = 0});
+    const Samples heard = Listen(0.5);
+
+    EXPECT_GT(Peak(heard), 0.5f);
+    // Clipping a sine would add its third harmonic.
+    EXPECT_LT(AmplitudeOf(heard, 3 * 440), 0.005f);
+    EXPECT_GT(AmplitudeOf(heard, 1000), 0.003f);
+}
+
+TEST_F(AudioSourceTest, AStreamLoopsWithoutAGap) {
+    const AudioClip music(AssetPath("music/loading.ogg"));
+    Start(music, {.Loop = true});
+    const Samples heard = Listen(music.Length() + 2);
+
+    const size_t second = 2 * heard.Rate, round = std::lround(music.Length() * heard.Rate) * 2;
+    Samples difference;
+    for (size_t i = second / 4; i < 2 * second; ++i)
+        difference.Values.push_back(heard.Values[i + round] - heard.Values[i]);
+    EXPECT_GT(Loudness(heard), -35);
+    EXPECT_LT(Peak(difference), 0.001f);
+}
+
+}  // namespace
+}  // namespace engine
