@@ -19,6 +19,7 @@ void PointerRouter::Press(std::span<const Element> elements, Vec2 position, floa
     _pressed = stopsList ? nullptr : ControlAt(elements, position);
     if (!_pressed) return;
     if (_pressed->KeepsPointer()) _views.clear();
+    _pressedSpot = RectOf(*_pressed).ToScreen().Source(position).value_or(Vec2(0));
     _pressed->_isPressed = true;
     _pressed->OnPointerDown(position);
 }
@@ -32,6 +33,8 @@ void PointerRouter::Move(Vec2 position) {
 
 void PointerRouter::Release(std::span<const Element> elements, Vec2 position) {
     const Ref<Control> pressed = _pressed;
+    // A control that slides from under a resting finger has been tapped all the same.
+    if (pressed && glm::distance(position, _start) <= _slop) position = RectOf(*pressed).ToScreen() * _pressedSpot;
     const bool isClick = pressed && ControlAt(elements, position) == &*pressed;
     Cancel();
     if (isClick && pressed) pressed->OnClick();

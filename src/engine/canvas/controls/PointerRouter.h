@@ -24,6 +24,8 @@ private:
     Vec2 _start;
     float _slop = 0;
     Ref<Control> _pressed;
+    /// Where the control was pressed, in its own units.
+    Vec2 _pressedSpot;
     /// The views around the touched element, innermost first, until the touch has become a drag.
     std::vector<Ref<ScrollView>> _views;
     Ref<ScrollView> _dragged;
