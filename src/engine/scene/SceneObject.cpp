@@ -48,8 +48,13 @@ void SceneObject::DestroyChildren() {
     World::Get<SceneGraph>().Destroy(_children);
 }
 
-void SceneObject::SetLayerWithChildren(Layer layer) {
+void SceneObject::SetLayer(Layer layer) {
     _layer = layer;
+    for (IPlacementWatcher* watcher : _watchers) watcher->OnPlacementChanged();
+}
+
+void SceneObject::SetLayerWithChildren(Layer layer) {
+    SetLayer(layer);
     for (SceneObject* child : _children) child->SetLayerWithChildren(layer);
 }
 
@@ -180,6 +185,7 @@ void SceneObject::ComputePlacement() const {
 void SceneObject::MarkMoved() {
     // The descendants of a marked object are marked already.
     if (std::exchange(_isMoved, true)) return;
+    for (IPlacementWatcher* watcher : _watchers) watcher->OnPlacementChanged();
     for (SceneObject* child : _children) child->MarkMoved();
 }
 

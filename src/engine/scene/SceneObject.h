@@ -14,6 +14,16 @@ namespace engine {
 
 class Component;
 
+/// Is told when an object's layer changes, and when its placement does for the first time since it was last read.
+class IPlacementWatcher {
+public:
+    /// Called in the middle of the change: take note, and read the object later.
+    virtual void OnPlacementChanged() = 0;
+
+protected:
+    ~IPlacementWatcher() = default;
+};
+
 /// A node of the scene: a named transform with components and children. The scene owns it; hold it by Ref.
 /// Include Component.h to look up components.
 class SceneObject final : public Tracked {
@@ -34,7 +44,7 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     Layer GetLayer() const { return _layer; }
-    void SetLayer(Layer layer) { _layer = layer; }
+    void SetLayer(Layer layer);
     void SetLayerWithChildren(Layer layer);
 
     void SetActive(bool isActive);
@@ -85,6 +95,9 @@ public:
     Vec3 InverseTransformPoint(const Vec3& world) const;
     /// Changes whenever the world placement may have; systems compare it to skip what has not moved.
     uint32_t PlacementVersion() const { return Placed()._placementVersion; }
+    /// For systems that cannot afford to compare versions. A watcher removes itself before it goes.
+    void AddWatcher(IPlacementWatcher& watcher) { _watchers.push_back(&watcher); }
+    void RemoveWatcher(IPlacementWatcher& watcher) { std::erase(_watchers, &watcher); }
 
     // Components
 
@@ -183,6 +196,7 @@ private:
 
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
+    std::vector<IPlacementWatcher*> _watchers;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
     size_t _storageIndex = 0;
