@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/localization/Localization.h"
+#include "engine/models/Model.h"
 #include "engine/scene/Scenes.h"
 #include "model/config/ModelConfigs.h"
 
@@ -8,6 +9,7 @@ namespace app {
 
 void StartGame() {
     Localization::Get();
+    LoadModels();
     LoadModelConfigs();
 
     Scenes& scenes = World::Get<Scenes>();

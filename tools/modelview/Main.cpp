@@ -87,9 +87,8 @@ void AddGround(const Color& color) {
 
 Bitmap Photograph(const Shot& shot, const Window& window) {
     SceneObject& stage = SceneObject::Create("Stage");
-    ModelInstance& instance = AttachModel(stage, *shot.Subject);
     SceneObject& turntable = stage.AddChild("Turntable");
-    instance.Object().SetParent(&turntable);
+    ModelInstance& instance = AttachModel(turntable, *shot.Subject);
     turntable.SetRotation(Euler(0, shot.Yaw, 0));
 
     Bounds bounds = shot.Subject->Merged->LocalBounds();
