@@ -4,7 +4,8 @@ layout(location = 2) in vec4 color;
 
 uniform mat4 viewProjection;
 
-out vec2 texturePoint;
+// With multisampling, a point outside the quad would show the neighbouring picture of the atlas.
+centroid out vec2 texturePoint;
 out vec4 tint;
 
 void main() {

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 constexpr Color Shade{0.07f, 0.07f, 0.2f, 0.4f};
 /// The picture fades out towards its edge, so it is drawn larger than the footprint.
-constexpr float Overhang = 1.3f;
+constexpr float Overhang = 1.4f;
 /// The height above the ground at which the spot is gone.
 constexpr float FadeHeight = 12;
 }  // namespace

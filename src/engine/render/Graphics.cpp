@@ -97,7 +97,12 @@ void Graphics::BeginFrame() {
 
 void Graphics::DrawWorld() {
     const Camera* camera = Camera::Main();
-    if (!camera || !_device) return;
+    if (!camera) {
+        const Color background = Lighting().Background;
+        glClearColor(background.R, background.G, background.B, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
 
     const glm::ivec2 size(Screen::Get().Size());
     const GLuint window = gl::BoundFramebuffer();
@@ -111,7 +116,6 @@ void Graphics::DrawWorld() {
 }
 
 const gl::Texture& Graphics::DrawToTexture(const Camera& camera, glm::ivec2 size) {
-    if (!_device) BeginFrame();
     const GLuint framebuffer = gl::BoundFramebuffer();
     glm::ivec4 viewport;
     glGetIntegerv(GL_VIEWPORT, &viewport.x);

@@ -16,6 +16,11 @@ Color Heated(const Color& color) {
     return Lightened(color * Color{1.3f, 1.8f, 1.3f, 1}, 0.15f);
 }
 
+/// The colour as a dying fire shows it.
+Color Cooled(const Color& color) {
+    return color * Color{0.88f, 0.5f, 0.6f, 1};
+}
+
 /// A lopsided eight-sided lump about one unit across.
 const MeshPtr& ChunkMesh() {
     static const MeshPtr chunk = [] {
@@ -139,30 +144,28 @@ Emitter Fireball(const Color& color, float size, int count) {
             .SizeOverLife = {0.5f, 1, 1, 0.8f, 0.15f},
             .Rotation = {-60, 60},
             .Spin = {-70, 70},
-            .ColorOverLife = {Lightened(Heated(color), 0.7f), Heated(color), color, color * Color{0.85f, 0.5f, 0.6f, 1},
-                              Soot},
+            .ColorOverLife = {Lightened(Heated(color), 0.7f), Heated(color), color, Cooled(color), Soot},
             .Opacity = {1}};
 }
 
 Emitter Flames(const Color& color, float size, float radius, int count) {
-    return {
-        .Picture = "fx/flame",
-        .Glow = 0.2f,
-        .Burst = count,
-        .Shape = EmitterShape::Cone,
-        .Radius = radius,
-        .Angle = 12,
-        .Offset = {0, size * 0.25f, 0},
-        .Lifetime = {0.4f, 0.65f},
-        .Speed = {size * 0.5f, size},
-        .Gravity = -size * 2.5f,
-        .Size = {size * 0.6f, size * 0.85f},
-        .SizeOverLife = {0.4f, 1, 0.8f, 0.5f, 0.1f},
-        .Aspect = 1.25f,
-        .Rotation = {-12, 12},
-        .Spin = {-25, 25},
-        .ColorOverLife = {Lightened(Heated(color), 0.3f), Heated(color), color, color * Color{0.9f, 0.45f, 0.6f, 1}},
-        .Opacity = {1, 1, 1, 0.4f}};
+    return {.Picture = "fx/flame",
+            .Glow = 0.1f,
+            .Burst = count,
+            .Shape = EmitterShape::Cone,
+            .Radius = radius,
+            .Angle = 12,
+            .Offset = {0, size * 0.25f, 0},
+            .Lifetime = {0.4f, 0.65f},
+            .Speed = {size * 0.5f, size},
+            .Gravity = -size * 2.5f,
+            .Size = {size * 0.6f, size * 0.85f},
+            .SizeOverLife = {0.4f, 1, 0.8f, 0.5f, 0.1f},
+            .Aspect = 1.25f,
+            .Rotation = {-12, 12},
+            .Spin = {-25, 25},
+            .ColorOverLife = {Lightened(Heated(color), 0.3f), color, color, Cooled(color)},
+            .Opacity = {1, 1, 1, 0.4f}};
 }
 
 Emitter Shockwave(const Color& color, float size, float lifetime) {

@@ -52,7 +52,8 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::PlayOwn() {
-    if (!IsActiveAndEnabled()) return;
+    // A sibling may play it from its own OnEnable, before this one has had its turn.
+    if (!IsEnabled() || !Object().IsActive()) return;
     const bool wasPaused = std::exchange(_isPaused, false);
     if (wasPaused || IsEmitting()) return;
     _state = State::Playing;

@@ -1,0 +1,235 @@
+#include "engine/camera/Camera.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/graphics/SceneView.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/render/StaticMeshes.h"
+#include "engine/render/effects/GroundDecal.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+constexpr Layer Hidden{5};
+
+/// A level square that looks up.
+MeshPtr Square(float size, const Color& color) {
+    const float half = size / 2;
+    Mesh mesh;
+    mesh.AddFace({{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}}, color);
+    return Share(std::move(mesh));
+}
+
+SceneObject& At(const Vec3& position, SceneObject* parent = nullptr) {
+    SceneObject& object = SceneObject::Create("Thing", parent);
+    object.SetLocalPosition(position);
+    return object;
+}
+
+/// Looks straight down on 20 by 20 units around the origin, if the screen is square.
+Camera& CameraAbove(Camera::Settings settings) {
+    settings.OrthographicSize = 10;
+    SceneObject& object = At({0, 20, 0});
+    object.SetRotation(Euler(90, 0, 0));
+    return object.Add<Camera>(settings);
+}
+
+using VisibilityTest = EngineTest;
+
+TEST_F(VisibilityTest, NoticesAlternateWithoutAnyDrawing) {
+    CameraAbove({.Layers = ~LayerMask(Hidden)});
+    auto& renderer = At({}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    SceneObject& object = renderer.Object();
+    std::vector<bool> notices;
+    renderer.VisibilityChanged().Subscribe(this, [&](bool isVisible) { notices.push_back(isVisible); });
+    const auto take = [&] {
+        RunFrames(2);
+        return std::exchange(notices, {});
+    };
+
+    EXPECT_THAT(take(), ElementsAre(true));
+    object.SetPosition({0, 0, 10.9f});
+    EXPECT_THAT(take(), ElementsAre()) << "its edge is still in view";
+    object.SetPosition({0, 0, 11.1f});
+    EXPECT_THAT(take(), ElementsAre(false));
+    object.SetLocalScale(2);
+    EXPECT_THAT(take(), ElementsAre(true));
+    object.SetActive(false);
+    EXPECT_THAT(take(), ElementsAre(false));
+    object.SetActive(true);
+    EXPECT_THAT(take(), ElementsAre(true));
+    object.SetLayer(Hidden);
+    EXPECT_THAT(take(), ElementsAre(false));
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    static constexpr int Side = 200;
+
+    DrawingTest() {
+        Screen::Get().Resize({Side, Side});
+        CameraAbove({.Layers = ~LayerMask(Hidden)});
+    }
+    ~DrawingTest() override { StopWorld(); }
+
+    void Draw() {
+        RunFrames(1);
+        World::Current().Draw();
+        _window.SaveShot(DataDir() / "shot.png");
+        _shot = Bitmap::Load(DataDir() / "shot.png");
+    }
+
+    /// The colour that was drawn at a point of the ground.
+    glm::ivec3 Seen(float x, float z) const {
+        return _shot.At(static_cast<int>((10 + x) * 10), static_cast<int>((10 - z) * 10));
+    }
+    /// 'r', 'g' or 'b' where one channel is far above the others, else '-'.
+    char Hue(float x, float z) const {
+        const glm::ivec3 color = Seen(x, z);
+        for (int channel = 0; channel < 3; ++channel) {
+            if (color[channel] > 100 + std::max(color[(channel + 1) % 3], color[(channel + 2) % 3]))
+                return "rgb"[channel];
+        }
+        return '-';
+    }
+
+    static Graphics& GetGraphics() { return World::Get<Graphics>(); }
+
+private:
+    Window _window{{.Size = glm::ivec2(Side), .IsOffscreen = true}};
+    Bitmap _shot;
+};
+
+TEST_F(DrawingTest, MeshesShowWhereTheyStandWithTheirTintFlashAndBlendShape) {
+    const MeshPtr white = Square(2, Colors::White);
+    At({5, 0, 5}).Add<MeshRenderer>({.Mesh = white, .Material = {.Tint = Red}});
+    At({-5, 0, 5}).Add<MeshRenderer>({.Mesh = white}).SetFlash(Green);
+    At({5, 0, -5}).Add<MeshRenderer>({.Mesh = Square(2, Blue)}).Object().SetLocalScale({-1, 1, 1});
+    At({-5, 0, -5}).Add<MeshRenderer>({.Mesh = Square(2, Blue)}).Object().SetRotation(Euler(180, 0, 0));
+    Mesh sliding = Square(2, Green)->Data();
+    for (Vertex& vertex : sliding.Vertices) vertex.BlendOffset = {8, 0, 0};
+    At({}).Add<MeshRenderer>({.Mesh = Share(sliding)}).SetBlendShapeWeight(50);
+
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        EXPECT_EQ(Hue(5, 5), 'r');
+        EXPECT_EQ(Hue(-5, 5), 'g');
+        EXPECT_EQ(Hue(5, -5), 'b') << "a mirrored mesh keeps its front";
+        EXPECT_EQ(Hue(-5, -5), '-') << "backs are not drawn";
+        EXPECT_EQ(Hue(0, 0), '-');
+        EXPECT_EQ(Hue(4, 0), 'g');
+    }
+}
+
+TEST_F(DrawingTest, MaterialsBlendTakePicturesAndFadeIntoTheFog) {
+    At({}).Add<SceneLighting>({.Fog = Lighting::Haze{.Tint = Green, .Start = 25, .End = 30}});
+    At({}).Add<MeshRenderer>({.Mesh = Square(16, Blue), .Material = {.IsLit = false}});
+    At({9, -15, 9}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    const auto over = [](float x, MeshPtr mesh, Material material) {
+        material.IsLit = false;
+        At({x, 1, 0}).Add<MeshRenderer>({.Mesh = std::move(mesh), .Material = std::move(material)});
+    };
+    over(-6, Square(2, Red.WithAlpha(0.4f)), {.Blend = Blending::Alpha});
+    over(-3, Square(2, Red), {.Blend = Blending::Additive});
+    Mesh mapped = Square(4, Red)->Data();
+    for (Vertex& vertex : mapped.Vertices) vertex.Uv = Vec2(vertex.Position.x, vertex.Position.z) / 4.f + 0.5f;
+    over(4, Share(mapped), {.Texture = "fx/dot", .Blend = Blending::Alpha});
+
+    Draw();
+    EXPECT_EQ(Seen(-6, 0), glm::ivec3(102, 0, 153));
+    EXPECT_EQ(Seen(-3, 0), glm::ivec3(255, 0, 255));
+    EXPECT_EQ(Hue(4, 0), 'r');
+    EXPECT_EQ(Hue(5.8f, 1.8f), 'b');
+    EXPECT_EQ(Hue(9, 9), 'g');
+}
+
+TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
+    At({}).Add<MeshRenderer>({.Mesh = Square(20, Color::Hex(0xc0c0c0)), .Material = {.CastsShadow = false}});
+    At({-5, 0, -5}).Add<BlobShadow>({.Size = {2, 2}});
+    At({0, 6, 0}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    const Vec3 sun = Lighting().SunDirection;
+    const Vec3 shadow = sun * (6 / -sun.y);
+
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        EXPECT_NEAR(Seen(5, -5).r, 0xc0, 10) << "sunlit ground keeps its own colour";
+        EXPECT_EQ(Seen(-5, -5).r < 150, quality == 0);
+        EXPECT_EQ(Seen(shadow.x, shadow.z).r < 150, quality == 1);
+    }
+}
+
+TEST_F(DrawingTest, CopiesShareACallAndWhatIsOutOfViewIsLeftOut) {
+    GetGraphics().SetQuality(0);
+    const MeshPtr mesh = Square(0.5f, Colors::White);
+    for (float x = -49.5f; x < 50; ++x)
+        At({x, 0, 0}).Add<MeshRenderer>({.Mesh = mesh, .Material = {.Tint = x < 0 ? Red : Blue}});
+    Draw();
+    EXPECT_EQ(GetGraphics().Counters().DrawCalls, 1u);
+    EXPECT_EQ(GetGraphics().Counters().Triangles, 20u * 2);
+}
+
+TEST_F(DrawingTest, MergedMeshesLookTheSameInFewerCalls) {
+    GetGraphics().SetQuality(0);
+    SceneObject& root = At({-3, 0, -3});
+    root.SetRotation(Euler(0, 90, 0));
+    At({-2, 0, 2}, &root).Add<MeshRenderer>({.Mesh = Square(2, Colors::White), .Material = {.Tint = Red}});
+    At({-5, 0, 2}, &root).Add<MeshRenderer>({.Mesh = Square(2, Green)}).Object().SetLocalScale({1, 1, -1});
+    At({-8, 0, 2}, &root).Add<MeshRenderer>({.Mesh = Square(2, Blue)}).Object().SetActive(false);
+    const auto look = [&] {
+        Draw();
+        return std::array{Seen(-1, -1), Seen(-1, 2), Seen(-1, 5)};
+    };
+    const auto before = look();
+    EXPECT_EQ(Hue(-1, 2), 'g');
+    MergeStaticMeshes(root);
+    EXPECT_EQ(look(), before);
+    EXPECT_EQ(GetGraphics().Counters().DrawCalls, 1u);
+}
+
+TEST_F(DrawingTest, EffectsShowAtTheirPlaceAndScaleInTwoCalls) {
+    At({-5, 0, 5}).Add<GroundDecal>({.Rim = Red, .RimWidth = 0.5f}).Object().SetLocalScale(3);
+    At({0, 0, -5})
+        .Add<LineRenderer>({.Points = {{0, 1, 0}, {8, 1, 0}}, .IsLocal = true, .StartWidth = 1, .Tint = Green});
+    auto& puff = At({}).Add<ParticleSystem>({.Emitters = {{.Picture = "fx/dot", .Burst = 1, .ColorOverLife = {Blue}}}});
+    puff.Object().SetPosition({5, 0, 5});
+    puff.Object().SetLocalScale(4);
+    Draw();
+    EXPECT_EQ(Hue(-7.75f, 5), 'r');
+    EXPECT_EQ(Hue(-5, 5), '-');
+    EXPECT_EQ(Hue(6, -5), 'g');
+    EXPECT_EQ(Hue(6.5f, 5), 'b');
+    EXPECT_EQ(Hue(7.5f, 5), '-');
+    EXPECT_EQ(GetGraphics().Counters().DrawCalls, 2u);
+}
+
+TEST_F(DrawingTest, ASceneViewShowsItsCamerasLayerUprightOverTheWorld) {
+    At({}).Add<MeshRenderer>({.Mesh = Square(20, Green)});
+    At({5, 0, 5}).Add<MeshRenderer>({.Mesh = Square(2, Red)}).Object().SetLayer(Hidden);
+    Camera& second =
+        CameraAbove({.Layers = Hidden, .IsMain = false, .OwnLighting = Lighting{.Background = Colors::Clear}});
+    SceneObject& screen = At({});
+    screen.Add<Canvas>({});
+    screen.Add<SceneView>({.Source = second});
+
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        EXPECT_EQ(Hue(5, 5), 'r');
+        EXPECT_EQ(Hue(5, -5), 'g');
+    }
+}
+
+}  // namespace
+}  // namespace engine
