@@ -7,13 +7,19 @@
 namespace engine::Log {
 
 namespace {
-Event<LogLevel, std::string_view> written;
+
+/// Made at first use, so that at exit it goes before the table of lifelines that its subscriptions consult.
+Event<LogLevel, std::string_view>& Written() {
+    static Event<LogLevel, std::string_view> written;
+    return written;
 }
+
+}  // namespace
 
 void Write(LogLevel level, std::string_view text) {
     constexpr std::array Labels{"info", "warning", "error"};
     std::fputs(fmt::format("[{}] {}\n", Labels[static_cast<size_t>(level)], text).c_str(), stderr);
-    written.Raise(level, text);
+    Written().Raise(level, text);
 }
 
 void Exception(const std::exception_ptr& error) {
@@ -27,7 +33,7 @@ void Exception(const std::exception_ptr& error) {
 }
 
 void Listen(const Tracked* owner, std::function<void(LogLevel, std::string_view)> listener) {
-    written.Subscribe(owner, std::move(listener));
+    Written().Subscribe(owner, std::move(listener));
 }
 
 }  // namespace engine::Log
