@@ -114,3 +114,15 @@ Bitmap Window::Capture() const {
 }
 
 }  // namespace engine
+
+#if __has_feature(address_sanitizer)
+// The GL driver does not free all it allocates. The leak check can tell its blocks from ours only while it stays
+// loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libGLX_mesa\n";
+}
+#endif
