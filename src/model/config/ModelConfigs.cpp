@@ -3,6 +3,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "model/entity/config/EntityLoader.h"
+#include "model/levels/LevelLoader.h"
 
 namespace model {
 
@@ -10,6 +11,7 @@ void LoadModelConfigs() {
     Resources::Add("counters", std::make_unique<CountableItemsContainer>(
                                    LoadCountableItems(Json::LoadAsset("config/counters.json"))));
     LoadEntityConfigs();
+    LoadLevelConfigs();
 }
 
 }  // namespace model

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "kit/data/ProgressModel.h"
+#include "model/quests/Quest.h"
+
+namespace model {
+
+/// The saved history of the quests: every change appends a record, and the last record of a quest holds.
+class QuestsModelContainer final : public ProgressModel {
+public:
+    const std::vector<QuestDataModel>& GetModels() const { return _completedQuestsModels; }
+    void SaveModel(const Quest& quest);
+
+    Json Serialize() const override;
+    void Deserialize(const Json& json) override;
+
+private:
+    std::vector<QuestDataModel> _completedQuestsModels;
+};
+
+}  // namespace model
