@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/platform/Screen.h"
 
@@ -26,8 +27,14 @@ void Canvas::FitToScreen() {
 }
 
 std::optional<Affine> Canvas::ToScreen() const {
-    if (IsInWorld()) return {};
-    return RectOf(*this).ToParent();
+    if (!IsInWorld()) return RectOf(*this).ToParent();
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    const Vec3 position = Object().Position();
+    const Vec3 origin = camera->WorldToScreen(position);
+    if (origin.z <= 0) return {};
+    const float pixelsPerMetre = camera->WorldToScreen(position + camera->Object().Right()).x - origin.x;
+    return Affine{glm::mat2(pixelsPerMetre * Object().WorldScale().x / _settings.UnitsPerMetre), origin};
 }
 
 void Canvas::OnAttach() {

@@ -21,8 +21,6 @@ public:
 
     /// At most 1 long, y up.
     Vec2 Direction() const { return _direction; }
-    /// Holds the stick there as a finger does; zero lets go.
-    void Hold(Vec2 direction);
 
 private:
     void OnUpdate() override { Refresh(); }
@@ -33,6 +31,7 @@ private:
     bool KeepsPointer() const override { return true; }
 
     Vec2 ToLocal(Vec2 position) const;
+    void Hold(Vec2 direction);
     void Refresh();
 
     Settings _settings;

@@ -47,12 +47,6 @@ Bitmap Halved(const Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Atlas() {
-    Bitmap white({Margin, Margin});
-    std::ranges::fill(white.Pixels, glm::u8vec4(255));
-    _white = Pack(white).Part({Vec2(0.5f), Vec2(0.5f)});
-}
-
 const Patch& Atlas::Of(const Sprite& sprite) {
     if (const auto known = _sprites.find(&sprite); known != _sprites.end()) return known->second;
     const Bitmap bitmap = LoadPremultiplied(sprite);

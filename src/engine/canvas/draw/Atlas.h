@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A piece of a texture. `Uv.Min` belongs to the picture's bottom left corner.
+/// A piece of a texture, or plain white without one. `Uv.Min` belongs to the picture's bottom left corner.
 struct Patch {
     GLuint Texture = 0;
     Rect Uv;
@@ -24,9 +24,6 @@ public:
         Rect Area;
     };
 
-    Atlas();
-
-    const Patch& White() const { return _white; }
     const Patch& Of(const Sprite& sprite);
     const Glyph& Of(char32_t character);
     /// The sprite in a texture of its own that repeats beyond its edges.
@@ -44,7 +41,6 @@ private:
 
     std::deque<gl::Texture> _pages;
     std::vector<Shelf> _shelves;
-    Patch _white;
     std::unordered_map<const Sprite*, Patch> _sprites;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::unordered_map<const Sprite*, gl::Texture> _repeating;

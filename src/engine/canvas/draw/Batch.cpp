@@ -32,8 +32,10 @@ void Batch::Flush() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-    _program.Use();
-    _program.Set("screenSize", screenSize);
+    for (const gl::Program* program : {&_program, &_plainProgram}) {
+        program->Use();
+        program->Set("screenSize", screenSize);
+    }
     _layout.Bind();
     _vertexBuffer.Upload(_vertices);
     _indexBuffer.Upload(_indices);
@@ -43,6 +45,7 @@ void Batch::Flush() {
         const glm::ivec2 corner = glm::round(run.Clip.Min);
         const glm::ivec2 size = glm::ivec2(glm::round(run.Clip.Max)) - corner;
         glScissor(corner.x, corner.y, size.x, size.y);
+        (run.Texture ? _program : _plainProgram).Use();
         glBindTexture(GL_TEXTURE_2D, run.Texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));

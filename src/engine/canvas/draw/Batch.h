@@ -21,7 +21,7 @@ public:
 
     Batch();
 
-    /// Adds triangles of which only the part inside `clip` shows.
+    /// Adds triangles of which only the part inside `clip` shows. Texture 0 is plain white.
     void Add(GLuint texture, const Rect& clip, std::span<const Vertex> vertices,
              std::span<const std::uint16_t> indices);
     /// Draws everything added over the bound framebuffer, and forgets it.
@@ -35,6 +35,8 @@ private:
     };
 
     gl::Program _program{"canvas"};
+    /// In software, not reading a texture makes a dimmer three times as fast.
+    gl::Program _plainProgram{"canvas", {"PLAIN"}};
     gl::VertexArray _layout;
     gl::Buffer _vertexBuffer;
     gl::Buffer _indexBuffer{GL_ELEMENT_ARRAY_BUFFER};

@@ -2,10 +2,23 @@
 
 #include "engine/canvas/draw/Painter.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
+namespace {
+
+bool HidesScreen(const Element& element) {
+    const bool isUpright = element.ToScreen.Axes[0].y == 0;
+    const bool isOpaque = element.Picture && element.Picture->IsOpaque() && element.Shade.A == 1 && !element.Hole;
+    return isOpaque && isUpright &&
+           glm::all(glm::greaterThan(element.VisibleRect().Size(), Screen::Get().Size() - 0.5f));
+}
+
+}  // namespace
 
 void CanvasRenderer::Draw(std::span<const Element> elements) {
+    const auto cover = std::find_if(elements.rbegin(), elements.rend(), HidesScreen);
+    if (cover != elements.rend()) elements = elements.last(cover - elements.rbegin() + 1);
     for (const Element& element : elements) {
         if (!element.IsVisible()) continue;
         if (element.Hole) {
@@ -30,7 +43,7 @@ void CanvasRenderer::PaintAroundHole(const Element& element) {
     for (const Rect& side : {Rect{all.Min, {all.Max.x, hole.Min.y}}, Rect{{all.Min.x, hole.Max.y}, all.Max},
                              Rect{{all.Min.x, hole.Min.y}, {hole.Min.x, hole.Max.y}},
                              Rect{{hole.Max.x, hole.Min.y}, {all.Max.x, hole.Max.y}}}) {
-        painter.Quad(side, _atlas.White(), {color});
+        painter.Quad(side, {}, {color});
     }
     if (const auto* shape = element.Hole->Object().Get<Image>(); shape && !hole.IsEmpty())
         shape->PaintInverse(painter, hole, color);

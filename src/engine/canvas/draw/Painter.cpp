@@ -1,11 +1,11 @@
 #include "engine/canvas/draw/Painter.h"
 
+#include "engine/render/ColorVectors.h"
+
 namespace engine {
 
 Batch::Vertex Painter::Corner(const Rect& area, const Patch& patch, Vec2 share, const Ink& ink) const {
-    const Color tint = ink.Tint * _shade;
-    const Vec4 channels = glm::clamp(Vec4(tint.R, tint.G, tint.B, tint.A), 0.f, 1.f);
-    return {_toScreen * area.At(share), patch.Uv.At(share), channels * 255.f + 0.5f, ink.Ramp};
+    return {_toScreen * area.At(share), patch.Uv.At(share), PackChannels(Rgba(ink.Tint * _shade)), ink.Ramp};
 }
 
 void Painter::Quad(const Rect& area, const Patch& patch, const Ink& ink) const {

@@ -20,6 +20,8 @@ public:
     bool IsRaycastTarget() const { return _isRaycastTarget; }
     void SetRaycastTarget(bool isTarget) { _isRaycastTarget = isTarget; }
 
+    /// Whether it hides everything behind its rectangle.
+    virtual bool IsOpaque() const { return false; }
     virtual void Paint(const Painter& painter, const Rect& area) const = 0;
 
 protected:

@@ -26,6 +26,11 @@ void Image::SetNativeSize() {
     if (_sprite) RectOf(*this).SetSize(_sprite->Size);
 }
 
+bool Image::IsOpaque() const {
+    const bool isSolid = _type == ImageType::Covering || (_type == ImageType::Stretched && !_sprite);
+    return isSolid && Alpha() == 1 && _fillAmount == 1;
+}
+
 void Image::Paint(const Painter& painter, const Rect& area) const {
     // An icon that has not been given its picture yet must not show as a square.
     if (!_sprite && _type == ImageType::Fitted) return;
@@ -33,13 +38,13 @@ void Image::Paint(const Painter& painter, const Rect& area) const {
 }
 
 void Image::PaintInverse(const Painter& painter, const Rect& area, Color color) const {
-    PaintSprite(painter, area, color, {-1, 1});
+    if (_sprite) PaintSprite(painter, area, color, {-1, 1});
 }
 
 void Image::PaintSprite(const Painter& painter, Rect area, Color color, Vec2 ramp) const {
     const Painter::Ink ink{color, ramp};
     const Sprite* sprite = _overrideSprite ? _overrideSprite : _sprite;
-    Patch patch = sprite ? painter.GetAtlas().Of(*sprite) : painter.GetAtlas().White();
+    Patch patch = sprite ? painter.GetAtlas().Of(*sprite) : Patch{};
     Rect shown{Vec2(0), Vec2(1)};
     shown.Max[_fill == FillMethod::Vertical ? 1 : 0] = _fillAmount;
 

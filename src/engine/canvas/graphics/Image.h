@@ -11,7 +11,7 @@ enum class ImageType {
     Stretched,
     /// As large as fits without distortion.
     Fitted,
-    /// As small as covers the rectangle without distortion; the rest is cut off.
+    /// As small as covers the rectangle without distortion; the rest is cut off. For opaque backdrops only.
     Covering,
     Tiled
 };
@@ -47,6 +47,7 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.f, 1.f); }
 
+    bool IsOpaque() const override;
     void Paint(const Painter& painter, const Rect& area) const override;
     /// Paints the colour wherever in the area the sprite is not.
     void PaintInverse(const Painter& painter, const Rect& area, Color color) const;

@@ -1,0 +1,74 @@
+#include "engine/canvas/graphics/Groups.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
+#include "support/CanvasTest.h"
+
+namespace engine {
+namespace {
+
+class CanvasDrawingTest : public CanvasTest {
+protected:
+    CanvasDrawingTest() { Box(Root, {}, {720, 1280}).Add<Image>({.Tint = Colors::Black}); }
+    ~CanvasDrawingTest() override { StopWorld(); }
+
+    void Draw() {
+        RunFrames(1);
+        World::Current().Draw();
+        _window.SaveShot(DataDir() / "shot.png");
+        _shot = Bitmap::Load(DataDir() / "shot.png");
+    }
+
+    int RedAt(int x, int y) const { return _shot.At(x, _shot.Size.y - 1 - y).r; }
+
+private:
+    Window _window{{.Size = glm::ivec2(720, 1280), .IsOffscreen = true}};
+    Bitmap _shot;
+};
+
+TEST_F(CanvasDrawingTest, SlicesFillsMasksGroupsAndCutoutsCoverTheRightPixels) {
+    Box(Root, {0, 0}, {600, 100}).Add<Image>({.Sprite = "ui/rounded"});
+    Box(Root, {0, 200}, {200, 200}).Add<Image>({.Fill = FillMethod::Radial, .FillAmount = 0.3f});
+    Box(Root, {300, 200}, {400, 100}).Add<Image>({.Sprite = "ui/rounded", .FillAmount = 0.25f});
+    SceneObject& mask = Box(Root, {0, 500}, {100, 100});
+    mask.Add<RectMask>();
+    mask.Add<CanvasGroup>({.Alpha = 0.5f});
+    Box(mask, {}, {300, 100}).Add<Image>();
+    SceneObject& hole = Box(Root, {100, 800}, {200, 200});
+    hole.Add<Image>({.Sprite = "ui/circle"});
+    hole.Add<Cutout>();
+    Box(hole, {-100, -100}, {400, 400}).Add<Image>();
+    Draw();
+
+    const glm::ivec3 probes[] = {{2, 2, 0},     {25, 3, 255},    {150, 350, 255}, {190, 290, 255}, {150, 220, 0},
+                                 {50, 350, 0},  {395, 250, 255}, {405, 250, 0},   {50, 550, 128},  {150, 550, 0},
+                                 {200, 900, 0}, {105, 805, 255}, {50, 900, 255},  {450, 900, 0}};
+    for (const glm::ivec3& probe : probes)
+        EXPECT_NEAR(RedAt(probe.x, probe.y), probe.z, 2) << probe.x << ", " << probe.y;
+}
+
+TEST_F(CanvasDrawingTest, TypingRevealsCharactersInPlaceAndTextSharesTheSpritesDrawCall) {
+    auto& text = Box(Root, {0, 0}, {400, 200}).Add<Text>({.Content = "I    I", .Style = {.Size = 160}});
+    const auto litPixels = [&](int from) {
+        int count = 0;
+        for (int x = from; x < from + 200; ++x) count += RedAt(x, 100) > 200;
+        return count;
+    };
+    Draw();
+    const size_t calls = World::Get<Graphics>().Counters().DrawCalls;
+    const int stem = litPixels(0);
+    EXPECT_GT(stem, 10);
+    EXPECT_GT(litPixels(200), 10);
+
+    text.SetVisibleCharacters(1);
+    Box(Root, {0, 500}, {100, 100}).Add<Image>({.Sprite = "ui/panel"});
+    Draw();
+    EXPECT_EQ(litPixels(0), stem);
+    EXPECT_EQ(litPixels(200), 0);
+    EXPECT_EQ(World::Get<Graphics>().Counters().DrawCalls, calls);
+}
+
+}  // namespace
+}  // namespace engine

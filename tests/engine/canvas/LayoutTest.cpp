@@ -1,0 +1,143 @@
+#include "engine/camera/Camera.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/data/Files.h"
+#include "engine/localization/Localization.h"
+#include "engine/platform/Screen.h"
+#include "support/CanvasTest.h"
+
+namespace engine {
+namespace {
+
+using LayoutTest = CanvasTest;
+using TextTest = CanvasTest;
+
+TEST_F(LayoutTest, AnchorsFollowTheScreenAndKeepWhatMovedTheObject) {
+    auto& bar = Root.AddChild("Bar").Add<RectTransform>({{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-40, 100}});
+    auto& corner = bar.Object().AddChild("Corner").Add<RectTransform>({Vec2(1), Vec2(1), Vec2(1), {}, {50, 50}});
+    corner.Object().SetLocalPosition(corner.Object().LocalPosition() + Vec3(-5, 0, 0));
+
+    const std::tuple<glm::ivec2, float> screens[] = {{{720, 1280}, 1}, {{1080, 2400}, 1.5f}, {{1536, 2048}, 1.6f}};
+    for (const auto& [size, scale] : screens) {
+        Screen::Get().Resize(size);
+        RunFrames(1);
+        EXPECT_THAT(bar.ScreenRect().Min, IsAt(Vec2(20 * scale, size.y - 110 * scale)));
+        EXPECT_THAT(corner.Object().Position(), IsAt(Vec2(size) - Vec2(25, 10) * scale));
+    }
+}
+
+TEST_F(LayoutTest, ANewParentKeepsEitherTheAnchoredOrTheScreenPosition) {
+    SceneObject& parent = Box(Root, {100, 200}, {300, 300});
+    SceneObject& anchored = Box(Root, {10, 10}, {20, 20});
+    SceneObject& staying = Box(Root, {10, 10}, {20, 20});
+    anchored.SetParent(&parent, false);
+    staying.SetParent(&parent, true);
+    RunFrames(1);
+    EXPECT_THAT(RectOf(anchored).ScreenRect().Min, IsAt(Vec2(110, 210)));
+    EXPECT_THAT(RectOf(staying).ScreenRect().Min, IsAt(Vec2(10, 10)));
+    EXPECT_THAT(RectOf(staying).AnchoredPosition(), IsAt(Vec2(-80, -180)));
+}
+
+TEST_F(LayoutTest, ARowSharesSpareRoomAndSkipsHiddenChildren) {
+    SceneObject& row = Box(Root, {0, 0}, {500, 100});
+    row.Add<LinearLayout>({.Spacing = 10, .Padding = Insets::All(20)});
+    SceneObject& fixed = Box(row, {}, {90, 40});
+    Box(row, {}, {300, 40}).SetActive(false);
+    SceneObject& single = Box(row, {}, {1, 60});
+    SceneObject& wide = Box(row, {}, {1, 60});
+    single.Add<LayoutElement>({.FlexibleSize = {1, 0}});
+    wide.Add<LayoutElement>({.FlexibleSize = {2.5f, 0}});
+    RunFrames(1);
+    EXPECT_THAT(RectOf(fixed).ScreenRect().Min, IsAt(Vec2(20, 30)));
+    EXPECT_THAT(RectOf(single).ScreenRect().Max, IsAt(Vec2(220, 80)));
+    EXPECT_THAT(RectOf(wide).ScreenRect().Min, IsAt(Vec2(230, 20)));
+    EXPECT_THAT(RectOf(wide).ScreenRect().Max, IsAt(Vec2(480, 80)));
+}
+
+TEST_F(LayoutTest, NestedFittersSettleInOnePass) {
+    SceneObject& column = Box(Root, {}, {330, 0});
+    column.Add<LinearLayout>({.Direction = LayoutDirection::Column, .StretchAcross = true});
+    column.Add<ContentFitter>({.Height = true});
+    SceneObject& grid = Box(column, {}, {});
+    grid.Add<GridLayout>({.CellSize = {100, 50}, .Spacing = {10, 10}});
+    grid.Add<ContentFitter>({.Height = true});
+    for (int i = 0; i < 4; ++i) Box(grid, {}, {});
+    SceneObject& label = Box(column, {}, {});
+    label.Add<Text>({.Content = "Scrapstorm Scrapstorm", .Style = {.Size = 40}});
+    label.Add<ContentFitter>({.Height = true});
+
+    RectOf(column).RebuildLayout();
+    EXPECT_THAT(RectOf(column).Size(), IsAt(Vec2(330, 110 + 2 * 46)));
+    EXPECT_THAT(grid.Children()[3]->Position() - grid.Children()[1]->Position(), IsAt(Vec2(-110, -60)));
+}
+
+TEST_F(LayoutTest, ASignInTheWorldFollowsItsObjectUntilItIsBehindTheCamera) {
+    SceneObject::Create("Camera").Add<Camera>({.FieldOfView = 90});
+    SceneObject& object = SceneObject::Create("Sign");
+    object.SetPosition({1, 2, 10});
+    const auto& sign = object.Add<Canvas>({.UnitsPerMetre = 32});
+    RunFrames(1);
+    EXPECT_THAT(sign.ToScreen().value() * Vec2(32, 0), IsAt(Vec2(360 + 128, 640 + 128)));
+    object.SetPosition({1, 2, -10});
+    EXPECT_FALSE(sign.ToScreen());
+}
+
+TEST_F(TextTest, WrapsThenShrinksThenOverflows) {
+    const std::string content = "Ржавая буря идёт";
+    auto& text = Box(Root, {}, {}).Add<Text>({.Content = content, .Style = {.Size = 44}});
+    const float width = text.PreferredLength(0);
+    const std::tuple<Vec2, float, bool> cases[] = {{{width, 51}, 44, true},
+                                                   {{width - 5, 102}, 44, true},
+                                                   {{width * 0.755f, 51}, 33, true},
+                                                   {{width / 3, 30}, 22, false}};
+    for (const auto& [box, size, fits] : cases) {
+        RectOf(text).SetSize(box);
+        EXPECT_EQ(text.ShownSize(), size);
+        EXPECT_EQ(text.Fits(), fits);
+    }
+}
+
+TEST_F(TextTest, ColourTagsAreNotCharactersAndBrokenOnesStay) {
+    const auto characters = ParseRichText("я<color=#ff000080>b</color>c");
+    ASSERT_EQ(characters.size(), 3u);
+    EXPECT_EQ(characters[0].Code, U'я');
+    EXPECT_EQ(characters[1].Tint, Color::Hex(0xff0000, 128.f / 255));
+    EXPECT_FALSE(characters[2].Tint);
+    for (const char* plain : {"<color=#ff>a", "a</color>", "<color=#ff0000", "1 < 2", "cut \xd1"}) {
+        EXPECT_EQ(WithoutTags(plain), plain);
+    }
+}
+
+TEST_F(TextTest, TheQueryListsWhatShowsAndFlagsMissingTermsAndGlyphs) {
+    Box(Root, {}, {400, 50}).Add<Text>({.Content = "<color=#00ff00>Да</color>"});
+    Box(Root, {}, {400, 50}).Add<Text>({.Term = "NoSuchTerm"});
+    Box(Root, {}, {400, 50}).Add<Text>({.Content = "車"});
+    Box(Root, {800, 0}, {400, 50}).Add<Text>({.Content = "Off the screen"});
+    Box(Root, {}, {400, 50}).Add<Text>({.Content = "Faded"}).SetAlpha(0);
+    using testing::FieldsAre;
+    EXPECT_THAT(ShownTexts(), testing::ElementsAre(FieldsAre("Да", true, true), FieldsAre("NoSuchTerm", true, false),
+                                                   FieldsAre("車", true, false)));
+}
+
+using TermTest = EngineTest;
+
+TEST_F(TermTest, ATermFollowsTheLanguageEvenWhileHiddenUntilATextIsSet) {
+    const TemporaryFolder assets;
+    std::filesystem::copy(Options.AssetsDir / "fonts", assets.Path() / "fonts");
+    WriteFileAtomically(assets.Path() / "locales/en/test.json", R"({"Go": "Go"})");
+    WriteFileAtomically(assets.Path() / "locales/ru/test.json", R"({"Go": "Вперёд"})");
+    Options.AssetsDir = assets.Path();
+    RestartWorld();
+
+    SceneObject& label = SceneObject::Create("Label");
+    label.SetActive(false);
+    auto& text = label.Add<Text>({.Term = "Go"});
+    Localization::Get().SetLanguage("ru");
+    EXPECT_EQ(text.GetText(), "Вперёд");
+    text.SetText("12");
+    Localization::Get().SetLanguage("en");
+    EXPECT_EQ(text.GetText(), "12");
+}
+
+}  // namespace
+}  // namespace engine
