@@ -1,8 +1,11 @@
 #include "app/Game.h"
 
+#include "app/GameScenes.h"
+#include "content/Content.h"
 #include "engine/localization/Localization.h"
 #include "engine/models/Model.h"
 #include "engine/scene/Scenes.h"
+#include "kit/core/MorvanthCoreKitConfig.h"
 #include "model/config/ModelConfigs.h"
 
 namespace app {
@@ -10,11 +13,12 @@ namespace app {
 void StartGame() {
     Localization::Get();
     LoadModels();
+    MorvanthCoreKitConfig::Load();
+    DefineTemplates();
     LoadModelConfigs();
 
-    Scenes& scenes = World::Get<Scenes>();
-    scenes.Add({.Name = "Loading"});
-    scenes.LoadNow("Loading");
+    AddGameScenes();
+    World::Get<Scenes>().LoadNow(LoadingSceneName);
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "engine/console/DebugOverlay.h"
 #include "engine/data/Files.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Version.h"
 
 int main(int argc, char** argv) try {
     using namespace app;
@@ -12,7 +13,7 @@ int main(int argc, char** argv) try {
     std::string dataDir, size;
     bool hasConsole = false;
     CLI::App options("Scrapstorm: drive, shoot, survive the horde.", "scrapstorm");
-    options.set_version_flag("--version", "Scrapstorm " SCRAPSTORM_VERSION);
+    options.set_version_flag("--version", fmt::format("Scrapstorm {}", ApplicationVersion()));
     options.add_option("--data-dir", dataDir, "Folder for saves and preferences")->type_name("DIR");
     options.add_option("--size", size, "Window size, such as 720x1280")
         ->type_name("WxH")

@@ -4,6 +4,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/pause/PauseService.h"
+#include "kit/dialog/DialogView.h"
+#include "kit/dialog/IDialogService.h"
 
 namespace playtest {
 
@@ -26,10 +29,19 @@ Json DescribeTexts() {
     return texts;
 }
 
+Json DescribeDialogs(const IDialogService& dialogs) {
+    Json names = Json::Array();
+    for (const Ref<DialogView>& dialog : dialogs.ActiveDialogs()) names.Push(dialog->Name());
+    return names;
+}
+
 }  // namespace
 
 void DescribeGame(Json& reply) {
     reply.Set("scene", World::Get<Scenes>().ActiveName());
+    Container& container = World::Get<Scenes>().SceneContainer();
+    reply.Set("dialogs", DescribeDialogs(container.Resolve<IDialogService>()));
+    reply.Set("paused", container.Resolve<PauseService>().IsPaused());
     reply.Set("objects", World::Get<SceneGraph>().ObjectCount());
     reply.Set("buttons", DescribeButtons());
     reply.Set("texts", DescribeTexts());

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
@@ -22,6 +24,14 @@ void QuitOnSignals() {
     struct sigaction action{};
     action.sa_handler = [](int) { wasSignalled = 1; };
     for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
+/// Keeps standard output for the replies alone: whatever else is printed goes to the log.
+std::FILE* TakeStandardOutput() {
+    std::FILE* const replies = fdopen(dup(STDOUT_FILENO), "w");
+    if (!replies) throw std::runtime_error("standard output is closed");
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    return replies;
 }
 
 std::optional<int64_t> ParseUtcTicks(const std::string& text) {
@@ -50,6 +60,7 @@ int main(int argc, char** argv) try {
     });
     CLI11_PARSE(options, argc, argv);
     QuitOnSignals();
+    std::FILE* const replies = TakeStandardOutput();
 
     playtest::Driver driver(fps);
     const World world({DefaultAssetsDir(), dataDir, seed, ParseUtcTicks(now)});
@@ -61,7 +72,9 @@ int main(int argc, char** argv) try {
     StartGame();
 
     for (std::string line; !wasSignalled && !Lifecycle::Get().IsQuitRequested() && std::getline(std::cin, line);) {
-        if (line.find_first_not_of(" \t\r") != line.npos) std::cout << driver.Execute(line).Dump() << std::endl;
+        if (line.find_first_not_of(" \t\r") == line.npos) continue;
+        fmt::print(replies, "{}\n", driver.Execute(line).Dump());
+        std::fflush(replies);
     }
     return 0;
 } catch (const std::exception& error) {

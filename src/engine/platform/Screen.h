@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/core/NamedEnum.h"
 #include "engine/core/World.h"
 #include "engine/math/Vectors.h"
 
 namespace engine {
 
-enum class ScreenOrientation { Portrait, Landscape };
+NAMED_ENUM(ScreenOrientation, Portrait, Landscape);
 
 /// The display as the game sees it, in pixels from the bottom left. The application keeps it in step with the window.
 class Screen : public System {

@@ -70,6 +70,7 @@ public:
 
     void SetArgs(std::any args) override { _dialogArgs = std::move(args); }
     virtual void Show();
+    /// Destroys the dialog on the spot, with its subscriptions and tasks: an override calls it last.
     virtual void Hide();
     void SetParent(SceneObject& parent);
 
@@ -85,9 +86,10 @@ protected:
     Button& CloseButton() const { return *_view.CloseButton; }
 
 private:
-    CanvasGroup& Prepare();
+    void OnAttach() final;
 
     Settings _view;
+    Ref<CanvasGroup> _canvasGroup;
     std::any _dialogArgs;
 };
 

@@ -1,0 +1,35 @@
+#include "app/KitTypes.h"
+
+#include "model/levels/LevelsModelContainer.h"
+#include "model/quests/QuestsModelContainer.h"
+#include "services/consent/StoredConsent.h"
+#include "services/gamestate/GameStateModel.h"
+#include "services/local/FileRemoteConfigClient.h"
+#include "services/local/PlaceholderAdsProvider.h"
+
+namespace app {
+namespace {
+
+std::vector<ProgressModelType> SavedModels() {
+    return {
+        ProgressModelType::Of<QuestsModelContainer>(),
+        ProgressModelType::Of<LevelsModelContainer>(),
+        ProgressModelType::Of<GameStateModel>(),
+    };
+}
+
+std::vector<SignalType> Signals() {
+    return {};
+}
+
+}  // namespace
+
+CoreSetup GameSetup() {
+    return {.Models = SavedModels(),
+            .Signals = Signals(),
+            .CreateAdsProvider = [] { return std::make_unique<PlaceholderAdsProvider>(); },
+            .Consent = StoredConsent::Get(),
+            .CreateRemoteConfigClient = [] { return std::make_unique<FileRemoteConfigClient>(); }};
+}
+
+}  // namespace app

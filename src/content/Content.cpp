@@ -1,0 +1,11 @@
+#include "content/Content.h"
+
+#include "content/startup/StartupTemplates.h"
+
+namespace content {
+
+void DefineTemplates() {
+    DefineStartupTemplates();
+}
+
+}  // namespace content

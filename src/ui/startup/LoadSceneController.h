@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/canvas/controls/Slider.h"
+#include "engine/canvas/text/Text.h"
+#include "services/consent/GdprService.h"
+
+namespace foundation {
+class SceneLoadService;
+}
+
+namespace ui {
+
+/// Runs the loading scene: asks for consent, plays the loading animation and goes on to the game.
+class LoadSceneController final : public Component {
+public:
+    struct Settings {
+        std::string MenuSceneName;
+        Ref<Text> VersionText;
+        /// Shown and filled as the loading animation.
+        Ref<Slider> LoadingBar;
+        float LoadingDuration = 1.2f;
+    };
+    explicit LoadSceneController(Settings settings) : _settings(std::move(settings)) {}
+
+private:
+    void Inject(Container& container) override;
+    void OnStart() override;
+    Task ImitateLoading();
+    void LoadScene();
+
+    Settings _settings;
+    SceneLoadService* _sceneLoadService = nullptr;
+    std::optional<GdprService> _gdprService;
+};
+
+}  // namespace ui
