@@ -3,14 +3,28 @@
 #include "engine/data/Json.h"
 #include "engine/data/Resources.h"
 #include "model/entity/config/EntityLoader.h"
+#include "model/equipment/EquipmentLoader.h"
+#include "model/experience/PlayerExperience.h"
 #include "model/levels/LevelLoader.h"
+#include "model/recovery/RecoverableResourceConfig.h"
 
 namespace model {
 
+namespace {
+
+template <class T>
+void Keep(std::string_view name, T config) {
+    Resources::Add(name, std::make_unique<T>(std::move(config)));
+}
+
+}  // namespace
+
 void LoadModelConfigs() {
-    Resources::Add("counters", std::make_unique<CountableItemsContainer>(
-                                   LoadCountableItems(Json::LoadAsset("config/counters.json"))));
+    Keep("counters", LoadCountableItems(Json::LoadAsset("config/counters.json")));
+    Keep("experience", Json::LoadAsset("config/experience.json").As<ExperienceData>());
+    Keep("recovery", Json::LoadAsset("config/recovery.json").As<RecoverableResourcesContainer>());
     LoadEntityConfigs();
+    Keep("equipment", LoadEquipmentConfigs(Resources::Get<EntityConfig>(PlayerEntityName)));
     LoadLevelConfigs();
 }
 

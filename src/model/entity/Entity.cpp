@@ -1,13 +1,56 @@
 #include "model/entity/Entity.h"
 
+#include "model/equipment/EquipmentService.h"
+
 namespace model {
 
-Entity::Entity(const EntityConfig& config) : _entityConfig(config) {
+namespace {
+
+/// The groups of an item that feed the player: those of its level, then those of its rarity.
+std::vector<PropertyGroup*> AppliedGroups(Equipment& item) {
+    std::vector<PropertyGroup*> groups;
+    for (Entity* buffs : {&item.LevelBuffs(), &item.RarityBuffs()}) {
+        for (PropertyGroup& group : buffs->PropertyGroups()) {
+            if (group.Get(PropertyId::NeedToApplyEquipmentGroup, true)) groups.push_back(&group);
+        }
+    }
+    return groups;
+}
+
+}  // namespace
+
+Entity::Entity(const EntityConfig& config, EquipmentService* equipment) : _entityConfig(config) {
     for (const PropertyGroupConfig& group : config.PropertyGroups) _propertyGroups.emplace_back(group, *this);
+    // Items come first, because they decide which groups start active and at which level.
+    if (equipment) InitializeEquipment(*equipment);
     for (PropertyGroup& group : _propertyGroups) {
         group.Initialize();
         group.LevelChanged.Subscribe(this, [this] { ++_upgradesCount; });
     }
+}
+
+void Entity::InitializeEquipment(EquipmentService& service) {
+    for (const EquipmentPtr& item : service.ActiveEquipment()) ApplyEquipment(*item);
+    service.AnyActiveChanged.Subscribe(this, [this](Equipment& item) {
+        if (item.IsActive()) {
+            ApplyEquipment(item);
+        } else {
+            RemoveEquipment(item);
+        }
+    });
+}
+
+void Entity::ApplyEquipment(Equipment& item) {
+    _equipment.push_back(item.shared_from_this());
+    for (PropertyGroup* group : AppliedGroups(item)) GetPropertyGroup(group->Id()).SetEquipment(*group);
+}
+
+void Entity::RemoveEquipment(Equipment& item) {
+    const EquipmentPtr removed = item.shared_from_this();
+    const auto applied = std::ranges::find(_equipment, removed);
+    if (applied == _equipment.end()) return;
+    _equipment.erase(applied);
+    for (PropertyGroup* group : AppliedGroups(item)) GetPropertyGroup(group->Id()).RemoveEquipment(*group);
 }
 
 std::vector<PropertyGroup*> Entity::ActivePropertyGroups() {

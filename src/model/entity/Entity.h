@@ -4,10 +4,15 @@
 
 namespace model {
 
+class Equipment;
+class EquipmentService;
+
 /// Every number of one game object: the player's car, an enemy, an item. The configuration must outlive it.
 class Entity : public Tracked {
 public:
-    explicit Entity(const EntityConfig& config);
+    explicit Entity(const EntityConfig& config) : Entity(config, nullptr) {}
+    /// The player's entity, whose values include the equipped items' and follow their changes.
+    Entity(const EntityConfig& config, EquipmentService& equipment) : Entity(config, &equipment) {}
 
     const EntityConfig& Config() const { return _entityConfig; }
 
@@ -44,7 +49,14 @@ public:
     std::string GetStatsString() const;
 
 private:
+    Entity(const EntityConfig& config, EquipmentService* equipment);
+
+    void InitializeEquipment(EquipmentService& service);
+    void ApplyEquipment(Equipment& item);
+    void RemoveEquipment(Equipment& item);
+
     const EntityConfig& _entityConfig;
+    std::vector<std::shared_ptr<Equipment>> _equipment;
     std::deque<PropertyGroup> _propertyGroups;
     int _upgradesCount = 0;
     int _level = 0;

@@ -74,16 +74,6 @@ void CheckMultipliers(const Json& json, const EntityConfig& entity, const Proper
     }
 }
 
-void CheckParameters(const Json& json, const EntityConfig& entity, PropertyGroupId describedGroup,
-                     const EntityDescription& description) {
-    for (const EntityDescriptionItem& item : description.DescriptionItems) {
-        for (PropertyAddress address : item.Params) {
-            if (address.GroupId == PropertyGroupId::None) address.GroupId = describedGroup;
-            json.Check(entity.FindProperty(address), "the entity has no property " + TextOf(address));
-        }
-    }
-}
-
 void CheckReferences(const Json& json, const EntityConfig& entity, const PropertyGroupConfig& group) {
     for (const ActivationDependency& dependency : group.ActivationDependencies) {
         json["ActivationDependencies"].Check(entity.HasGroup(dependency.DependedFrom),
@@ -175,6 +165,16 @@ EntityConfig ReadEntityConfig(const Json& json, std::string name) {
     for (const Json& group : groups) entity.PropertyGroups.push_back(ReadGroup(group, entity));
     for (size_t i = 0; i < groups.size(); ++i) CheckReferences(groups[i], entity, entity.PropertyGroups[i]);
     return entity;
+}
+
+void CheckParameters(const Json& json, const EntityConfig& entity, PropertyGroupId describedGroup,
+                     const EntityDescription& description) {
+    for (const EntityDescriptionItem& item : description.DescriptionItems) {
+        for (PropertyAddress address : item.Params) {
+            if (address.GroupId == PropertyGroupId::None) address.GroupId = describedGroup;
+            json.Check(entity.FindProperty(address), "the entity has no property " + TextOf(address));
+        }
+    }
 }
 
 void LoadEntityConfigs() {

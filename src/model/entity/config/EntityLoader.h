@@ -7,6 +7,10 @@ namespace model {
 /// Reads one entity and checks that whatever its groups refer to exists. The format is told in docs/content.md.
 EntityConfig ReadEntityConfig(const Json& json, std::string name);
 
+/// Blames `json` for a parameter that the entity cannot fill.
+void CheckParameters(const Json& json, const EntityConfig& entity, PropertyGroupId describedGroup,
+                     const EntityDescription& description);
+
 /// Adds everything below assets/config/entities to the resources. Countable items and templates come first.
 void LoadEntityConfigs();
 
