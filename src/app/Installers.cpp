@@ -1,13 +1,23 @@
 #include "app/Installers.h"
 
+#include "engine/data/Resources.h"
 #include "foundation/pause/PauseService.h"
 #include "foundation/pool/SceneObjectPool.h"
 #include "foundation/scenes/SceneLoadService.h"
 #include "foundation/vibration/VibrationsUtility.h"
+#include "kit/ads/IAdvertisementService.h"
+#include "kit/data/IDataService.h"
+#include "kit/dialog/IDialogService.h"
+#include "model/equipment/EquipmentService.h"
+#include "model/experience/PlayerExperience.h"
+#include "model/recovery/RecoverableResourcesController.h"
+#include "model/shop/MetricsPurchaseReceiver.h"
+#include "model/shop/store/PurchaseHandler.h"
 #include "services/analytics/MetricsAdvertisementImpressionReceiver.h"
 #include "services/analytics/MetricsService.h"
 #include "services/gamestate/GameStateService.h"
 #include "services/local/LocalAnalytics.h"
+#include "services/local/SandboxBilling.h"
 #include "ui/startup/LoadingCurtain.h"
 
 namespace app {
@@ -18,6 +28,38 @@ template <class T, class... Args>
 Container::Binding& BindComponent(Container& container, std::string name, SceneObject& parent, Args... args) {
     return container.Bind<T>(
         [=, &parent](Container& owner) -> T& { return owner.CreateComponent<T>(name, &parent, args...); });
+}
+
+/// Binds the loaded configuration of that name.
+template <class T>
+void BindResource(Container& container, std::string_view name) {
+    container.BindInstance(Resources::Get<T>(name));
+}
+
+void InstallCounters(Container& container) {
+    BindResource<CountableItemsContainer>(container, "counters");
+    container.Construct<CountService, IDataService, CountableItemsContainer, SceneLoadService>();
+    BindResource<ExperienceData>(container, "experience");
+    container.Construct<PlayerExperience, CountService, ExperienceData>();
+    BindResource<RecoverableResourcesContainer>(container, "recovery");
+    container
+        .Construct<RecoverableResourcesController, CountService, RecoverableResourcesContainer, IDataService,
+                   SceneLoadService>()
+        .Eager();
+}
+
+void InstallPurchaseServices(Container& container, SceneObject& holder) {
+    container.Bind<IBillingService>([](Container& owner) {
+        return std::make_unique<SandboxBilling>(Resources::Get<SandboxCatalogue>("store"),
+                                                owner.Resolve<IDialogService>());
+    });
+    BindResource<PurchaseDataContainer>(container, "purchases");
+    BindComponent<PurchaseHandler>(container, "PurchaseHandler", holder);
+    container
+        .Construct<PurchaseController, PurchaseDataContainer, CountService, PurchaseHandler, EquipmentService,
+                   IDataService, IAdvertisementService, IRevenueAnalytics>()
+        .Eager();
+    container.Construct<MetricsPurchaseReceiver, PurchaseController>().Eager();
 }
 
 void InstallMetrics(Container& container, SceneObject& holder) {
@@ -42,9 +84,16 @@ void ServicesInstaller(Container& container) {
 
     container.Construct<PauseService>();
     container.Construct<GameStateService, IDataService>();
+    InstallCounters(container);
+    InstallPurchaseServices(container, holder);
     InstallMetrics(container, holder);
     InstallSceneLoading(container);
     container.Construct<VibrationsUtility>();
+}
+
+void EquipmentInstaller(Container& container) {
+    BindResource<EquipmentConfigsContainer>(container, "equipment");
+    container.Construct<EquipmentService, EquipmentConfigsContainer, IDataService, CountService>();
 }
 
 Installer SceneObjectPoolInstaller(bool isGlobal) {
@@ -55,12 +104,18 @@ Installer SceneObjectPoolInstaller(bool isGlobal) {
 
 void MainMenuInstaller(Container& container) {
     container.Construct<PauseService>();
+    BindResource<EntityConfig>(container, PlayerEntityName);
+    container.Construct<Entity, EntityConfig, EquipmentService>();
+}
+
+void RaceSceneInstaller(Container& container) {
+    BindResource<EntityConfig>(container, PlayerEntityName);
 }
 
 }  // namespace
 
 std::vector<Installer> ApplicationInstallers() {
-    return {ServicesInstaller, SceneObjectPoolInstaller(true)};
+    return {ServicesInstaller, EquipmentInstaller, SceneObjectPoolInstaller(true)};
 }
 
 std::vector<Installer> MainMenuInstallers() {
@@ -68,7 +123,7 @@ std::vector<Installer> MainMenuInstallers() {
 }
 
 std::vector<Installer> RaceSceneInstallers() {
-    return {SceneObjectPoolInstaller(false)};
+    return {SceneObjectPoolInstaller(false), RaceSceneInstaller};
 }
 
 }  // namespace app

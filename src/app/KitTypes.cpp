@@ -1,7 +1,11 @@
 #include "app/KitTypes.h"
 
+#include "model/counters/CountServiceModel.h"
+#include "model/equipment/EquipmentModelContainer.h"
 #include "model/levels/LevelsModelContainer.h"
 #include "model/quests/QuestsModelContainer.h"
+#include "model/recovery/TimerModel.h"
+#include "model/shop/PurchaseModelsContainer.h"
 #include "services/consent/StoredConsent.h"
 #include "services/gamestate/GameStateModel.h"
 #include "services/local/FileRemoteConfigClient.h"
@@ -12,9 +16,13 @@ namespace {
 
 std::vector<ProgressModelType> SavedModels() {
     return {
+        ProgressModelType::Of<TimerModel>(),
         ProgressModelType::Of<QuestsModelContainer>(),
+        ProgressModelType::Of<PurchaseModelsContainer>(),
         ProgressModelType::Of<LevelsModelContainer>(),
         ProgressModelType::Of<GameStateModel>(),
+        ProgressModelType::Of<EquipmentModelContainer>(),
+        ProgressModelType::Of<CountServiceModel>(),
     };
 }
 

@@ -7,6 +7,8 @@
 #include "foundation/pause/PauseService.h"
 #include "kit/dialog/DialogView.h"
 #include "kit/dialog/IDialogService.h"
+#include "model/counters/CountService.h"
+#include "model/equipment/EquipmentService.h"
 
 namespace playtest {
 
@@ -35,6 +37,27 @@ Json DescribeDialogs(const IDialogService& dialogs) {
     return names;
 }
 
+Json DescribeCounters(CountService& counts) {
+    Json counters = Json::Object();
+    for (const CountableItem& item : counts.CountableItems()) {
+        const float amount = item.Amount();
+        const bool isWhole = amount == std::trunc(amount) && amount < 1e18f;
+        counters.Set(EnumName(item.Id()), isWhole ? Json(static_cast<int64_t>(amount)) : Json(amount));
+    }
+    return counters;
+}
+
+Json DescribeEquipment(const EquipmentService& equipment) {
+    Json items = Json::Array();
+    for (const EquipmentPtr& item : equipment.AllEquipment()) {
+        items.Push(Json::Object({{"id", EnumName(item->Id())},
+                                 {"rarity", EnumName(item->RarityId())},
+                                 {"level", item->Level()},
+                                 {"equipped", item->IsActive()}}));
+    }
+    return items;
+}
+
 }  // namespace
 
 void DescribeGame(Json& reply) {
@@ -45,6 +68,8 @@ void DescribeGame(Json& reply) {
     reply.Set("objects", World::Get<SceneGraph>().ObjectCount());
     reply.Set("buttons", DescribeButtons());
     reply.Set("texts", DescribeTexts());
+    reply.Set("counters", DescribeCounters(container.Resolve<CountService>()));
+    reply.Set("equipment", DescribeEquipment(container.Resolve<EquipmentService>()));
 }
 
 std::optional<Vec2> FindButton(std::string_view name) {

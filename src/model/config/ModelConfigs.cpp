@@ -7,14 +7,15 @@
 #include "model/experience/PlayerExperience.h"
 #include "model/levels/LevelLoader.h"
 #include "model/recovery/RecoverableResourceConfig.h"
+#include "model/shop/PurchaseLoader.h"
 
 namespace model {
 
 namespace {
 
 template <class T>
-void Keep(std::string_view name, T config) {
-    Resources::Add(name, std::make_unique<T>(std::move(config)));
+const T& Keep(std::string_view name, T config) {
+    return Resources::Add(name, std::make_unique<T>(std::move(config)));
 }
 
 }  // namespace
@@ -25,6 +26,8 @@ void LoadModelConfigs() {
     Keep("recovery", Json::LoadAsset("config/recovery.json").As<RecoverableResourcesContainer>());
     LoadEntityConfigs();
     Keep("equipment", LoadEquipmentConfigs(Resources::Get<EntityConfig>(PlayerEntityName)));
+    const auto& store = Keep("store", ReadSandboxCatalogue(Json::LoadAsset("config/shop/SandboxStore.json")));
+    Keep("purchases", ReadPurchases(Json::LoadAsset("config/shop/Purchases.json"), store));
     LoadLevelConfigs();
 }
 

@@ -6,6 +6,7 @@
 #include "model/config/AssetNames.h"
 #include "model/entity/config/EntityLoader.h"
 #include "model/levels/LevelConfig.h"
+#include "model/shop/content/ContentReader.h"
 
 namespace model {
 
@@ -108,6 +109,8 @@ std::unique_ptr<LevelConfig> ReadLevel(const std::string& name, const Json& shar
     level->AreQuestsOnLevel = json["AreQuestsOnLevel"].AsBool();
     level->Quests = ReadQuests(json["Quests"], level->GamePlan);
     level->InteractiveObjects = json["InteractiveObjects"].As<InteractiveObjectSpawnerConfig>();
+    level->Rewards = ReadContentGenerator(json["Rewards"]);
+    json["Rewards"].Check(json["Rewards"].IsObject() && json["Rewards"].Has("RewardForKills"), "needs RewardForKills");
     std::tie(level->ResourceForRevive, level->ResourceForReviveAmount) = ReadPrice(json["RevivePrice"]);
     std::tie(level->NecessaryResourceToStart, level->ResourceAmount) = ReadPrice(json["StartPrice"]);
     level->IslandSprite = ReadSprite(json["IslandSprite"]);

@@ -1,0 +1,10 @@
+#include "model/shop/PurchaseConfig.h"
+
+namespace model {
+
+void PurchaseConfig::UpdateContent(ContentList& contentContainer) const {
+    contentContainer.clear();
+    ContentGenerator->AddContentTo(contentContainer);
+}
+
+}  // namespace model
