@@ -19,6 +19,7 @@
 #include "services/local/LocalAnalytics.h"
 #include "services/local/SandboxBilling.h"
 #include "ui/startup/LoadingCurtain.h"
+#include "ui/widgets/counters/FlyingRewards.h"
 
 namespace app {
 namespace {
@@ -89,6 +90,7 @@ void ServicesInstaller(Container& container) {
     InstallMetrics(container, holder);
     InstallSceneLoading(container);
     container.Construct<VibrationsUtility>();
+    container.Construct<FlyingRewards>();
 }
 
 void EquipmentInstaller(Container& container) {

@@ -8,6 +8,12 @@ namespace {
 
 constexpr int64_t MillisecondsPerSecond = 1000;
 
+bool IsInsideCharacter(std::string_view utf8, size_t index) {
+    return index < utf8.size() && (utf8[index] & 0xC0) == 0x80;
+}
+
+}  // namespace
+
 std::string FormatInterval(int64_t seconds, std::string format) {
     const std::pair<std::string_view, int64_t> fields[]{
         {"dd", seconds / 86400}, {"hh", seconds / 3600 % 24}, {"mm", seconds / 60 % 60}, {"ss", seconds % 60}};
@@ -18,12 +24,6 @@ std::string FormatInterval(int64_t seconds, std::string format) {
     }
     return format;
 }
-
-bool IsInsideCharacter(std::string_view utf8, size_t index) {
-    return index < utf8.size() && (utf8[index] & 0xC0) == 0x80;
-}
-
-}  // namespace
 
 Task CustomCounter(Ref<Text> text, double from, double to, float duration, std::function<std::string(double)> toText,
                    std::function<void()> onComplete) {

@@ -1,0 +1,59 @@
+#include "content/widgets/Counters.h"
+
+#include "ui/widgets/counters/ResourceCounterTimer.h"
+#include "ui/widgets/effects/Reaction.h"
+
+namespace content {
+
+namespace {
+
+Placement Third(int index) {
+    const auto left = static_cast<float>(index) / 3;
+    return {.AnchorMin = {left, 0.5f}, .AnchorMax = {left + 1.f / 3, 0.5f}, .Size = {-8, CounterHeight}};
+}
+
+void AddRefillTimer(UiParent counter, CountableItemId id) {
+    Image& plate = AddPill(counter, Place::Bottom({112, 36}, {4, -24}));
+    AddIcon(plate, Place::Left({26, 26}, {7, 0}), "icons/Clock");
+    Text& time = AddText(plate, Place::Fill({32, 0, 6, 0}), Styles::Number(22, Palette::Yellow));
+    counter.Object().Add<ResourceCounterTimer>({id, plate.Object(), time});
+}
+
+}  // namespace
+
+UIResourceCounterView& AddResourceCounter(UiParent parent, const Placement& place, CountableItemId id,
+                                          std::string buttonName) {
+    const bool hasPlus = !buttonName.empty();
+    SceneObject& root = AddNode(parent, EnumName(id), Place::PivotedInMiddle(place)).Object();
+    SceneObject& face = AddNode(root, "Face").Object();
+    AddPill(face, Place::Fill({18, 11, hasPlus ? 10.f : 0.f, 11}));
+    Image& icon = AddIcon(face, Place::Left({58, 58}, {-4, 0}), CountableItemConfig::Of(id).Icon);
+    Text& amount = AddText(face, Place::Fill({52, 12, hasPlus ? 40.f : 12.f, 12}), Styles::Number(28));
+    Ref<Button> button;
+    if (hasPlus) {
+        AddIcon(face, Place::Right({42, 42}), "icons/Plus");
+        button = MakeButton(face, std::move(buttonName));
+    }
+    auto& counter = root.Add<UIResourceCounterView>(
+        {.Text = amount, .ObservableItem = id, .FlyingResourcesTarget = RectOf(icon), .PlusButton = button});
+    face.Add<Reaction>(counter.OnHaveNotEnoughAmount, Reaction::Settings{.Move = Reaction::Motion::Shake});
+    return counter;
+}
+
+ResourceCountersPanel& AddResourceCountersPanel(UiParent parent, const Placement& place) {
+    SceneObject& panel = AddNode(parent, "Counters", place).Object();
+    UIResourceCounterView& fuel = AddResourceCounter(panel, Third(0), CountableItemId::Fuel, "counters/fuel");
+    AddRefillTimer(fuel, CountableItemId::Fuel);
+    return panel.Add<ResourceCountersPanel>(
+        {fuel, AddResourceCounter(panel, Third(1), CountableItemId::Gems, "counters/gems"),
+         AddResourceCounter(panel, Third(2), CountableItemId::Money, "counters/money")});
+}
+
+CountableAmountDisplay& AddPriceDisplay(UiParent parent, const Placement& place) {
+    Image& plate = AddPill(parent, place);
+    const IconValue line = AddIconValue(plate, Place::Fill(), {}, 28);
+    return plate.Object().Add<CountableAmountDisplay>(
+        {.Text = line.Value, .Icon = line.Icon, .ShowTotalAmount = true, .PaintIfNotEnough = true});
+}
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content/uikit/UiKit.h"
+#include "ui/widgets/counters/ResourceCountersPanel.h"
+#include "ui/widgets/price/CountableAmountDisplay.h"
+
+namespace content {
+
+/// The height that a counter is made for.
+constexpr float CounterHeight = 72;
+
+/// A resource's balance, 170 units wide or more. With a button name it has a plus, and is that button as a whole.
+UIResourceCounterView& AddResourceCounter(UiParent parent, const Placement& place, CountableItemId id,
+                                          std::string buttonName = {});
+/// Fuel, gems and money across the place: the buttons "counters/fuel", "counters/gems" and "counters/money".
+/// The fuel's countdown hangs 26 units below it.
+ResourceCountersPanel& AddResourceCountersPanel(UiParent parent, const Placement& place);
+
+/// One line of a price on a dark capsule, as "balance/amount"; red while the balance is short.
+CountableAmountDisplay& AddPriceDisplay(UiParent parent, const Placement& place);
+
+}  // namespace content
