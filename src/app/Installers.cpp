@@ -10,6 +10,9 @@
 #include "kit/dialog/IDialogService.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/experience/PlayerExperience.h"
+#include "model/levels/LevelController.h"
+#include "model/levels/LevelLoader.h"
+#include "model/quests/QuestsService.h"
 #include "model/recovery/RecoverableResourcesController.h"
 #include "model/shop/MetricsPurchaseReceiver.h"
 #include "model/shop/store/PurchaseHandler.h"
@@ -49,6 +52,11 @@ void InstallCounters(Container& container) {
         .Eager();
 }
 
+void InstallLevels(Container& container) {
+    BindResource<LevelConfigContainer>(container, LevelCatalogueName);
+    container.Construct<LevelController, LevelConfigContainer>();
+}
+
 void InstallPurchaseServices(Container& container, SceneObject& holder) {
     container.Bind<IBillingService>([](Container& owner) {
         return std::make_unique<SandboxBilling>(Resources::Get<SandboxCatalogue>("store"),
@@ -86,6 +94,7 @@ void ServicesInstaller(Container& container) {
     container.Construct<PauseService>();
     container.Construct<GameStateService, IDataService>();
     InstallCounters(container);
+    InstallLevels(container);
     InstallPurchaseServices(container, holder);
     InstallMetrics(container, holder);
     InstallSceneLoading(container);
@@ -96,6 +105,10 @@ void ServicesInstaller(Container& container) {
 void EquipmentInstaller(Container& container) {
     BindResource<EquipmentConfigsContainer>(container, "equipment");
     container.Construct<EquipmentService, EquipmentConfigsContainer, IDataService, CountService>();
+}
+
+void QuestsInstaller(Container& container) {
+    container.Construct<QuestsService, IDataService, CountService, LevelConfigContainer>();
 }
 
 Installer SceneObjectPoolInstaller(bool isGlobal) {
@@ -117,7 +130,7 @@ void RaceSceneInstaller(Container& container) {
 }  // namespace
 
 std::vector<Installer> ApplicationInstallers() {
-    return {ServicesInstaller, EquipmentInstaller, SceneObjectPoolInstaller(true)};
+    return {ServicesInstaller, EquipmentInstaller, QuestsInstaller, SceneObjectPoolInstaller(true)};
 }
 
 std::vector<Installer> MainMenuInstallers() {

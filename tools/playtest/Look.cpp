@@ -5,10 +5,12 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/pause/PauseService.h"
+#include "kit/data/IDataService.h"
 #include "kit/dialog/DialogView.h"
 #include "kit/dialog/IDialogService.h"
 #include "model/counters/CountService.h"
 #include "model/equipment/EquipmentService.h"
+#include "model/levels/LevelsModelContainer.h"
 
 namespace playtest {
 
@@ -58,6 +60,14 @@ Json DescribeEquipment(const EquipmentService& equipment) {
     return items;
 }
 
+Json DescribeUnlocked(const IDataService& data) {
+    Json names = Json::Array();
+    for (const LevelDataModel& level : data.Models().Resolve<LevelsModelContainer>().LevelsModels()) {
+        if (level.IsLevelUnlocked) names.Push(EnumName(level.LevelId));
+    }
+    return names;
+}
+
 }  // namespace
 
 void DescribeGame(Json& reply) {
@@ -70,6 +80,7 @@ void DescribeGame(Json& reply) {
     reply.Set("texts", DescribeTexts());
     reply.Set("counters", DescribeCounters(container.Resolve<CountService>()));
     reply.Set("equipment", DescribeEquipment(container.Resolve<EquipmentService>()));
+    reply.Set("unlocked", DescribeUnlocked(container.Resolve<IDataService>()));
 }
 
 std::optional<Vec2> FindButton(std::string_view name) {

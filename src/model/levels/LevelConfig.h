@@ -15,6 +15,7 @@ class ContentGeneratorBase;
 struct LevelConfig {
     LevelId Id = LevelId::None;
     foundation::SceneId SceneId = foundation::SceneId::RaceScene;
+    /// The name is the text of "Location_" followed by this.
     std::string LevelNameKey;
     /// The player's car.
     Template InitialControlled;

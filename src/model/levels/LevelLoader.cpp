@@ -99,7 +99,8 @@ std::unique_ptr<LevelConfig> ReadLevel(const std::string& name, const Json& shar
     auto level = std::make_unique<LevelConfig>();
     level->Id = EnumFrom<LevelId>(file, name);
     level->SceneId = json["SceneId"].As<SceneId>();
-    level->LevelNameKey = CheckedTerm(file, "Location_" + name);
+    level->LevelNameKey = name;
+    CheckedTerm(file, "Location_" + name);
     if (json.Has("InitialControlled")) level->InitialControlled = json["InitialControlled"].As<Template>();
     if (json.Has("InRaceHud")) level->InRaceHud = json["InRaceHud"].As<Template>();
     level->NeedToCreateEnemiesOnScene = json["NeedToCreateEnemiesOnScene"].AsBool();

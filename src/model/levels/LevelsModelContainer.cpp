@@ -1,6 +1,6 @@
 #include "model/levels/LevelsModelContainer.h"
 
-#include "engine/core/Log.h"
+#include "model/save/SavedRecords.h"
 
 namespace model {
 
@@ -20,14 +20,25 @@ T ReadBest(const Json& record, std::string_view key) {
 }
 
 LevelDataModel ReadRecord(const Json& json) {
+    const auto id = static_cast<LevelId>(json.Get<int>("LevelId"));
+    json.Check(IsEnumMember(id), "there is no such level");
     return {
-        .LevelId = static_cast<LevelId>(json.Get<int>("LevelId")),
+        .LevelId = id,
         .IsLevelUnlocked = json.Get("IsLevelUnlocked", false),
         .TimeRecord = ReadBest<float>(json, "TimeRecord"),
         .TimeWithoutBossFight = ReadBest<float>(json, "TimeWithoutBossFight"),
         .EnemyWaveRecord = ReadBest<int>(json, "EnemyWaveRecord"),
         .LaunchesCount = ReadBest<int>(json, "LaunchesCount"),
     };
+}
+
+Json WriteRecord(const LevelDataModel& level) {
+    return Json::Object({{"LevelId", static_cast<int>(level.LevelId)},
+                         {"IsLevelUnlocked", level.IsLevelUnlocked},
+                         {"TimeRecord", level.TimeRecord},
+                         {"TimeWithoutBossFight", level.TimeWithoutBossFight},
+                         {"EnemyWaveRecord", level.EnemyWaveRecord},
+                         {"LaunchesCount", level.LaunchesCount}});
 }
 
 }  // namespace
@@ -72,28 +83,15 @@ int LevelsModelContainer::GetLaunchesCount(LevelId id) const {
 }
 
 Json LevelsModelContainer::Serialize() const {
-    Json records = Json::Array();
-    for (const LevelDataModel& level : _levelsModels) {
-        records.Push(Json::Object({{"LevelId", static_cast<int>(level.LevelId)},
-                                   {"IsLevelUnlocked", level.IsLevelUnlocked},
-                                   {"TimeRecord", level.TimeRecord},
-                                   {"TimeWithoutBossFight", level.TimeWithoutBossFight},
-                                   {"EnemyWaveRecord", level.EnemyWaveRecord},
-                                   {"LaunchesCount", level.LaunchesCount}}));
-    }
-    return Json::Object({{"_levelsModels", records}});
+    return Json::Object({{"_levelsModels", WriteRecords(_levelsModels, WriteRecord)}});
 }
 
 void LevelsModelContainer::Deserialize(const Json& json) {
-    if (!json.Has("_levelsModels")) return;
-    for (const Json& record : json["_levelsModels"].Items()) {
-        try {
-            const LevelDataModel level = ReadRecord(record);
-            record.Check(IsEnumMember(level.LevelId), "there is no such level");
-            record.Check(!Has(level.LevelId), "the level has a record already");
+    for (const LevelDataModel& level : ReadRecords(json, "_levelsModels", ReadRecord)) {
+        if (Has(level.LevelId)) {
+            Log::Warning("Skipped a second saved record of {}", EnumName(level.LevelId));
+        } else {
             _levelsModels.push_back(level);
-        } catch (const JsonError& error) {
-            Log::Warning("A saved level was skipped: {}", error.what());
         }
     }
 }

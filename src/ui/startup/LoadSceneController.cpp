@@ -5,11 +5,27 @@
 #include "engine/platform/Lifecycle.h"
 #include "engine/platform/Version.h"
 #include "foundation/scenes/SceneLoadService.h"
+#include "kit/data/IDataService.h"
+#include "model/counters/CountService.h"
+#include "model/levels/LevelController.h"
+#include "model/levels/LevelsModelContainer.h"
+#include "model/recovery/TimerModel.h"
 
 namespace ui {
 
 void LoadSceneController::Inject(Container& container) {
     _sceneLoadService = &container.Resolve<SceneLoadService>();
+    const auto& models = container.Resolve<IDataService>().Models();
+    auto& records = models.Resolve<LevelsModelContainer>();
+    records.UpdateLevelsModel(container.Resolve<LevelController>().LevelIds());
+
+    // Only a new installation, or one whose records were lost, has the first level locked.
+    if (records.IsLevelUnlocked(LevelId::Desert)) return;
+    if (models.Resolve<TimerModel>().GetOfflineTime() == 0) {
+        container.Resolve<CountService>().Get(CountableItemId::Fuel).Append(FirstLaunchFuel, CountableChangerId::Debug);
+    }
+    records.TryToUnlockLevel(LevelId::Desert);
+    records.SaveModel();
 }
 
 void LoadSceneController::OnStart() {

@@ -10,7 +10,7 @@ class SceneLoadService;
 
 namespace ui {
 
-/// Runs the loading scene: asks for consent, plays the loading animation and goes on to the game.
+/// Runs the loading scene: prepares the level records and a first launch, asks for consent, and goes on to the game.
 class LoadSceneController final : public Component {
 public:
     struct Settings {
@@ -23,6 +23,8 @@ public:
     explicit LoadSceneController(Settings settings) : _settings(std::move(settings)) {}
 
 private:
+    static constexpr float FirstLaunchFuel = 30;
+
     void Inject(Container& container) override;
     void OnStart() override;
     Task ImitateLoading();
