@@ -5,6 +5,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/models/Model.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/Layers.h"
 #include "kit/core/MorvanthCoreKitConfig.h"
 #include "model/config/ModelConfigs.h"
 
@@ -12,6 +13,7 @@ namespace app {
 
 void StartGame() {
     Localization::Get();
+    Layers::SetUpCollisions();
     LoadModels();
     MorvanthCoreKitConfig::Load();
     DefineTemplates();

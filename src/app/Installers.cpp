@@ -1,10 +1,13 @@
 #include "app/Installers.h"
 
+#include "content/player/PlayerTemplates.h"
 #include "engine/data/Resources.h"
 #include "foundation/pause/PauseService.h"
 #include "foundation/pool/SceneObjectPool.h"
 #include "foundation/scenes/SceneLoadService.h"
 #include "foundation/vibration/VibrationsUtility.h"
+#include "gameplay/player/CommonCamera.h"
+#include "gameplay/player/input/MobileInputService.h"
 #include "kit/ads/IAdvertisementService.h"
 #include "kit/data/IDataService.h"
 #include "kit/dialog/IDialogService.h"
@@ -100,6 +103,7 @@ void ServicesInstaller(Container& container) {
     InstallSceneLoading(container);
     container.Construct<VibrationsUtility>();
     container.Construct<FlyingRewards>();
+    container.Bind<IInputService>([](Container&) { return std::make_unique<MobileInputService>(); });
 }
 
 void EquipmentInstaller(Container& container) {
@@ -124,6 +128,7 @@ void MainMenuInstaller(Container& container) {
 }
 
 void RaceSceneInstaller(Container& container) {
+    container.BindInstance(container.Instantiate<CommonCamera>(PlayerTemplates::Camera));
     BindResource<EntityConfig>(container, PlayerEntityName);
 }
 

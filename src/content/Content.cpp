@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/player/PlayerTemplates.h"
 #include "content/startup/StartupTemplates.h"
 #include "content/store/StoreTemplates.h"
 #include "content/widgets/ItemCards.h"
@@ -8,6 +9,7 @@ namespace content {
 
 void DefineTemplates() {
     DefineStartupTemplates();
+    DefinePlayerTemplates();
     DefineStoreTemplates();
     DefineRewardTemplates();
 }

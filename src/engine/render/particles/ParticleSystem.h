@@ -30,6 +30,11 @@ public:
     void Play();
     /// Ends the emission; living particles finish their lives.
     void Stop();
+    /// Starts a new cycle even in the middle of one.
+    void Restart() {
+        Stop();
+        Play();
+    }
     /// Freezes the effect until the next Play.
     void Pause();
     void Clear();

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace content {
+
+namespace PlayerTemplates {
+/// Its root has a ControlledCar.
+constexpr const char* Car = "player/Car";
+/// Its root has a CommonCamera.
+constexpr const char* Camera = "player/Camera";
+}  // namespace PlayerTemplates
+
+/// Defines those above, the turrets and the car's effects.
+void DefinePlayerTemplates();
+
+}  // namespace content

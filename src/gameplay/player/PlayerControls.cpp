@@ -1,0 +1,22 @@
+#include "gameplay/player/PlayerControls.h"
+
+#include "foundation/pool/ISceneObjectPool.h"
+#include "gameplay/player/CommonCamera.h"
+#include "gameplay/run/location/Location.h"
+#include "model/levels/LevelConfig.h"
+
+namespace gameplay {
+
+PlayerControls::PlayerControls(ISceneObjectPool& pool, CommonCamera& camera, const LevelConfig& levelConfig,
+                               Location& location)
+    : _controlledObject(pool.Get<PlayerControlledObject>(levelConfig.InitialControlled)) {
+    // Placed first, so that an ability that starts with the car starts in the right place.
+    SceneObject& player = _controlledObject->Object();
+    player.SetParent(nullptr);
+    player.SetPosition(location.GetPlayerInitialPoint());
+    player.SetActive(true);
+    camera.SetFollow(GetObservableTransform());
+    location.SetPlayerControls(this);
+}
+
+}  // namespace gameplay

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/physics/Listeners.h"
+#include "engine/physics/Rigidbody.h"
+#include "model/entity/PropertyHandler.h"
+
+namespace gameplay {
+
+/// A car's ramming: hurts whatever it runs into.
+class CollidingDamageDealer final : public PropertyHandler, public ICollisionListener {
+public:
+    struct Settings {
+        PropertyGroupId Id = PropertyGroupId::BumperDamage;
+        Ref<Rigidbody> CarBody;
+    };
+    explicit CollidingDamageDealer(const Settings& settings)
+        : PropertyHandler(settings.Id), _carBody(settings.CarBody) {}
+
+    float Speed() const { return glm::length(_carBody->Velocity()); }
+    void UpdateProperties() override;
+
+private:
+    void OnEnable() override;
+    void OnCollisionEnter(const Collision& collision) override;
+
+    Ref<Rigidbody> _carBody;
+    float _damage = 0;
+};
+
+}  // namespace gameplay

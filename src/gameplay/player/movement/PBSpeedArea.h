@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/physics/Listeners.h"
+
+namespace gameplay {
+
+/// A trigger that multiplies the speed of every car inside it. Areas do not stack.
+class PBSpeedArea final : public Component, public ITriggerListener {
+public:
+    struct Settings {
+        float VelocityMultiplier = 1.1f;
+    };
+    explicit PBSpeedArea(const Settings& settings) : _settings(settings) {}
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider* other) override;
+
+    Settings _settings;
+};
+
+}  // namespace gameplay
