@@ -20,12 +20,12 @@ constexpr TurretLook Turrets[] = {
     {"turrets/JustAGun", "turrets/just_a_gun", "weapons/gun", Color::Hex(0xffd23d), 1.7f},
     {"turrets/JustAGunEvolution", "turrets/just_a_gun_evolution", "weapons/gun-evolved", Color::Hex(0x7fe3ff), 2.1f},
     {"turrets/Shotgun", "turrets/shotgun", "weapons/shotgun", Color::Hex(0xffd23d), 2.8f},
-    {"turrets/ShotgunEvolution", "turrets/shotgun_evolution", "weapons/shotgun-evolved", Color::Hex(0x7fe3ff), 3.2f},
+    {"turrets/ShotgunEvolution", "turrets/shotgun_evolution", "weapons/shotgun-evolved", Color::Hex(0xb98cff), 3.2f},
     {"turrets/ElectricGun", "turrets/electric_gun", "weapons/electric", Color::Hex(0x4fc8ff), 2},
     {"turrets/ElectricGunEvolution", "turrets/electric_gun_evolution", "weapons/electric-evolved", Color::Hex(0xb98cff),
      2.4f},
-    {"turrets/Flamethrower", "turrets/flamethrower", "weapons/flame", Color::Hex(0xffd23d), 1.5f},
-    {"turrets/FlamethrowerEvolution", "turrets/flamethrower_evolution", "weapons/flame-evolved", Color::Hex(0x4fc8ff),
+    {"turrets/Flamethrower", "turrets/flamethrower", "weapons/flame", Color::Hex(0x4fc8ff), 1.5f},
+    {"turrets/FlamethrowerEvolution", "turrets/flamethrower_evolution", "weapons/flame-evolved", Color::Hex(0xb98cff),
      1.8f},
 };
 

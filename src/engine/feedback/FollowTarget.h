@@ -20,6 +20,7 @@ public:
     explicit FollowTarget(Settings settings) : _settings(settings) {}
 
     void SetTarget(Ref<SceneObject> target) { _settings.Target = target; }
+    const Vec3& Offset() const { return _settings.Offset; }
     void SetOffset(const Vec3& offset) { _settings.Offset = offset; }
 
 protected:

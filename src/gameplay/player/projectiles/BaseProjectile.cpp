@@ -22,6 +22,8 @@ void BaseProjectile::Setup(const Vec3& targetPos, std::function<void()> arrivedC
     _arrivedCallback = std::move(arrivedCallback);
     _propertyGroup = propertyGroup;
     Object().SetPositionAndRotation(projectileParent.Position(), projectileParent.Rotation());
+    _muzzle = projectileParent;
+    _audioPlayer3D->Play(_baseSettings.LaunchAudioData, Object());
     _speed = propertyGroup.Get(PropertyId::Speed, 1.f);
     _damage = propertyGroup.Get<float>(PropertyId::Damage);
     _radius = propertyGroup.Get(PropertyId::ProjectileExplosionRadius, 1.f);

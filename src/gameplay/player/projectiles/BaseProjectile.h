@@ -24,6 +24,8 @@ public:
         bool IsSpeedInSeconds = false;
         /// A particle effect for the impact; may be empty.
         Template ExplosionEffect;
+        /// Heard as it sets off, for a gun without a sound of its own.
+        const kit::AudioData* LaunchAudioData = nullptr;
     };
     explicit BaseProjectile(Settings settings) : _baseSettings(std::move(settings)) {}
 
@@ -63,6 +65,8 @@ protected:
     Vec3 _targetPos{0};
     /// Empty once the entity of whoever fired is gone.
     Ref<PropertyGroup> _propertyGroup;
+    /// What it was fired from.
+    Ref<const SceneObject> _muzzle;
     float _damage = 0;
     float _radius = 1;
     float _speed = 1;

@@ -25,7 +25,7 @@ void CarAppearance::SetSkin() {
 
 void CarAppearance::SetWeapon() {
     ReturnWeapon();
-    _currentWeaponViewTemplate = Group().Get<Template>(PropertyId::WeaponAppearance);
+    _currentWeaponViewTemplate = _replacement ? _replacement : Group().Get<Template>(PropertyId::WeaponAppearance);
     _currentWeaponView = _pool->Get<BaseGunView>(_currentWeaponViewTemplate);
     SceneObject& view = _currentWeaponView->Object();
     view.SetParent(&_model->Node("TurretMount"), false);
@@ -35,6 +35,10 @@ void CarAppearance::SetWeapon() {
     // The menu shows the car through a camera that sees only the car's layer.
     view.SetLayerWithChildren(Object().GetLayer());
     view.SetActive(true);
+}
+
+void CarAppearance::ReplaceWeapon(const Template& turret) {
+    if (std::exchange(_replacement, turret) != turret) SetWeapon();
 }
 
 void CarAppearance::ReturnWeapon() {

@@ -18,6 +18,8 @@ public:
     void UpdateProperties() override;
     /// Shows the turret that the group names.
     void SetWeapon();
+    /// Shows this turret from now on, whatever the group names.
+    void ReplaceWeapon(const Template& turret);
     BaseGunView& GetWeaponView() const { return *_currentWeaponView; }
     void SetTint(const Color& tint);
 
@@ -28,6 +30,7 @@ private:
     Ref<ISceneObjectPool> _pool;
     std::string _currentSkin;
     Ref<ModelInstance> _model;
+    Template _replacement;
     Template _currentWeaponViewTemplate;
     Ref<BaseGunView> _currentWeaponView;
 };

@@ -1,0 +1,68 @@
+#include "content/guns/GunLooks.h"
+
+#include "engine/feedback/Feedbacks.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "gameplay/Layers.h"
+
+namespace content::guns {
+
+Template DefineBurst(std::string_view name, std::vector<Emitter> emitters, float shake) {
+    return Template::Define(name, [emitters = std::move(emitters), shake](SceneObject& root) {
+        root.Add<ParticleSystem>({.Emitters = emitters, .IgnoresRotation = true});
+        if (shake > 0)
+            root.Add<FeedbackPlayer>({.Steps = {feedbacks::CameraShake(shake, 0.25f)}, .PlaysOnEnable = true});
+    });
+}
+
+Template DefineStream(std::string_view name, std::vector<Emitter> emitters, bool ignoresRotation) {
+    return Template::Define(name, [emitters = std::move(emitters), ignoresRotation](SceneObject& root) {
+        root.Add<ParticleSystem>({.Emitters = emitters, .IsLooping = true, .IgnoresRotation = ignoresRotation});
+    });
+}
+
+std::vector<Emitter> Blast(const Color& color, const Color& rim) {
+    return {emitters::Stain("fx/scorch", Scorch, 0.6f, 1.2f), emitters::Shockwave(rim, 1.1f),
+            emitters::Fireball(color, 0.8f).With([&](Emitter& fire) {
+                fire.ColorOverLife = {Colors::White, color, color, rim, rim};
+            }),
+            emitters::Sparks(rim, 1, 8).With([](Emitter& sparks) { sparks.Size = 0.07f; }),
+            emitters::Flash(color, 0.9f)};
+}
+
+Emitter Exhaust(const Color& color, float size) {
+    return {.Picture = "fx/smoke",
+            .RatePerDistance = 1.5f / size,
+            .Radius = size * 0.15f,
+            .Lifetime = {0.3f, 0.5f},
+            .Speed = size * 0.6f,
+            .Gravity = -2,
+            .Size = {size * 0.8f, size * 1.1f},
+            .SizeOverLife = {0.5f, 1, 0.8f, 0.2f},
+            .Rotation = {0, 360},
+            .ColorOverLife = {color, Silver, Silver},
+            .Opacity = {1, 0.85f, 0.3f}};
+}
+
+void AddTouch(SceneObject& projectile, float radius) {
+    projectile.SetLayer(Layers::PlayerProjectile);
+    projectile.Add<Rigidbody>({.IsKinematic = true});
+    projectile.Add<SphereCollider>({.Radius = radius, .IsTrigger = true});
+}
+
+TrailRenderer& AddTrail(SceneObject& projectile, const Color& color, float width, float seconds) {
+    return projectile.Add<TrailRenderer>(
+        {.Time = seconds, .Width = width, .ColorOverLife = {color}, .Opacity = {1, 0.8f, 0}, .Style = {.Core = 0.3f}});
+}
+
+void AddStreak(SceneObject& projectile, const Color& color, float width, float length) {
+    projectile.Add<LineRenderer>({.Points = {{0, 0, length * 0.3f}, {0, 0, -length * 0.7f}},
+                                  .IsLocal = true,
+                                  .StartWidth = width,
+                                  .Tint = color,
+                                  .Style = {.Picture = "fx/spark", .Core = 0.5f}});
+}
+
+}  // namespace content::guns

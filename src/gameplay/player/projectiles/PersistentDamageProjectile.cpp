@@ -1,0 +1,78 @@
+#include "gameplay/player/projectiles/PersistentDamageProjectile.h"
+
+#include "engine/physics/Physics.h"
+#include "gameplay/player/health/Health.h"
+
+namespace gameplay {
+namespace {
+
+constexpr size_t MaxTargets = 10;
+/// Degrees per second about each axis.
+constexpr float SpinSpeed = 180;
+constexpr float SoundSynchronizeRate = 0.2f;
+
+}  // namespace
+
+void PersistentDamageProjectile::OnCreate() {
+    if (_settings.PersistentEffect) _persistentEffectInitialRotation = _settings.PersistentEffect->Object().Rotation();
+}
+
+void PersistentDamageProjectile::OnSetupEnded() {
+    _duration = _propertyGroup->Get<float>(PropertyId::ProjectileActivityDuration);
+    _frequency = _propertyGroup->Get<float>(PropertyId::ProjectilePersistentDamageFrequency);
+    if (!_workPlayer3DAgent) _workPlayer3DAgent = _audioPlayer3D->TryGetAgent(AudioPriority::High);
+    BaseProjectile::OnSetupEnded();
+}
+
+void PersistentDamageProjectile::OnFlightUpdate(const Vec3& startPosition, const Vec3& targetPos,
+                                                float normalizedFlightDuration) {
+    const float height = _baseSettings.YAxisTrajectoryMultiplier.Evaluate(normalizedFlightDuration);
+    Object().SetPosition(Lerp(startPosition, targetPos, normalizedFlightDuration) + Axis::Up * height);
+    if (_settings.RotateDuringFlight)
+        Object().SetRotation(Object().Rotation() * Euler(Vec3(SpinSpeed * Time::DeltaTime())));
+}
+
+void PersistentDamageProjectile::OnFlightEnded(bool withCollision, Collider* other) {
+    BaseProjectile::OnFlightEnded(withCollision, other);
+    if (const Ref<ParticleSystem> effect = _settings.PersistentEffect) {
+        Object().SetRotation(NoRotation);
+        effect->Object().SetRotation(_persistentEffectInitialRotation);
+        effect->Object().SetLocalScale(2 * _radius);
+        effect->Play();
+    }
+    StartRoutine(Burn());
+}
+
+Task PersistentDamageProjectile::Burn() {
+    PersistentDamageStart.Raise();
+    if (_workPlayer3DAgent) {
+        const AudioData* sound = _settings.BurnAudioData ? _settings.BurnAudioData : _baseSettings.AudioData;
+        _workPlayer3DAgent->Play(sound, Object(), false, true, SoundSynchronizeRate);
+    }
+    for (float elapsed = 0; elapsed < _duration; elapsed += _frequency) {
+        ApplyDamage();
+        co_await Delay(_frequency);
+    }
+    if (_settings.PersistentEffect) _settings.PersistentEffect->Stop();
+    Suicide();
+}
+
+void PersistentDamageProjectile::ApplyDamage() {
+    std::array<Collider*, MaxTargets> targets;
+    for (const Collider* target : Physics::OverlapSphere(Object().Position(), _radius, _targetLayerMask, targets)) {
+        if (_isDeactivated) return;
+        if (Health* health = target->Object().GetInParent<Health>()) health->ApplyDamage(_damage, _damageDealerType);
+    }
+}
+
+void PersistentDamageProjectile::Suicide() {
+    PersistentDamageEnd.Raise();
+    ReturnSoundAgent();
+    Arrive();
+}
+
+void PersistentDamageProjectile::ReturnSoundAgent() {
+    if (const Ref<IPlayer3DAgent> agent = std::exchange(_workPlayer3DAgent, nullptr)) agent->Return();
+}
+
+}  // namespace gameplay
