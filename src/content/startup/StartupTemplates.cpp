@@ -45,10 +45,9 @@ Button& AddConsentButton(UiParent parent, std::string name, const Placement& pla
 
 void BuildConsentPopup(SceneObject& root, const GdprConstants& links) {
     MakeElement(root, Place::Fill());
-    AddDimmer(root, Palette::Dimmer.WithAlpha(0.35f));
-    Image& panel = AddPanel(AddSafeArea(root), Place::PivotedInMiddle(Place::Bottom({660, 590}, {0, 70})));
+    Image& panel = AddPanel(AddSafeArea(root), Place::PivotedInMiddle(Place::Bottom({660, 560}, {0, 70})));
     AddHeader(panel, Place::Top({500, 96}, {0, -34}), "Consent_Title");
-    AddLabel(panel, Place::TopBand(150, 74, 40), "Consent_Text", Styles::Sized(30));
+    AddLabel(panel, Place::TopBand(120, 72, 36), "Consent_Text", Styles::Sized(30));
 
     const auto link = [&](std::string name, float fromBottom, std::string term) -> Button& {
         return AddConsentButton(panel, std::move(name), Place::BottomBand(84, fromBottom, 36), ButtonColor::Blue,

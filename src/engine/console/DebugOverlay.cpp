@@ -1,15 +1,13 @@
 #include "engine/console/DebugOverlay.h"
 
 #include <imgui.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "engine/canvas/draw/CanvasRenderer.h"
 #include "engine/console/Console.h"
 #include "engine/core/Time.h"
 #include "engine/data/Files.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/MemoryUse.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/scene/SceneGraph.h"
@@ -25,12 +23,6 @@ constexpr std::pair<ImGuiKey, Key> EditingKeys[]{{ImGuiKey_LeftArrow, Key::Left}
                                                  {ImGuiKey_UpArrow, Key::Up},     {ImGuiKey_DownArrow, Key::Down},
                                                  {ImGuiKey_Enter, Key::Enter},    {ImGuiKey_Backspace, Key::Backspace},
                                                  {ImGuiKey_Tab, Key::Tab},        {ImGuiKey_Space, Key::Space}};
-
-size_t ResidentMegabytes() {
-    size_t pages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    return residentPages * static_cast<size_t>(sysconf(_SC_PAGESIZE)) >> 20;
-}
 
 std::string CommonStart(const std::vector<std::string>& lines) {
     std::string start = lines.front();
@@ -147,7 +139,7 @@ void DebugOverlay::DrawStats() const {
     ImGui::SetNextWindowSize({0, 0});
     ImGui::Begin("Stats", nullptr, FixedWindow | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing);
     ImGui::Text("%.0f fps, %.1f ms", 1 / _frameTime, _frameTime * 1000);
-    ImGui::Text("%zu MB, %zu objects", ResidentMegabytes(), World::Get<SceneGraph>().ObjectCount());
+    ImGui::Text("%zu MB, %zu objects", MemoryUse::Measure().Resident >> 20, World::Get<SceneGraph>().ObjectCount());
     ImGui::End();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/simulation/PhysicsWorld.h"
 
 namespace engine {
@@ -48,6 +49,11 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     const bool actsAtOnce = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
     (actsAtOnce ? _body->Velocity : _body->Acceleration) += dependsOnMass ? force / _body->Mass : force;
     WakeUp();
+}
+
+void Rigidbody::AddTorque(const Vec3& torque) {
+    if (_body->IsRotationFrozen) return;
+    SetAngularVelocity(_body->AngularVelocity + torque / _body->Inertia() * Time::FixedDeltaTime);
 }
 
 bool Rigidbody::UsesGravity() const {

@@ -48,6 +48,8 @@ public:
     Vec3 AngularVelocity() const;
     void SetAngularVelocity(const Vec3& velocity);
     void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
+    /// Turns the body as that torque does in one physics step.
+    void AddTorque(const Vec3& torque);
 
     bool UsesGravity() const;
     void SetUsesGravity(bool usesGravity);

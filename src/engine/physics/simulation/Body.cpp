@@ -23,7 +23,7 @@ void Body::Prepare(float step) {
     if (IsHeightFrozen) Velocity.y = 0;
     AngularVelocity = IsRotationFrozen ? Vec3(0) : AngularVelocity / (1 + AngularDrag * step);
 
-    const float inertia = IsRotationFrozen ? 0 : 0.4f * Mass * InertiaRadius * InertiaRadius;
+    const float inertia = IsRotationFrozen ? 0 : Inertia();
     Solved.setLinearFactor({1, IsHeightFrozen ? 0.f : 1.f, 1});
     Solved.setMassProps(Mass, {inertia, inertia, inertia});
     Solved.setLinearVelocity(ToBullet(Velocity));

@@ -26,6 +26,7 @@ public:
     };
 
     bool IsMoving() const { return Mode == State::Moving; }
+    float Inertia() const { return 0.4f * Mass * InertiaRadius * InertiaRadius; }
     /// Ends a rest, but not a hold.
     void Disturb();
 

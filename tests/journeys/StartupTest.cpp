@@ -1,0 +1,96 @@
+#include "engine/audio/AudioSystem.h"
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/core/Time.h"
+#include "engine/data/Files.h"
+#include "engine/localization/Localization.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Lifecycle.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/scenes/SceneLoadService.h"
+#include "kit/ads/IAdvertisementService.h"
+#include "support/GameTest.h"
+
+namespace app {
+namespace {
+
+class StartupTest : public GameTest {
+protected:
+    StartupTest() { Launch(); }
+
+    bool LeavesTheLoadingScene() {
+        return RunUntil([] { return World::Get<Scenes>().ActiveIndex() != 0u; }, 4);
+    }
+
+    static void ExpectReadableInEveryLanguage() {
+        for (const std::string& language : Localization::Get().Languages()) {
+            Localization::Get().SetLanguage(language);
+            for (const ShownText& text : ShownTexts()) EXPECT_TRUE(text.Fits && text.Translated) << text.Content;
+        }
+    }
+};
+
+TEST_F(StartupTest, ConsentIsAskedForAtEveryStartUntilItIsGiven) {
+    std::vector<std::string> pages;
+    Device::Get().UrlOpened.Subscribe(this, [&](const std::string& url) { pages.push_back(url); });
+    Tap("consent/terms");
+    Tap("consent/privacy");
+    EXPECT_THAT(pages, testing::ElementsAre(testing::EndsWith("terms"), testing::EndsWith("privacy")));
+    ExpectReadableInEveryLanguage();
+    EXPECT_FALSE(LeavesTheLoadingScene());
+    Tap("consent/decline");
+    EXPECT_TRUE(Lifecycle::Get().IsQuitRequested());
+
+    Relaunch();
+    EXPECT_EQ(Preferences::Get().GetInt("GdprService.0.0.1"), 2);
+    Tap("consent/accept");
+    EXPECT_TRUE(LeavesTheLoadingScene());
+
+    Relaunch();
+    EXPECT_TRUE(LeavesTheLoadingScene());
+}
+
+TEST_F(StartupTest, AVideoStopsTheGameAndRewardsOnlyAtItsEnd) {
+    RunFor(1);
+    int rewards = 0;
+    const auto play = [&] { Resolve<IAdvertisementService>().PlayRewarded([&] { ++rewards; }); };
+    const auto isGameRunning = [] { return Time::Scale() == 1 && World::Get<AudioSystem>().ListenerVolume == 1; };
+
+    play();
+    RunFor(2);
+    EXPECT_EQ(Time::Scale() + World::Get<AudioSystem>().ListenerVolume, 0);
+    EXPECT_FALSE(CanTap("consent/accept"));
+    ExpectReadableInEveryLanguage();
+    Tap("ad/close");
+    EXPECT_TRUE(isGameRunning());
+    RunFor(6);
+    EXPECT_EQ(rewards, 0);
+
+    play();
+    Lifecycle::Get().SetFocus(false);
+    RunFor(6);
+    Lifecycle::Get().SetFocus(true);
+    RunFor(4.9);
+    EXPECT_TRUE(CanTap("ad/close"));
+    RunFor(0.2);
+    EXPECT_TRUE(isGameRunning());
+    EXPECT_EQ(rewards, 0);
+    RunFor(1);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_THAT(*ReadFile(DataPath("analytics.jsonl")),
+                testing::ContainsRegex("ad_reward_show\".*ad_impressions_1.*ad_reward_cancel.*ad_reward_show\".*"
+                                       "ad_reward_shown.*ad_reward_cancel"));
+}
+
+TEST_F(StartupTest, TheCurtainStopsTapsFromTheRequestUntilItHasLifted) {
+    RunFor(1);
+    Resolve<SceneLoadService>().LoadScene("Loading", {}, true);
+    EXPECT_FALSE(CanTap("consent/accept"));
+    RunFor(0.7);
+    EXPECT_FALSE(CanTap("consent/accept"));
+    RunFor(0.3);
+    EXPECT_TRUE(CanTap("consent/accept"));
+}
+
+}  // namespace
+}  // namespace app

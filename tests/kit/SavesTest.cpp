@@ -1,0 +1,166 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/core/OnExit.h"
+#include "engine/core/Random.h"
+#include "kit/data/DataLoader.h"
+#include "kit/data/DataService.h"
+#include "support/EngineTest.h"
+
+namespace kit {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Wallet : ProgressModel {
+    Json Serialize() const override { return Json::Object({{"Coins", Coins}, {"Owner", Owner}}); }
+    void Deserialize(const Json& json) override {
+        Coins = json.Get("Coins", Coins);
+        Owner = json.Get("Owner", Owner);
+    }
+
+    int Coins = -1;
+    std::string Owner = "nobody";
+};
+
+class SavesTest : public EngineTest {
+protected:
+    SavesTest() { Start(); }
+
+    void Start() {
+        Data.emplace(std::vector{ProgressModelType::Of<Wallet>()});
+        Data->PrepareService();
+    }
+
+    Wallet& Model() { return Data->Models().Resolve<Wallet>(); }
+
+    void Earn(int coins) {
+        Model().Coins = coins;
+        Model().DemandSave();
+    }
+
+    int CoinsOnDisk() const {
+        const auto loaded = DataLoader::LoadProgressJson(Tool, ProgressModelType::Of<Wallet>());
+        return static_cast<const Wallet&>(*loaded.Model).Coins;
+    }
+
+    DataTool Tool;
+    fs::path File = DataDir() / "Data/Models/Wallet.mvd";
+    std::optional<DataService> Data;
+};
+
+TEST_F(SavesTest, AModelComesBackFromItsScrambledFile) {
+    EXPECT_TRUE(WasLogged("File for [Wallet] not found, applied default data"));
+    EXPECT_FALSE(fs::exists(File));
+    Model().Owner = "Ёж";
+    Earn(5);
+
+    const std::string json = R"({"Coins":5,"Owner":"Ёж"})";
+    std::string bytes = *ReadFile(File);
+    const char key = bytes[0] ^ '{';
+    for (char& byte : bytes) byte ^= key;
+    EXPECT_NE(key, 0);
+    EXPECT_EQ(bytes, json);
+
+    Start();
+    EXPECT_EQ(Model().Owner, "Ёж");
+    struct Stranger : Wallet {};
+    EXPECT_THROW(Data->Models().Resolve<Stranger>(), std::invalid_argument);
+}
+
+TEST_F(SavesTest, ARequestInsideTheIntervalIsWrittenAtItsEndOrAtTheExit) {
+    Earn(1);
+    RunFor(1.5);
+    Earn(2);
+    RunFor(0.4);
+    EXPECT_EQ(CoinsOnDisk(), 1);
+    RunFor(0.2);
+    EXPECT_EQ(CoinsOnDisk(), 2);
+
+    Earn(3);
+    EXPECT_EQ(CoinsOnDisk(), 2);
+    StopWorld();
+    EXPECT_EQ(CoinsOnDisk(), 3);
+    Earn(4);
+    EXPECT_EQ(CoinsOnDisk(), 4) << "a request made while the application is taken down";
+}
+
+TEST_F(SavesTest, AFullDiskLeavesTheOldFileAndTheWritePending) {
+    Earn(1);
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{8, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const OnExit restore([&] {
+            setrlimit(RLIMIT_FSIZE, &usual);
+            std::signal(SIGXFSZ, handler);
+            std::clearerr(stdout);
+        });
+        Earn(2);
+        RunFor(3);
+    }
+    EXPECT_EQ(CoinsOnDisk(), 1);
+    RunFor(2);
+    EXPECT_EQ(CoinsOnDisk(), 2);
+}
+
+TEST_F(SavesTest, ADamagedFileGivesDefaultsAndIsKept) {
+    std::string noise(200, '\0');
+    std::ranges::generate(noise, [] { return static_cast<char>(Random::Range(0, 256)); });
+    const std::string texts[]{"", R"({"Coins":5,"Ow)", noise, "null", "[1]", R"({"Coins":5,"Owner":7})"};
+    for (const std::string& text : texts) {
+        WriteFileAtomically(File, Tool.Security.Encrypt(text));
+        Start();
+        EXPECT_EQ(Model().Coins, -1) << text;
+        Earn(9);
+        EXPECT_EQ(CoinsOnDisk(), 9);
+    }
+    EXPECT_TRUE(WasLogged("Corrupted data for [Wallet], set default data. \n "));
+
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(File.parent_path())) {
+        if (entry.path() != File) kept.push_back(Tool.Security.Decrypt(*ReadFile(entry.path())));
+    }
+    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(texts));
+}
+
+TEST_F(SavesTest, AnUnreadableFileIsKeptToo) {
+    fs::create_directories(File / "inside");
+    Start();
+    Earn(9);
+    EXPECT_EQ(CoinsOnDisk(), 9);
+    EXPECT_TRUE(fs::exists(File.string() + ".damaged/inside"));
+}
+
+TEST_F(SavesTest, AKillAtAnyMomentLeavesAWholeFile) {
+    Model().Owner.assign(100'000, 'x');
+    Earn(0);
+    int furthest = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        while (writer == 0) {
+            ++Model().Coins;
+            Model().DemandSaveImmediate();
+        }
+        // The writer gets at least one save in, so the kill meets it at work even on a slow machine.
+        if (round == 0) {
+            while (CoinsOnDisk() == 0) std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 310));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        furthest = std::max(furthest, CoinsOnDisk());
+        ASSERT_FALSE(WasLogged("Corrupted")) << "round " << round;
+        ASSERT_GE(CoinsOnDisk(), 0);
+    }
+    EXPECT_GT(furthest, 0);
+}
+
+}  // namespace
+}  // namespace kit
