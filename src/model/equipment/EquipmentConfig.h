@@ -14,6 +14,9 @@ NAMED_ENUM(EquipmentId, None = 0, WeaponElectric = 10, WeaponShotgun = 11, Weapo
            Wheels4 = 33, Shield1 = 40, Shield2 = 41, Shield3 = 42, Shield4 = 43, CarSkinBattleBeetle = 100,
            CarSkinHellHound = 101, CarSkinSteelStalker = 102, CarSkinWastelandWarrior = 103);
 
+/// What every inventory holds.
+inline constexpr std::array DefaultEquipment{EquipmentId::WeaponJustAGun, EquipmentId::CarSkinBattleBeetle};
+
 /// The highest level, counted from 0, of an item of that rarity other than a car skin; -1 for an unknown rarity.
 int MaxLevelOf(RarityTypeId rarity);
 

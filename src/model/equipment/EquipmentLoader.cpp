@@ -176,6 +176,10 @@ EquipmentConfigsContainer LoadEquipmentConfigs(const EntityConfig& player) {
                 item.Key(), std::make_unique<EquipmentConfig>(ReadItem(item, slots, rarities, player))));
         }
     }
+    for (const EquipmentId id : DefaultEquipment) {
+        if (Resources::Find<EquipmentConfig>(EnumName(id))) continue;
+        throw JsonError(fmt::format("assets/config/equipment/items: {} is missing; every player has it", EnumName(id)));
+    }
     return container;
 }
 

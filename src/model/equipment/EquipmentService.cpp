@@ -56,7 +56,7 @@ void EquipmentService::Restore(const EquipmentConfig& config, const EquipmentDat
 
 void EquipmentService::InitDefaultEquipment() {
     const auto find = [this](EquipmentId id) { return std::ranges::find(_equipment, id, &Equipment::Id); };
-    for (const EquipmentId id : {EquipmentId::WeaponJustAGun, EquipmentId::CarSkinBattleBeetle}) {
+    for (const EquipmentId id : DefaultEquipment) {
         if (find(id) == _equipment.end()) CreateNewEquipment(id, RarityTypeId::Common, 0)->Activate();
     }
     if (!FindActive(EquipmentType::CarSkin)) {

@@ -1,0 +1,121 @@
+#include "ModelTest.h"
+#include "foundation/scenes/SceneLoadService.h"
+#include "model/experience/PlayerExperience.h"
+#include "model/recovery/RecoverableResourcesController.h"
+
+namespace model {
+namespace {
+
+using CountersTest = ModelTest;
+using enum CountableItemId;
+using testing::ElementsAre;
+
+TEST_F(CountersTest, AppendsRoundToEvenAndSpendsRoundDown) {
+    Launch();
+    CountableItem& money = Count(Money);
+    std::vector<float> deltas;
+    const auto record = [&](const CountableAmountChangedEventArgs& change) { deltas.push_back(change.Delta); };
+    Resolve<CountService>().AnyAppended.Subscribe(this, record);
+    Resolve<CountService>().AnySpent.Subscribe(this, record);
+
+    for (const float amount : {2.5f, 3.5f, 4.f}) money.Append(amount);
+    EXPECT_FALSE(money.TrySpendResource(10.5f));
+    EXPECT_TRUE(money.TrySpendResource(9.7f));
+    for (const float refused : {-1.f, NAN, INFINITY}) {
+        EXPECT_THROW(money.Append(refused), std::invalid_argument);
+        EXPECT_THROW(money.TrySpendResource(refused), std::invalid_argument);
+    }
+    EXPECT_THAT(deltas, ElementsAre(2.5f, 3.5f, 4.f, 9.7f));
+    EXPECT_EQ(money.InRaceReceived(), 10);
+    Resolve<SceneLoadService>().LoadSceneRequestReceived.Raise();
+    EXPECT_EQ(money.InRaceReceived(), 0);
+
+    Relaunch();
+    EXPECT_EQ(Look()["counters"]["Money"], 1);
+    EXPECT_EQ(ReadSave("CountServiceModel")["ItemModels"][1].Dump(),
+              R"({"Id":2,"TotalReceived":10.0,"TotalSpent":9.0,"AppendsAmount":3})");
+}
+
+TEST_F(CountersTest, ImpossibleSavedTotalsAreRepairedAndTheRestIsKept) {
+    WriteSave("CountServiceModel", R"({"ItemModels":[
+        {"Id":2,"TotalReceived":1e300,"TotalSpent":5}, {"Id":3,"TotalReceived":70,"TotalSpent":-4}, "rubbish",
+        {"Id":6,"TotalReceived":null}, {"Id":77,"TotalReceived":1}, {"Id":11,"TotalReceived":5,"TotalSpent":2}]})");
+    Launch();
+    EXPECT_EQ(Count(Money).Amount(), 0);
+    EXPECT_EQ(Count(Gems).Amount(), 70);
+    EXPECT_EQ(Count(Spares).Amount(), 0);
+    EXPECT_EQ(Count(KeyGold).Amount(), 3);
+    EXPECT_TRUE(WasLogged("impossible TotalReceived"));
+}
+
+TEST_F(CountersTest, AnAccountLevelIsAnnouncedOnceAndTheLastNeedRepeats) {
+    Launch();
+    const ExperienceData data{{100, 200}};
+    PlayerExperience experience(Resolve<CountService>(), data);
+    std::vector<int> levels;
+    experience.LevelChanged.Subscribe(this, [&] { levels.push_back(experience.CurrentLevel()); });
+    for (const float amount : {99, 1, 450}) experience.AppendExperience(amount, CountableChangerId::None, true);
+    experience.UpdateViews(true);
+    EXPECT_THAT(levels, ElementsAre(1, 3));
+    EXPECT_EQ(experience.GetTotalExperienceInCurrentLevel(), 50);
+}
+
+class RecoveryTest : public ModelTest {
+protected:
+    const RecoverableResourceConfig& Config() const { return Resolve<RecoverableResourcesContainer>()[Fuel]; }
+
+    /// Quits with that much fuel at the moment of a heartbeat, and starts again later.
+    void ComeBack(float fuel, double secondsLater) {
+        RunFor(2.1);
+        Count(Fuel).ResetCountable();
+        Count(Fuel).Append(fuel);
+        Relaunch(secondsLater);
+    }
+};
+
+TEST_F(RecoveryTest, OfflineTimeIsCreditedUpToTheLimitAndAClockSetBackGivesNothing) {
+    Launch();
+    const auto [item, step, seconds, limit] = Config();
+    ComeBack(2, 2.75 * seconds);
+    EXPECT_EQ(Count(Fuel).Amount(), 2 + 2 * step);
+    RunFor(0.25 * seconds - 2);
+    EXPECT_EQ(Count(Fuel).Amount(), 2 + 2 * step);
+    RunFor(3);
+    EXPECT_EQ(Count(Fuel).Amount(), 2 + 3 * step) << "the offline remainder shortens the first countdown";
+
+    ComeBack(2, 1000 * seconds);
+    EXPECT_EQ(Count(Fuel).Amount(), limit);
+    ComeBack(limit + 5, 1000 * seconds);
+    EXPECT_EQ(Count(Fuel).Amount(), limit + 5);
+    ComeBack(2, -10.5 * seconds);
+    EXPECT_EQ(Count(Fuel).Amount(), 2);
+    EXPECT_THAT(ReadSave("TimerModel").Dump(), testing::MatchesRegex(R"(\{"_exitTime":[0-9]+,"_enterTime":[0-9]+\})"));
+}
+
+TEST_F(RecoveryTest, CountdownsFollowSpendingFillingAndTheMenu) {
+    Launch();
+    RunFrames(3);
+    auto& recovery = Resolve<RecoverableResourcesController>();
+    std::vector<float> countdowns;
+    recovery.RecoveringStarted.Subscribe(this, [&](CountableItemId, float seconds) { countdowns.push_back(seconds); });
+    recovery.RecoveringCanceled.Subscribe(this, [&] { countdowns.push_back(0); });
+    const auto enterMenu = [this] {
+        Resolve<SceneLoadService>().SceneLoaded.Raise("MainMenu");
+        RunFrames(3);
+    };
+
+    Count(Fuel).Append(Config().RecoverLimitAmount);
+    enterMenu();
+    EXPECT_THAT(countdowns, ElementsAre(0));
+    Count(Fuel).TrySpendResource(Count(Fuel).Amount());
+    RunFrames(2);
+    enterMenu();
+    EXPECT_THAT(countdowns, ElementsAre(0, Config().RecoverTime, Config().RecoverTime));
+
+    const auto exitTime = ReadSave("TimerModel").Get<int64_t>("_exitTime");
+    RunFor(5);
+    EXPECT_GT(ReadSave("TimerModel").Get<int64_t>("_exitTime"), exitTime);
+}
+
+}  // namespace
+}  // namespace model

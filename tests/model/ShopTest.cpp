@@ -1,0 +1,204 @@
+#include "ModelTest.h"
+#include "foundation/text/DateTimeExtensions.h"
+#include "kit/ads/IAdvertisementService.h"
+#include "model/shop/PurchaseLoader.h"
+#include "model/shop/content/ContentReader.h"
+#include "model/shop/store/PurchaseHandler.h"
+
+namespace model {
+namespace {
+
+using enum PurchaseId;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Status = Purchase::Status;
+
+class ShopTest : public ModelTest {
+protected:
+    /// A purchase of 5 coins for gems, with these further members.
+    Purchase MakePurchase(std::string_view members, PurchaseModel saved = {}) {
+        _shop = ReadPurchases(Json::Parse(fmt::format(R"({{"Contents": {{}}, "Purchases": {{"MoneyPack_S": {{
+            "PriceType": "Gems", "Price": 10, "Content": [{{"Resource": "Money", "Amount": 5}}], {}}}}}}})",
+                                                      members)),
+                              {});
+        return {_shop.PurchaseConfigs[0], {Resolve<CountService>(), Inventory()}, saved, Resolve<PurchaseHandler>()};
+    }
+
+    void LaunchAt(std::string_view date) {
+        const int64_t ticks = DateTimeExtensions::ToDateTime(date) - Time::UtcTicks();
+        RestartWorld(static_cast<double>(ticks) / Time::TicksPerSecond);
+        Launch();
+    }
+
+    static std::vector<std::string> Draw(ContentGeneratorBase& generator) {
+        ContentList contents;
+        generator.AddContentTo(contents);
+        std::vector<std::string> texts;
+        for (const auto& content : contents) {
+            const auto* resource = dynamic_cast<const ResourceContent*>(content.get());
+            const auto* item = dynamic_cast<const EquipmentContent*>(content.get());
+            texts.push_back(fmt::format(
+                "{} {}", content->Amount(),
+                resource ? EnumName(resource->Resource().Id) : EnumName(item->CreatePreview()->RarityId())));
+        }
+        return texts;
+    }
+
+private:
+    PurchaseDataContainer _shop;
+};
+
+TEST_F(ShopTest, EverythingIsOnSaleAndAResourcePriceIsPaidInFullOrNotAtAll) {
+    Launch();
+    for (const PurchaseId id : EnumValues<PurchaseId>()) {
+        if (id != None) EXPECT_FALSE(Shop().GetPurchase(id).ContentPack().empty()) << EnumName(id);
+    }
+
+    const Purchase& pack = Shop().GetPurchase(MoneyPack_S);
+    CountableItem& gems = Count(CountableItemId::Gems);
+    int shortfalls = 0;
+    gems.HaveNotEnoughAmount.Subscribe(this, [&] { ++shortfalls; });
+    gems.Append(pack.GetPrice() - 1);
+    EXPECT_FALSE(Shop().CanBuy(MoneyPack_S));
+    Shop().Buy(MoneyPack_S);
+    EXPECT_EQ(shortfalls, 1);
+    EXPECT_EQ(pack.PurchaseCount(), 0);
+
+    gems.Append(1);
+    Shop().Buy(MoneyPack_S);
+    EXPECT_EQ(SavedBalance(CountableItemId::Gems), 0);
+    EXPECT_EQ(SavedBalance(CountableItemId::Money), pack.ContentPack()[0]->GetFinalAmount());
+}
+
+TEST_F(ShopTest, ARisingPriceRisesByMoreEachTime) {
+    Launch();
+    Purchase purchase = MakePurchase(R"("PriceCoefficient": 5)");
+    for (const char* price : {"10", "15", "25", "40", "60"}) {
+        EXPECT_EQ(purchase.TryGetPriceString(), price);
+        purchase.AppendPurchaseCounter();
+    }
+}
+
+TEST_F(ShopTest, LimitsEndAtUtcMidnightOrAfterTheirInterval) {
+    LaunchAt("03/05/2031 23:30:00");
+    Purchase purchase = MakePurchase(R"("DailyLimit": 2, "TimeBetweenPurchase": 600, "PurchaseLimit": 3)");
+    const auto statusAfter = [&](double seconds) {
+        World::Current().Idle(seconds);
+        return purchase.GetPurchaseStatus();
+    };
+    purchase.AppendPurchaseCounter();
+    EXPECT_EQ(statusAfter(598), Status::WaitingForTimeLimit);
+    EXPECT_EQ(statusAfter(2), Status::Available);
+    purchase.AppendPurchaseCounter();
+    EXPECT_EQ(statusAfter(1197), Status::WaitingForTimeLimit);
+    EXPECT_EQ(statusAfter(4), Status::Available);
+    purchase.AppendPurchaseCounter();
+    EXPECT_EQ(statusAfter(200000), Status::LimitReached);
+}
+
+TEST_F(ShopTest, ALastingPurchaseIsAppliedAgainUnlessItsTimeIsUp) {
+    Launch();
+    MakePurchase(R"("NeedToRestoreInNewSession": false)", {.PurchaseCount = 2});
+    MakePurchase(R"("NeedToRestoreInNewSession": true, "TimeBeforeWithdraw": 60)", {.PurchaseCount = 2});
+    EXPECT_EQ(Count(CountableItemId::Money).Amount(), 0);
+    MakePurchase(R"("NeedToRestoreInNewSession": true)", {.PurchaseCount = 2});
+    EXPECT_EQ(Count(CountableItemId::Money).Amount(), 5);
+}
+
+TEST_F(ShopTest, RealMoneyIsGrantedOnlyByTheSheetsConfirmButton) {
+    LaunchAt("03/05/2031 10:00:00");
+    const Purchase& offer = Shop().GetPurchase(GemsPack_S_X2);
+    EXPECT_EQ(offer.GetPurchaseStatus(), Status::WaitingForPrice);
+    ASSERT_TRUE(RunUntil([&] { return offer.IsPurchaseAvailable(); }));
+    EXPECT_EQ(offer.TryGetPriceString(), "$0.99");
+
+    Shop().Buy(GemsPack_S_X2);
+    Shop().Buy(GemsPack_S_X2);
+    EXPECT_EQ(Look()["dialogs"].Items().size(), 1);
+    Tap("store/cancel");
+    EXPECT_EQ(offer.PurchaseCount(), 0);
+
+    Shop().PurchaseBought.Subscribe(this, [](const Purchase& bought) {
+        EXPECT_GE(SavedBalance(CountableItemId::Gems), bought.ContentPack()[0]->GetFinalAmount());
+    });
+    for (const PurchaseId id : {GemsPack_S_X2, GemsPack_M}) {
+        Shop().Buy(id);
+        Tap("store/confirm");
+    }
+    EXPECT_THAT(ReadSave("PurchaseModelsContainer").Dump(),
+                HasSubstr(R"({"Id":19,"PurchaseCount":1,"_durationTo":"01/01/0001 00:00:00",)"
+                          R"("_purchaseHistory":[{"DateTimeStr":"03/05/2031 10:00:0)"));
+    const std::string events = AnalyticsText();
+    for (const auto& [text, count] :
+         {std::pair{"first_buy", 1}, {"shop_item_buy", 2}, {"in-app-purchase", 2}, {":4.99", 4}}) {
+        int found = 0;
+        for (size_t at = events.find(text); at != events.npos; at = events.find(text, at + 1)) ++found;
+        EXPECT_EQ(found, count) << text;
+    }
+
+    Relaunch();
+    EXPECT_EQ(Shop().GetPurchase(GemsPack_S_X2).GetPurchaseStatus(), Status::LimitReached);
+}
+
+TEST_F(ShopTest, OnlyPurchasedTransactionsOfKnownProductsAreGranted) {
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return Resolve<PurchaseHandler>().InitializeState(); }));
+    std::vector<PurchaseId> granted, restored;
+    Shop().PurchaseBought.Subscribe(this, [&](const Purchase& purchase) { granted.push_back(purchase.Id()); });
+    Resolve<PurchaseHandler>().SuccessRestoring.Subscribe(this, [&](const auto& ids) { restored = ids; });
+
+    using enum TransactionState;
+    const std::vector<BillingTransaction> transactions{
+        {"gems_l", Restored}, {"stranger", Purchased}, {"", Purchased}, {"gems_s", Failed}, {"gems_m", Purchased}};
+    Resolve<IBillingService>().TransactionStateChanged.Raise(transactions);
+    Resolve<IBillingService>().RestoreCompleted.Raise(transactions, std::nullopt);
+    EXPECT_THAT(granted, ElementsAre(GemsPack_M));
+    EXPECT_THAT(restored, ElementsAre(GemsPack_L, GemsPack_S, GemsPack_M));
+    EXPECT_TRUE(WasLogged("unknown product 'stranger'"));
+}
+
+TEST_F(ShopTest, AWatchedVideoPaysForFuel) {
+    Launch();
+    Tap("consent/accept");
+    ASSERT_TRUE(RunUntil([this] { return Resolve<IAdvertisementService>().HasVideo(); }));
+    const float fuel = Count(CountableItemId::Fuel).Amount();
+    const Purchase& refill = Shop().GetPurchase(EnergyForAd);
+    Shop().Buy(EnergyForAd);
+    EXPECT_EQ(refill.PurchaseCount(), 0);
+    ASSERT_TRUE(RunUntil([&] { return refill.PurchaseCount() == 1; }, 40));
+    EXPECT_EQ(Count(CountableItemId::Fuel).Amount(), fuel + refill.ContentPack()[0]->GetFinalAmount());
+}
+
+TEST_F(ShopTest, ABadSavedDateKeepsTheCount) {
+    WriteSave("PurchaseModelsContainer", R"({"Purchases":[{"Id":19,"PurchaseCount":1,"_durationTo":"soon",
+        "_purchaseHistory":[{"DateTimeStr":"13/45/2030"},{"DateTimeStr":"01/02/2030 03:04:05"}]},
+        {"Id":20,"PurchaseCount":-7}]})");
+    Launch();
+    EXPECT_EQ(Shop().GetPurchase(GemsPack_S_X2).GetPurchaseStatus(), Status::LimitReached);
+    EXPECT_EQ(Shop().GetPurchase(GemsPack_S_X2).PurchaseHistory().size(), 1);
+    EXPECT_EQ(Shop().GetPurchase(GemsPack_M_X2).PurchaseCount(), 0);
+}
+
+TEST_F(ShopTest, ARunPaysForKillsAlwaysAndTheRestOnlyForAVictory) {
+    Launch();
+    const auto generator = ReadContentGenerator(Json::Parse(R"({
+        "RewardForKills": [{"KillForResource": 10, "Resources": {"Money": 5}}, {"KillForResource": 0, "Resources": {"Gems": 5}}],
+        "StaticItems": [{"RandomEquipment": "Any", "Amount": 3, "Rarities": {"Epic": 0, "Rare": 0}}],
+        "Picks": 2,
+        "ProbableItems": [{"Probability": 1, "Resource": "Fuel", "Amount": 1},
+                          {"Probability": 100000, "RandomResources": ["Spares", "KeyGold"], "Picks": 2, "Amount": 7}]})"));
+    auto& rewards = dynamic_cast<LevelRewardContentGenerator&>(*generator);
+    rewards.SetAllKills(25);
+    rewards.SetGameResult(true);
+    EXPECT_THAT(Draw(rewards), ElementsAre("10 Money", "0 Gems"));
+    rewards.SetGameResult(false);
+    for (int draw = 0; draw < 10; ++draw) {
+        EXPECT_THAT(Draw(rewards),
+                    testing::UnorderedElementsAre("10 Money", "0 Gems", "3 Epic", "7 Spares", "7 KeyGold", "1 Fuel"));
+    }
+    EXPECT_THAT([] { ReadContentGenerator(Json::Parse(R"([{"RandomResources": ["Money"], "Picks": [1, 2]}])")); },
+                testing::ThrowsMessage<JsonError>(HasSubstr("more Picks")));
+}
+
+}  // namespace
+}  // namespace model
