@@ -1,5 +1,6 @@
 #include "app/Installers.h"
 
+#include "app/cheats/CheatsController.h"
 #include "content/player/PlayerTemplates.h"
 #include "engine/data/Resources.h"
 #include "foundation/pause/PauseService.h"
@@ -8,6 +9,7 @@
 #include "foundation/vibration/VibrationsUtility.h"
 #include "gameplay/player/CommonCamera.h"
 #include "gameplay/player/input/MobileInputService.h"
+#include "gameplay/run/LevelBuilder.h"
 #include "kit/ads/IAdvertisementService.h"
 #include "kit/data/IDataService.h"
 #include "kit/dialog/IDialogService.h"
@@ -102,6 +104,8 @@ void ServicesInstaller(Container& container) {
     InstallMetrics(container, holder);
     InstallSceneLoading(container);
     container.Construct<VibrationsUtility>();
+    container.Bind<CheatsController>([](Container& owner) { return std::make_unique<CheatsController>(owner); })
+        .Eager();
     container.Construct<FlyingRewards>();
     container.Bind<IInputService>([](Container&) { return std::make_unique<MobileInputService>(); });
 }
@@ -130,6 +134,12 @@ void MainMenuInstaller(Container& container) {
 void RaceSceneInstaller(Container& container) {
     container.BindInstance(container.Instantiate<CommonCamera>(PlayerTemplates::Camera));
     BindResource<EntityConfig>(container, PlayerEntityName);
+    BindResource<LevelConfig>(container, EnumName(LevelId::DesertTest));
+    container
+        .Bind<LevelBuilder>([](Container& owner) -> LevelBuilder& {
+            return owner.CreateComponent<LevelBuilder>("LevelBuilder", nullptr);
+        })
+        .Eager();
 }
 
 }  // namespace

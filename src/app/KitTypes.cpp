@@ -1,5 +1,6 @@
 #include "app/KitTypes.h"
 
+#include "gameplay/run/plan/PlanSignals.h"
 #include "model/counters/CountServiceModel.h"
 #include "model/equipment/EquipmentModelContainer.h"
 #include "model/levels/LevelsModelContainer.h"
@@ -27,7 +28,8 @@ std::vector<ProgressModelType> SavedModels() {
 }
 
 std::vector<SignalType> Signals() {
-    return {};
+    return {SignalType::Of<OnEnemyDiedSignal>(), SignalType::Of<OnPartChangeStatus>(),
+            SignalType::Of<OnGameOverSignal>()};
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/player/PlayerTemplates.h"
+#include "content/run/PickUps.h"
+#include "content/run/ProvingGround.h"
 #include "content/startup/StartupTemplates.h"
 #include "content/store/StoreTemplates.h"
 #include "content/widgets/ItemCards.h"
@@ -10,6 +12,8 @@ namespace content {
 void DefineTemplates() {
     DefineStartupTemplates();
     DefinePlayerTemplates();
+    DefinePickUps();
+    DefineProvingGround();
     DefineStoreTemplates();
     DefineRewardTemplates();
 }

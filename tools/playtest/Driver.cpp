@@ -3,9 +3,15 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/console/Console.h"
 #include "engine/console/DebugOverlay.h"
+#include "engine/data/Resources.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Lifecycle.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/pause/PauseService.h"
+#include "foundation/scenes/SceneLoadService.h"
+#include "kit/dialog/IDialogService.h"
+#include "model/levels/LevelController.h"
 #include "playtest/Arguments.h"
 #include "playtest/Look.h"
 
@@ -55,6 +61,8 @@ void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) 
         Drag(from, to, arguments.Last(arguments.Seconds()));
     } else if (command == "stick") {
         HoldStick(arguments.Last(arguments.Pair(1)));
+    } else if (command == "race") {
+        StartRace(arguments.Last(arguments.Word()));
     } else if (command == "console") {
         reply.Set("log", RunConsoleLine(arguments.Rest()));
     } else if (command == "look") {
@@ -112,6 +120,15 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
 
 void Driver::HoldStick(Vec2 direction) {
     Input::Get().Feed().Stick = direction;
+}
+
+void Driver::StartRace(const std::string& levelName) {
+    const Level level(Resources::Get<LevelConfig>(levelName));
+    Container& services = World::Get<Scenes>().ApplicationContainer();
+    if (services.Resolve<IDialogService>().HasActiveDialog()) throw std::runtime_error("a dialog is open");
+    services.Resolve<PauseService>().Continue();
+    services.Resolve<SceneLoadService>().LoadScene(EnumName(level.Config->SceneId), level, false);
+    Step();
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

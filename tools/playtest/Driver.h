@@ -28,6 +28,8 @@ public:
     void Tap(std::string_view buttonName);
     void Drag(Vec2 from, Vec2 to, double seconds);
     void HoldStick(Vec2 direction);
+    /// Starts a run of the level, for free and whether it is unlocked or not.
+    void StartRace(const std::string& levelName);
     void Shot(const std::filesystem::path& file);
     /// Lets the time pass and writes what was heard into a WAV.
     void Listen(double seconds, const std::filesystem::path& file);

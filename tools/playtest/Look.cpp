@@ -11,6 +11,7 @@
 #include "model/counters/CountService.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/levels/LevelsModelContainer.h"
+#include "playtest/LookAtRun.h"
 
 namespace playtest {
 
@@ -81,6 +82,7 @@ void DescribeGame(Json& reply) {
     reply.Set("counters", DescribeCounters(container.Resolve<CountService>()));
     reply.Set("equipment", DescribeEquipment(container.Resolve<EquipmentService>()));
     reply.Set("unlocked", DescribeUnlocked(container.Resolve<IDataService>()));
+    reply.Set("run", DescribeRun());
 }
 
 std::optional<Vec2> FindButton(std::string_view name) {

@@ -10,6 +10,7 @@
 #include "gameplay/player/health/HealthBar.h"
 #include "gameplay/player/health/HealthEventsEffects.h"
 #include "gameplay/player/view/CarImpactEffects.h"
+#include "gameplay/run/pickups/InteractiveObjectsDetector.h"
 
 namespace content {
 namespace {
@@ -52,6 +53,7 @@ void BuildCar(SceneObject& root) {
     root.Add<CarImpactEffects>(
         {.Car = car, .SparksEffect = CarEffects::Scrape, .LandingEffect = AddLandingEffect(root)});
     auto& detector = root.Add<SphereObjectsDetector>({});
+    root.AddChild("Collector").Add<InteractiveObjectsDetector>({.Layers = Layers::PickUp});
     AddAbilities({root, car, rig.Body, rig.Movement, health, detector, appearance, AddBars(root, health)});
 }
 

@@ -33,6 +33,8 @@ public:
 
     /// Adds an item to the inventory, unequipped.
     EquipmentPtr CreateNewEquipment(EquipmentId equipmentId, RarityTypeId rarityTypeId, int level);
+    /// Takes the item out of the inventory, unequipping it.
+    void RemoveEquipment(Equipment& item);
     /// An item to show, which is not in the inventory.
     static EquipmentPtr CreateDummyEquipment(const EquipmentConfig& equipmentConfig, RarityTypeId rarityTypeId,
                                              int level);
@@ -59,7 +61,6 @@ private:
     void InitDefaultEquipment();
     EquipmentPtr InstantiateEquipment(const EquipmentConfig& config, RarityTypeId rarity, int level,
                                       bool isReceivedRecently);
-    void RemoveEquipment(Equipment& item);
     void SaveEquipment();
     void CheckUpgradesAvailability();
 

@@ -101,12 +101,12 @@ std::unique_ptr<LevelConfig> ReadLevel(const std::string& name, const Json& shar
     level->SceneId = json["SceneId"].As<SceneId>();
     level->LevelNameKey = name;
     CheckedTerm(file, "Location_" + name);
-    if (json.Has("InitialControlled")) level->InitialControlled = json["InitialControlled"].As<Template>();
+    level->InitialControlled = json["InitialControlled"].As<Template>();
     if (json.Has("InRaceHud")) level->InRaceHud = json["InRaceHud"].As<Template>();
     level->NeedToCreateEnemiesOnScene = json["NeedToCreateEnemiesOnScene"].AsBool();
     level->RewardHandlerConfig = ReadFallbackCards(json["FallbackCards"]);
     level->GamePlan = Json::LoadAsset("config/plans/" + name + ".json").As<GamePlanConfig>();
-    if (json.Has("Location")) level->Location = json["Location"].As<Template>();
+    level->Location = json["Location"].As<Template>();
     level->AreQuestsOnLevel = json["AreQuestsOnLevel"].AsBool();
     level->Quests = ReadQuests(json["Quests"], level->GamePlan);
     level->InteractiveObjects = json["InteractiveObjects"].As<InteractiveObjectSpawnerConfig>();

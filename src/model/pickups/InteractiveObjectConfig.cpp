@@ -83,7 +83,7 @@ void LoadInteractiveObjects() {
     for (const Json& json : file.Members()) {
         auto config = ReadEffect(json);
         config->Name = json.Key();
-        config->Template = json.Get("Template", Template());
+        config->Template = json.Get<Template>("Template");
         if (const Json* multiplier = json.Find("Multiplier")) ReadMultiplier(*multiplier, *config);
         Resources::Add(json.Key(), std::move(config));
     }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "gameplay/run/plan/GameMaster.h"
+#include "model/quests/QuestsService.h"
+
+namespace model {
+struct LevelConfig;
+}
+
+namespace gameplay {
+
+class EndGameHandler;
+
+/// Whether a run with these deaths, which lasted that many seconds, has achieved the quest's goal.
+bool IsQuestAchieved(const QuestConfig& quest, std::span<const GameMaster::DeathCount> diedEnemies, float seconds);
+
+/// When the run ends, completes the level's open quests in their order, up to the first that was not achieved.
+class LevelQuestsHandler : public Tracked {
+public:
+    LevelQuestsHandler(QuestsService& questsService, const LevelConfig& levelConfig, GameMaster& gameMaster,
+                       CountService& countService, EndGameHandler& endGameHandler);
+
+private:
+    void SaveCompletedQuests();
+
+    QuestsService& _questsService;
+    Ref<GameMaster> _gameMaster;
+    CountService& _countService;
+    std::vector<Quest*> _quests;
+};
+
+}  // namespace gameplay

@@ -1,0 +1,124 @@
+#include "engine/data/Resources.h"
+#include "gameplay/run/pickups/InteractiveObjectsDetector.h"
+#include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
+#include "support/RaceTest.h"
+
+namespace app {
+namespace {
+
+class PickUpsTest : public RaceTest {
+protected:
+    static const InteractiveObjectConfig& Kind(std::string_view name) {
+        return Resources::Get<InteractiveObjectConfig>(name);
+    }
+
+    InteractiveObjectBase& Drop(std::string_view name, float distance = 1) {
+        return Race().IOSpawner().SpawnObject(Kind(name), Car().Object().Position() + Axis::Right * distance);
+    }
+
+    size_t OnArena() const { return Race().IOSpawner().SpawnedCount(); }
+    float Experience() const { return Counter(CountableItemId::InRaceExperience).Amount(); }
+    void Grant(PropertyGroupId group) { Car().CurrentEntity().GetPropertyGroup(group).AppendLevel(); }
+};
+
+TEST_F(PickUpsTest, TheOpeningRingHoldsOneLevelAndWaitsForTheCar) {
+    ConfigOf(LevelId::DesertTest).NeedToCreateEnemiesOnScene = false;
+    ConfigOf(LevelId::DesertTest).InteractiveObjects.SpawnInterval = 1000;
+    Resources::Get<EntityConfig>(PlayerEntityName).UpgradeConditions.front().Amount = 3.5f;
+    StartRace();
+    RunFor(1.5);
+
+    const auto ring = Race().IOSpawner().SpawnedObjects(Kind("ExperienceSmall"));
+    const Vec2 offsets[] = {{0, 3}, {3, 0}, {0, -3}, {-3, 0}};
+    ASSERT_EQ(ring.size(), std::size(offsets));
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Vec3 offset = ring[i]->Object().Position() - Car().Object().Position();
+        EXPECT_LT(glm::distance(Vec2(offset.x, offset.z), offsets[i]), 0.1f) << i;
+    }
+}
+
+TEST_F(PickUpsTest, PickUpsAppearAtTheLevelsInterval) {
+    MakeQuiet(LevelId::DesertTest);
+    ConfigOf(LevelId::DesertTest).InteractiveObjects.SpawnInterval = 1;
+    StartRace();
+    Resolve<PauseService>().Pause();
+    RunFor(3.5);
+    EXPECT_EQ(OnArena(), 3u);
+}
+
+TEST_F(PickUpsTest, AHeapIsCollectedOncePerPickUpAndComesBackFresh) {
+    StartQuietRace();
+    int collected = 0;
+    Car().Object().GetInChildren<InteractiveObjectsDetector>()->IoCollected.Subscribe(this, [&] { ++collected; });
+    for (int round = 1; round <= 2; ++round) {
+        for (int i = 0; i < 25; ++i) EXPECT_EQ(Drop("ExperienceSmall").Object().LocalScale(), Vec3(1));
+        RunFor(2);
+        EXPECT_EQ(Experience(), 25 * round);
+        EXPECT_EQ(collected, 25 * round);
+        EXPECT_EQ(OnArena(), 0u);
+    }
+}
+
+TEST_F(PickUpsTest, APauseHoldsTheFlightAndTheCollecting) {
+    StartQuietRace();
+    SceneObject& flying = Drop("ExperienceSmall", 2).Object();
+    RunFor(0.25);
+    Resolve<PauseService>().Pause();
+    SceneObject& lying = Drop("ExperienceSmall").Object();
+    RunFrames(1);
+    const Vec3 scale = flying.LocalScale();
+    EXPECT_LT(scale.x, 1);
+    RunFor(1);
+    EXPECT_EQ(flying.LocalScale(), scale);
+    EXPECT_EQ(lying.LocalScale(), Vec3(1));
+
+    Resolve<PauseService>().Continue();
+    RunFor(0.3);
+    EXPECT_EQ(Experience(), 1);
+}
+
+TEST_F(PickUpsTest, PassivesWidenTheReachAndMultiplyTheGains) {
+    StartQuietRace();
+    Drop("ExperienceLarge", 3.4f);
+    RunFor(1);
+    EXPECT_EQ(Experience(), 0);
+
+    for (const auto group : {PropertyGroupId::Magnet, PropertyGroupId::EnrichedFuel, PropertyGroupId::GoldenCard})
+        Grant(group);
+    const float money = Counter(CountableItemId::Money).Amount();
+    Drop("Money");
+    RunFor(1);
+    EXPECT_GT(Experience(), 20);
+    EXPECT_GT(Counter(CountableItemId::Money).Amount() - money, 10);
+}
+
+TEST_F(PickUpsTest, AMagnetPullsItsKindsWithinItsRadius) {
+    StartQuietRace();
+    const float radius = static_cast<const InteractiveObjectConfigMagnet&>(Kind("Magnet")).MagnetRadius;
+    Drop("ExperienceMedium", radius - 1);
+    Drop("ExperienceSmall", radius + 1);
+    Drop("RepairKit", 10);
+    Drop("Magnet");
+    RunFor(1.2);
+    EXPECT_EQ(Experience(), 5);
+    EXPECT_EQ(OnArena(), 2u);
+}
+
+TEST_F(PickUpsTest, ARepairKitHealsItsShareOfTheMaximum) {
+    StartQuietRace();
+    Health& health = Car().Health();
+    health.ApplyDamage(health.MaxHealth() / 2, DamageDealerType::Enemy);
+    const float before = health.CurrentHealth();
+    Drop("RepairKit");
+    RunFor(1);
+    EXPECT_NEAR(health.CurrentHealth() - before, 0.3f * health.MaxHealth(), 0.01f);
+}
+
+TEST_F(PickUpsTest, ATemplateRefusesAnotherKindsConfiguration) {
+    StartQuietRace();
+    EXPECT_THAT([&] { Drop("Bomb", 20).Setup(Kind("Money")); },
+                testing::ThrowsMessage<std::invalid_argument>("Money is not correct config type"));
+}
+
+}  // namespace
+}  // namespace app

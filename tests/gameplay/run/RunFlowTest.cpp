@@ -1,0 +1,251 @@
+#include "app/Installers.h"
+#include "engine/data/Files.h"
+#include "engine/data/Resources.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/scenes/SceneLoadService.h"
+#include "gameplay/run/EndGameHandler.h"
+#include "gameplay/run/LevelQuestsHandler.h"
+#include "gameplay/run/plan/IBossArena.h"
+#include "model/levels/LevelsModelContainer.h"
+#include "support/RaceTest.h"
+
+namespace app {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const EntityConfig DummyKind{.Name = "dummy"};
+
+/// An arena whose boss does nothing but die when it is told to.
+class DummyArena final : public Component, public IBossArena, public IEnemy {
+public:
+    void Setup(const PlanBossPartConfig&) override {}
+    IEnemy& SpawnedBoss() const override { return Object().Require<IEnemy>(); }
+
+    SceneObject& GetSceneObject() const override { return Object(); }
+    SceneObject& Transform() const override { return Object(); }
+    const EntityConfig& GetEntityConfig() const override { return DummyKind; }
+    Entity& GetEntity() const override { return _entity; }
+    EnemyType GetEnemyType() const override { return EnemyType::Boss; }
+    int AimPriority() const override { return 0; }
+    void SetPaused(bool) override {}
+    void KillInstantly(bool, DamageDealerType) override { Defeated.Raise(); }
+
+private:
+    mutable Entity _entity{DummyKind};
+};
+
+/// Notes what the run asks for, and leaves the answering to the test.
+class DialogRecorder final : public IDialogService {
+public:
+    bool HasActiveDialog() const override { return IsBusy; }
+    std::span<const Ref<DialogView>> ActiveDialogs() const override { return {}; }
+
+    template <class Args>
+    Args Last() const {
+        return std::any_cast<Args>(_args);
+    }
+
+    std::vector<std::string> Opened;
+    bool IsBusy = false;
+
+private:
+    void Open(std::string_view name, std::any args, SourceContext) override {
+        Opened.emplace_back(name);
+        _args = std::move(args);
+    }
+
+    std::any _args;
+};
+
+/// Runs of Desert whose plan is two dummy bosses.
+class RunFlowTest : public RaceTest {
+protected:
+    ~RunFlowTest() override { StopWorld(); }
+
+    void SetUp() override {
+        RaceTest::SetUp();
+        MakeQuiet(LevelId::Desert);
+        auto boss = std::make_shared<PlanBossPartConfig>();
+        boss->Boss = Template::Define("DummyArena", [](SceneObject& root) { root.Add<DummyArena>(); });
+        LevelConfig& desert = ConfigOf(LevelId::Desert);
+        desert.NeedToCreateEnemiesOnScene = desert.AreQuestsOnLevel = true;
+        desert.GamePlan.Parts = {boss, boss};
+
+        std::vector installers = RaceSceneInstallers();
+        installers.push_back([this](Container& container) { container.BindInstance<IDialogService>(Dialogs); });
+        World::Get<Scenes>().Add({.Name = "RecordedRace", .Installers = installers});
+    }
+
+    void Start() {
+        Resolve<PauseService>().Continue();
+        Resolve<SceneLoadService>().LoadScene("RecordedRace", Level(ConfigOf(LevelId::Desert)), false);
+        RunFrames(3);
+    }
+
+    void FinishParts(int count) {
+        for (int i = 0; i < count; ++i) {
+            Do("console ToNextSpawnPart");
+            RunFrames(2);
+        }
+    }
+
+    void DieAndWait(double seconds) {
+        Car().Health().Kill(DamageDealerType::Enemy);
+        RunFor(seconds);
+    }
+
+    LevelsModelContainer& Records() { return Resolve<IDataService>().Models().Resolve<LevelsModelContainer>(); }
+    bool IsPaused() { return Resolve<PauseService>().IsPaused(); }
+
+    DialogRecorder Dialogs;
+};
+
+TEST_F(RunFlowTest, PartsRunInTurnAndTheLastBringsVictory) {
+    std::vector<std::string> signals;
+    auto& bus = Resolve<ISignalBusService>();
+    bus.Subscribe<OnPartChangeStatus>(
+        this, [&](const OnPartChangeStatus& signal) { signals.push_back(EnumName(signal.Status)); });
+    bus.Subscribe<OnEnemyDiedSignal>(
+        this, [&](const OnEnemyDiedSignal& signal) { signals.push_back(EnumName(signal.EnemyType)); });
+    bus.Subscribe<OnGameOverSignal>(this, [&] { signals.push_back(IsPaused() ? "OverAfterStop" : "Over"); });
+    Start();
+    EXPECT_EQ(Screen::Get().TargetFrameRate, 120);
+    Counter(CountableItemId::Time).Append(50);
+    FinishParts(2);
+    RunFor(1.8);
+    EXPECT_THAT(Dialogs.Opened, IsEmpty());
+    RunFor(0.3);
+
+    EXPECT_THAT(signals, ElementsAre("Start", "Boss", "End", "Start", "Boss", "End", "Over"));
+    ASSERT_THAT(Dialogs.Opened, ElementsAre("ResultDialog"));
+    const auto result = Dialogs.Last<ResultDialogArgs>();
+    EXPECT_EQ(result.Status, ResultStatus::Victory);
+    EXPECT_EQ(result.LevelTimeRecord, 0);
+    EXPECT_EQ(result.GameMaster->DiedEnemies().at(0).Count, 2);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(Look()["run"].Get<std::string>("result"), "Victory");
+
+    Relaunch();
+    EXPECT_THAT(Look().Get<std::vector<std::string>>("unlocked"), ElementsAre("Desert", "Winter3"));
+    EXPECT_GE(Records().GetTimeRecord(LevelId::Desert), 50);
+    EXPECT_EQ(Records().GetEnemyWaveRecord(LevelId::Desert), 2);
+}
+
+TEST_F(RunFlowTest, TheFirstDeathOffersAReviveAndTheSecondIsDefeat) {
+    Start();
+    DieAndWait(2.1);
+    ASSERT_THAT(Dialogs.Opened, ElementsAre("ReviveDialog"));
+    EXPECT_TRUE(IsPaused());
+
+    Dialogs.Last<ReviveDialogArgs>().Revive();
+    EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(Car().IsDead());
+
+    DieAndWait(2.1);
+    ASSERT_THAT(Dialogs.Opened, ElementsAre("ReviveDialog", "ResultDialog"));
+    EXPECT_EQ(Dialogs.Last<ResultDialogArgs>().Status, ResultStatus::Defeat);
+    EXPECT_FALSE(Records().IsLevelUnlocked(LevelId::Winter3));
+}
+
+TEST_F(RunFlowTest, AVictoryDuringTheReviveOfferWaitsForItsAnswer) {
+    for (const bool revives : {false, true}) {
+        Dialogs.Opened.clear();
+        Start();
+        DieAndWait(1);
+        FinishParts(2);
+        RunFor(4);
+        ASSERT_THAT(Dialogs.Opened, ElementsAre("ReviveDialog"));
+
+        const auto offer = Dialogs.Last<ReviveDialogArgs>();
+        revives ? offer.Revive() : offer.Skip();
+        RunFor(3);
+        ASSERT_THAT(Dialogs.Opened, ElementsAre("ReviveDialog", "ResultDialog"));
+        EXPECT_EQ(Dialogs.Last<ResultDialogArgs>().Status, revives ? ResultStatus::Victory : ResultStatus::Defeat);
+        EXPECT_EQ(Records().IsLevelUnlocked(LevelId::Winter3), revives);
+    }
+}
+
+TEST_F(RunFlowTest, TheEndWaitsForADialogThatCameUpMeanwhile) {
+    Start();
+    FinishParts(2);
+    Dialogs.IsBusy = true;
+    RunFor(3);
+    EXPECT_THAT(Dialogs.Opened, IsEmpty());
+    Dialogs.IsBusy = false;
+    RunFrames(1);
+    EXPECT_THAT(Dialogs.Opened, ElementsAre("ResultDialog"));
+}
+
+TEST_F(RunFlowTest, ANewRunForgetsTheLastAndCountsItsLaunch) {
+    Start();
+    FinishParts(1);
+    Counter(CountableItemId::InRaceKills).Append(7);
+    DieAndWait(2.1);
+    const auto staleOffer = Dialogs.Last<ReviveDialogArgs>();
+
+    Start();
+    staleOffer.Skip();
+    RunFor(3);
+    EXPECT_THAT(Dialogs.Opened, ElementsAre("ReviveDialog"));
+    EXPECT_EQ(Counter(CountableItemId::InRaceKills).Amount(), 0);
+    EXPECT_EQ(Counter(CountableItemId::LocationWave).Amount(), 0);
+    EXPECT_EQ(Records().GetLaunchesCount(LevelId::Desert), 2);
+}
+
+TEST_F(RunFlowTest, QuestsCompleteInTheirOrderAcrossRuns) {
+    auto& configs = ConfigOf(LevelId::Desert).Quests.AllQuestsConfigs;
+    configs[0].AvailableEnemies = configs[2].AvailableEnemies = {&DummyKind};
+    configs[0].Amount = 1;
+    configs[1].Amount = 1.5f;
+    configs[2].Amount = 1;
+    const struct {
+        int Kills;
+        float Seconds;
+        size_t Completed;
+    } runs[] = {{0, 200, 0}, {1, 80, 1}, {0, 90, 2}, {1, 0, 3}};
+    for (const auto& [kills, seconds, completed] : runs) {
+        Start();
+        FinishParts(kills);
+        DieAndWait(2.1);
+        Counter(CountableItemId::Time).ResetCountable();
+        Counter(CountableItemId::Time).Append(seconds);
+        Dialogs.Last<ReviveDialogArgs>().Skip();
+        EXPECT_EQ(Resolve<QuestsService>().CompletedQuests().size(), completed) << kills << " in " << seconds;
+    }
+}
+
+TEST(QuestGoalTest, KillsAddUpOverTheListedKindsOnly) {
+    const EntityConfig first, second, other;
+    const GameMaster::DeathCount deaths[] = {{&first, 6}, {&other, 50}, {&second, 5}};
+    const auto isAchieved = [&](float amount, std::vector<const EntityConfig*> enemies) {
+        return IsQuestAchieved({.Type = QuestType::Cleanup, .Amount = amount, .AvailableEnemies = enemies}, deaths, 0);
+    };
+    EXPECT_TRUE(isAchieved(11, {&first, &second}));
+    EXPECT_FALSE(isAchieved(12, {&first, &second}));
+    EXPECT_FALSE(isAchieved(0, {&DummyKind}));
+}
+
+TEST_F(RunFlowTest, AnalyticsHearOfTheStartAndTheVictory) {
+    Tap("consent/accept");
+    RunFor(2);
+    Start();
+    FinishParts(2);
+    RunFor(2.1);
+    const std::string events = ReadFile(DataDir() / "analytics.jsonl").value_or("");
+    EXPECT_THAT(events, testing::ContainsRegex(R"(race_start[^}]*"loc-id":"Desert","tries":"0")"));
+    EXPECT_THAT(events, testing::ContainsRegex(R"(race_complete[^}]*"loc-id":"Desert","tries":"1")"));
+}
+
+TEST_F(RaceTest, WithoutAnArgumentTheSceneBuildsItsDefaultLevel) {
+    Resolve<SceneLoadService>().LoadScene("RaceScene", {}, false);
+    RunFrames(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Requested not existing args.")));
+    EXPECT_EQ(Look()["run"].Get<std::string>("level"), "DesertTest");
+}
+
+}  // namespace
+}  // namespace app

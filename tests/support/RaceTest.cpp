@@ -1,0 +1,33 @@
+#include "support/RaceTest.h"
+
+#include "engine/data/Resources.h"
+#include "gameplay/player/PlayerControls.h"
+
+namespace app {
+
+LevelConfig& RaceTest::ConfigOf(LevelId level) {
+    return Resources::Get<LevelConfig>(EnumName(level));
+}
+
+void RaceTest::MakeQuiet(LevelId level) {
+    LevelConfig& config = ConfigOf(level);
+    config.NeedToCreateEnemiesOnScene = false;
+    config.AreQuestsOnLevel = false;
+    config.InteractiveObjects.SpawnInterval = std::numeric_limits<float>::max();
+    Resources::Get<EntityConfig>(PlayerEntityName).UpgradeConditions.clear();
+}
+
+void RaceTest::StartRace(LevelId level) {
+    Do("race " + EnumName(level));
+}
+
+void RaceTest::StartQuietRace(LevelId level) {
+    MakeQuiet(level);
+    StartRace(level);
+}
+
+ControlledCar& RaceTest::Car() const {
+    return dynamic_cast<ControlledCar&>(Race().PlayerControls().ControlledObject());
+}
+
+}  // namespace app

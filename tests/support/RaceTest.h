@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gameplay/player/ControlledCar.h"
+#include "gameplay/run/LevelBuilder.h"
+#include "model/counters/CountService.h"
+#include "support/GameTest.h"
+
+namespace app {
+
+/// The whole game, taken straight into the real race scene. It is launched already when the test begins.
+class RaceTest : public GameTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    /// The level's loaded configuration, which may be changed before the race starts.
+    static LevelConfig& ConfigOf(LevelId level);
+    /// Takes from the level what would disturb a test: its enemies, the pick-ups that come by themselves and the
+    /// level-ups with their cards.
+    static void MakeQuiet(LevelId level);
+
+    /// Starts a run as the menu would, but for free and whether the level is unlocked or not.
+    void StartRace(LevelId level = LevelId::DesertTest);
+    void StartQuietRace(LevelId level = LevelId::DesertTest);
+
+    LevelBuilder& Race() const { return Resolve<LevelBuilder>(); }
+    ControlledCar& Car() const;
+    CountableItem& Counter(CountableItemId id) const { return Resolve<CountService>().Get(id); }
+};
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include "playtest/LookAtRun.h"
+
+#include "engine/scene/SceneGraph.h"
+#include "gameplay/enemies/IEnemy.h"
+#include "gameplay/player/ControlledCar.h"
+#include "gameplay/player/PlayerControls.h"
+#include "gameplay/run/EndGameHandler.h"
+#include "gameplay/run/LevelBuilder.h"
+#include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
+
+namespace playtest {
+
+using namespace app;
+
+namespace {
+
+Json DescribeGroups(Entity& player) {
+    Json groups = Json::Object();
+    for (const PropertyGroup* group : player.ActivePropertyGroups()) groups.Set(EnumName(group->Id()), group->Level());
+    return groups;
+}
+
+int64_t CountLivingEnemies() {
+    return std::ranges::count_if(World::Get<SceneGraph>().FindAll<IEnemy>(),
+                                 [](const IEnemy* enemy) { return enemy->GetSceneObject().IsActive(); });
+}
+
+}  // namespace
+
+Json DescribeRun() {
+    const auto* run = dynamic_cast<LevelBuilder*>(SceneRoot::Current());
+    if (!run) return nullptr;
+    auto& car = dynamic_cast<ControlledCar&>(run->PlayerControls().ControlledObject());
+    const Vec3 position = car.Object().Position();
+    const ResultStatus result = run->EndGameHandler().Result();
+    return Json::Object({
+        {"level", EnumName(run->CurrentLevel().Id)},
+        {"health", car.Health().CurrentHealth()},
+        {"max_health", car.Health().MaxHealth()},
+        {"position", Json::Array({position.x, position.y, position.z})},
+        {"enemies", CountLivingEnemies()},
+        {"pickups", run->IOSpawner().SpawnedCount()},
+        {"groups", DescribeGroups(car.CurrentEntity())},
+        {"result", result == ResultStatus::None ? Json() : Json(EnumName(result))},
+    });
+}
+
+}  // namespace playtest
