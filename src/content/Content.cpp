@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/enemies/EnemyTemplates.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/run/PickUps.h"
 #include "content/run/ProvingGround.h"
@@ -12,6 +13,8 @@ namespace content {
 void DefineTemplates() {
     DefineStartupTemplates();
     DefinePlayerTemplates();
+    DefineSoldierTemplates();
+    DefineEnemyCarTemplates();
     DefinePickUps();
     DefineProvingGround();
     DefineStoreTemplates();

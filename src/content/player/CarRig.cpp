@@ -50,7 +50,7 @@ CarRig AddCarRig(SceneObject& root, const CarBuild& build) {
     view.Add<CarSuspension>(movement);
     AddDriveEffects(root, movement, build);
     root.Add<PBCarSoundsController>({.MovementCore = movement,
-                                     .EngineAudioData = Sound("car/engine"),
+                                     .EngineAudioData = Sound(build.EngineSound),
                                      .DriftingAudioData = Sound("car/drift"),
                                      .TruckPitchOnPeak = Curve::Smooth({{0, 0.95f}, {1.7f, 1}, {2, 0.9f}, {3, 0.95f}}),
                                      .MinEnginePitch = build.EnginePitch,

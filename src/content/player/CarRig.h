@@ -14,6 +14,7 @@ struct CarBuild {
     /// Degrees per second at top speed.
     float RotationSpeed = 300;
     float SkidMultiplier = 32;
+    const char* EngineSound = "car/engine";
     /// The engine's pitch at a standstill.
     float EnginePitch = 0.8f;
 };

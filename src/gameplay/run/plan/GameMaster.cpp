@@ -3,6 +3,7 @@
 #include "gameplay/player/PlayerControls.h"
 #include "gameplay/run/location/Location.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
+#include "gameplay/run/plan/BaseEnemiesSpawner.h"
 #include "gameplay/run/plan/BossSpawner.h"
 #include "model/counters/CountService.h"
 
@@ -18,7 +19,8 @@ GameMaster::GameMaster(const GamePlanConfig& planConfig, ISceneObjectPool& objec
       _resources(resources),
       _location(location),
       _interactiveObjectsSpawner(interactiveObjectsSpawner),
-      _signalBusService(signalBusService) {
+      _signalBusService(signalBusService),
+      _baseEnemyFactory(objectPool, planConfig) {
     _plan.Run(RunPlan());
 }
 
@@ -65,6 +67,11 @@ Task GameMaster::RunPart(const PlanPartConfig& config) {
 }
 
 GameMaster::Part GameMaster::CreatePart(const PlanPartConfig& config) {
+    if (const auto* waves = dynamic_cast<const EnemiesSpawnPartConfig*>(&config)) {
+        return {std::make_unique<BaseEnemiesSpawner>(_pauseService, *waves, *_location, *_playerTransform, _resources,
+                                                     _baseEnemyFactory, *_interactiveObjectsSpawner),
+                PartType::BaseFight};
+    }
     if (const auto* boss = dynamic_cast<const PlanBossPartConfig*>(&config)) {
         return {std::make_unique<BossSpawner>(_pauseService, *boss, _objectPool, *_location, *_playerTransform),
                 PartType::BossFight};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/pool/ISceneObjectPool.h"
+#include "gameplay/run/plan/BaseEnemyFactory.h"
 #include "gameplay/run/plan/PartMaster.h"
 #include "gameplay/run/plan/PlanSignals.h"
 #include "kit/signalbus/ISignalBusService.h"
@@ -62,6 +63,7 @@ private:
     Ref<Location> _location;
     Ref<InteractiveObjectsSpawner> _interactiveObjectsSpawner;
     ISignalBusService& _signalBusService;
+    BaseEnemyFactory _baseEnemyFactory;
     std::vector<std::unique_ptr<PartMaster>> _activatedParts;
     std::vector<DeathCount> _diedEnemies;
     bool _isSpawnActive = true;

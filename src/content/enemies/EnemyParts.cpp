@@ -1,0 +1,36 @@
+#include "content/enemies/EnemyParts.h"
+
+#include "content/uikit/Controls.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "foundation/relays/RendererVisibleObserver.h"
+#include "gameplay/Layers.h"
+#include "gameplay/player/health/HealthBar.h"
+#include "gameplay/player/health/HealthEventsEffects.h"
+
+namespace content::enemies {
+
+BaseEnemy::Settings AddVitals(SceneObject& root, ModelInstance& model, EnemyType type, const AudioData* hitSound) {
+    auto& health = root.Add<Health>();
+    root.Add<HealthEventsEffects>({.Health = health, .Meshes = model.Object(), .OnHitClip = hitSound});
+    // An elite gets no priority: a gun holds its fire while its best target is out of reach.
+    return {.Health = health, .Type = type, .VisibleObserver = model.Node("Body").Add<RendererVisibleObserver>()};
+}
+
+void AddHealthBar(SceneObject& root, const BaseEnemy::Settings& vitals, float height) {
+    Slider& slider = AddWorldBar(root, {0, height, 0}, {2.8f, 0.42f}, Red);
+    slider.Object().Add<HealthBar>({.Slider = slider, .Health = vitals.Health});
+}
+
+void AddTouch(SceneObject& projectile, float radius) {
+    projectile.SetLayer(Layers::EnemyProjectile);
+    projectile.Add<Rigidbody>({.IsKinematic = true});
+    projectile.Add<SphereCollider>({.Radius = radius, .IsTrigger = true});
+}
+
+Emitter Raised(Emitter emitter, float height) {
+    emitter.Offset.y += height;
+    return emitter;
+}
+
+}  // namespace content::enemies

@@ -1,0 +1,25 @@
+#include "gameplay/enemies/soldier/EnemyProjectileGun.h"
+
+#include "engine/di/Container.h"
+#include "gameplay/Layers.h"
+#include "gameplay/player/projectiles/BaseProjectile.h"
+
+namespace gameplay {
+
+void EnemyProjectileGun::Inject(Container& container) {
+    _objectPool = container.Resolve<ISceneObjectPool>();
+}
+
+void EnemyProjectileGun::Attack(SceneObject& target) {
+    if (_settings.ShootParticle) _settings.ShootParticle->Restart();
+
+    auto& projectile = _objectPool->Get<BaseProjectile>(_settings.Projectile);
+    projectile.Object().SetActive(true);
+    const auto giveBack = [pool = _objectPool, &projectile, source = _settings.Projectile] {
+        pool->Return(projectile, source);
+    };
+    projectile.Setup(target.Position(), giveBack, Group(), *_settings.ProjectileParent, Layers::Player,
+                     DamageDealerType::Enemy);
+}
+
+}  // namespace gameplay
