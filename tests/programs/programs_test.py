@@ -116,4 +116,27 @@ class BadInput(ProgramTest):
                 shutil.copy(BUILD / "assets" / name, assets / name)
 
 
+class Saves(ProgramTest):
+    def session(self, *commands):
+        """The running driver after those commands, and the money that it shows."""
+        process = self.start(BUILD / "playtest", "--data-dir", self.folder, stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE, env=HEADLESS)
+        for command in (*commands, "look"):
+            print(command, file=process.stdin, flush=True)
+            reply = json.loads(process.stdout.readline())
+            self.assertTrue(reply["ok"], reply)
+        return process, reply["counters"]["Money"]
+
+    def test_progress_inside_the_saving_interval_is_not_lost(self):
+        for last_command, ending in (("look", signal.SIGTERM), ("look", signal.SIGINT), ("background", signal.SIGKILL),
+                                     ("wait 2.1", signal.SIGKILL)):
+            with self.subTest(last_command=last_command, ending=ending):
+                game, money = self.session("console Append Money 10", "console Append Money 5", last_command)
+                game.send_signal(ending)
+                game.wait(60)
+                game, saved = self.session()
+                game.communicate(timeout=60)
+                self.assertEqual(saved, money)
+
+
 unittest.main()

@@ -13,6 +13,12 @@
 namespace kit {
 namespace {
 
+/// They belong to the world, since they are subscribed to before there is a Core.
+struct CoreEvents : System {
+    Event<> PreInitialized;
+    Event<> PostInitialized;
+};
+
 int AdaptiveFrameRate() {
     const int memoryMb = Device::Get().SystemMemoryMb;
     if (memoryMb < 3000) return 30;
@@ -54,14 +60,22 @@ Core::Core(const MorvanthCoreKitConfig& config, const CoreSetup& setup, Containe
     _intentService = parent.Add<kit::IntentService>();
     SetupOptions(config.BootstrapOptions);
     CreateServices(config, setup, rectForDialogs);
-    PreInitialized.Raise();
+    PreInitialized().Raise();
     PrepareServices(container);
     if (_dataService) SaveWhenLeft();
     _initialized = true;
-    PostInitialized.Raise();
+    PostInitialized().Raise();
 }
 
 Core::~Core() = default;
+
+Event<>& Core::PreInitialized() {
+    return World::Get<CoreEvents>().PreInitialized;
+}
+
+Event<>& Core::PostInitialized() {
+    return World::Get<CoreEvents>().PostInitialized;
+}
 
 IDataService& Core::DataService() const {
     return Enabled(_dataService);

@@ -37,8 +37,8 @@ public:
     kit::IntentService& IntentService() const { return *_intentService; }
 
     /// Raised when the services exist, and when they are bound.
-    static inline Event<> PreInitialized;
-    static inline Event<> PostInitialized;
+    static Event<>& PreInitialized();
+    static Event<>& PostInitialized();
 
 private:
     void CreateServices(const MorvanthCoreKitConfig& config, const CoreSetup& setup, SceneObject& rectForDialogs);

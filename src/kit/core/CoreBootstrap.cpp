@@ -14,7 +14,7 @@ void CoreBootstrap::OnCreate() {
     _config = &Resources::Get<MorvanthCoreKitConfig>(MorvanthCoreKitConfig::ResourceName);
     CreateDialogParent();
     World::Get<Scenes>().PreInstall.SubscribeOnce(this, &CoreBootstrap::OnApplicationContainerPreInstall);
-    Core::PostInitialized.Subscribe(this, &CoreBootstrap::OnApplicationContainerPostInstall);
+    Core::PostInitialized().Subscribe(this, &CoreBootstrap::OnApplicationContainerPostInstall);
     Object().KeepAcrossScenes();
 }
 
