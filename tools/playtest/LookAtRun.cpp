@@ -35,7 +35,7 @@ Json DescribeRun() {
     const ResultStatus result = run->EndGameHandler().Result();
     return Json::Object({
         {"level", EnumName(run->CurrentLevel().Id)},
-        {"health", car.Health().CurrentHealth()},
+        {"health", std::max(car.Health().CurrentHealth(), 0.f)},
         {"max_health", car.Health().MaxHealth()},
         {"position", Json::Array({position.x, position.y, position.z})},
         {"enemies", CountLivingEnemies()},

@@ -2,6 +2,7 @@
 
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/particles/Emitters.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -20,9 +21,9 @@ constexpr Color Gold = Color::Hex(0xffd233);
 constexpr Color Violet = Color::Hex(0xc070ff);
 constexpr Color Ice = Color::Hex(0xbfeeff);
 
-constexpr PickUpView::Settings Turning{.Scale = 1.15f, .Spin = 120};
+constexpr PickUpView::Settings Turning{.Scale = 1.3f, .Spin = 120};
 /// For a model that leans towards the camera.
-constexpr PickUpView::Settings Facing{.Scale = 1.3f};
+constexpr PickUpView::Settings Facing{.Scale = 1.4f};
 
 ModelInstance& AddBody(SceneObject& root, std::string_view model) {
     root.SetLayer(Layers::PickUp);
@@ -31,17 +32,17 @@ ModelInstance& AddBody(SceneObject& root, std::string_view model) {
 }
 
 void AddHoveringBody(SceneObject& root, std::string_view model, PickUpView::Settings view) {
-    AddBody(root, model).WithBlobShadow().Object().Add<PickUpView>(view);
+    AddBody(root, model).Object().Add<PickUpView>(view);
 }
 
 void AddGlow(SceneObject& root, Color color, float size) {
-    root.Add<GroundDecal>(
-        {.Size = Vec2(size), .Rim = color.WithAlpha(0.7f), .RimWidth = 0, .Picture = "fx/glow", .Glow = 0.25f});
+    root.Add<GroundDecal>({.Size = Vec2(size), .Rim = color, .RimWidth = 0, .Picture = "fx/glow", .Glow = 0.1f});
 }
 
 /// Marks the few pick-ups that are worth a detour.
 void AddBeacon(SceneObject& root, Color color) {
-    root.Add<GroundDecal>({.Size = Vec2(3.4f),
+    root.Add<BlobShadow>({.Size = Vec2(1.3f)});
+    root.Add<GroundDecal>({.Size = Vec2(3.6f),
                            .Fill = color.WithAlpha(0.28f),
                            .Rim = color.WithAlpha(0.9f),
                            .RimWidth = 0.14f,
@@ -68,7 +69,7 @@ void DefineCountable(std::string_view name, std::string model, PickUpView::Setti
 
 void DefineRepairKit() {
     Template::Define("PickUps/RepairKit", [](SceneObject& root) {
-        AddHoveringBody(root, "pickups/repair_kit", {.Scale = 1.3f, .Spin = 60});
+        AddHoveringBody(root, "pickups/repair_kit", {.Scale = 1.6f, .Spin = 60});
         AddBeacon(root, Mint);
         root.Add<InteractiveObjectRepairKit>({.CollectSound = Sound("pickups/repair")});
     });
@@ -80,8 +81,8 @@ void DefineBomb() {
         "PickUps/BombBlast", {emitters::Shockwave(Colors::White, 70, 0.55f), echo, emitters::Halo(Ice, 40, 0.4f),
                               emitters::Sparks(Gold, 22, 40), emitters::Flash(Colors::White, 14)});
     Template::Define("PickUps/Bomb", [blast](SceneObject& root) {
-        AddHoveringBody(root, "pickups/bomb", {.Scale = 1.3f, .Spin = 60});
-        AddBeacon(root, Gold);
+        AddHoveringBody(root, "pickups/bomb", {.Scale = 1.5f, .Spin = 60});
+        AddBeacon(root, Colors::White);
         root.Add<InteractiveObjectBomb>({.CollectSound = Sound("pickups/bomb"), .CollectEffect = blast});
     });
 }
@@ -108,7 +109,7 @@ void DefineEnergyCrystal() {
         DefineBurst("PickUps/CrystalBurst", {emitters::Shockwave(Violet, 12, 0.5f), emitters::Halo(Violet, 8, 0.5f),
                                              emitters::Twinkles(Colors::White, 6, 18)});
     Template::Define("PickUps/EnergyCrystal", [burst](SceneObject& root) {
-        ModelInstance& model = AddBody(root, "pickups/energy_crystal").WithBlobShadow();
+        ModelInstance& model = AddBody(root, "pickups/energy_crystal");
         model.Object().SetLocalScale(1.4f);
         SceneObject& hover = model.Object().AddChild("Hover");
         model.Node("Crystal").SetParent(&hover, false);
@@ -123,10 +124,10 @@ void DefineEnergyCrystal() {
 }  // namespace
 
 void DefinePickUps() {
-    DefineCountable("PickUps/ExperienceSmall", "pickups/experience", Turning, Sky, 2.2f, "pickups/experience");
-    DefineCountable("PickUps/ExperienceMedium", "pickups/experience_medium", Turning, Mint, 2.6f, "pickups/experience");
-    DefineCountable("PickUps/ExperienceLarge", "pickups/experience_large", Turning, Violet, 3.2f, "pickups/experience");
-    DefineCountable("PickUps/Money", "pickups/money", Facing, Gold, 2.6f, "pickups/money");
+    DefineCountable("PickUps/ExperienceSmall", "pickups/experience", Turning, Sky, 2.8f, "pickups/experience");
+    DefineCountable("PickUps/ExperienceMedium", "pickups/experience_medium", Turning, Mint, 3.2f, "pickups/experience");
+    DefineCountable("PickUps/ExperienceLarge", "pickups/experience_large", Turning, Violet, 3.8f, "pickups/experience");
+    DefineCountable("PickUps/Money", "pickups/money", Facing, Colors::White, 3, "pickups/money");
     DefineRepairKit();
     DefineBomb();
     DefineMagnet();

@@ -1,6 +1,7 @@
 #include "engine/data/Resources.h"
 #include "gameplay/run/pickups/InteractiveObjectsDetector.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
+#include "gameplay/run/plan/GameMaster.h"
 #include "support/RaceTest.h"
 
 namespace app {
@@ -104,7 +105,7 @@ TEST_F(PickUpsTest, AMagnetPullsItsKindsWithinItsRadius) {
     EXPECT_EQ(OnArena(), 2u);
 }
 
-TEST_F(PickUpsTest, ARepairKitHealsItsShareOfTheMaximum) {
+TEST_F(PickUpsTest, ARepairKitHealsItsShareOfTheMaximumButNoWreck) {
     StartQuietRace();
     Health& health = Car().Health();
     health.ApplyDamage(health.MaxHealth() / 2, DamageDealerType::Enemy);
@@ -112,6 +113,53 @@ TEST_F(PickUpsTest, ARepairKitHealsItsShareOfTheMaximum) {
     Drop("RepairKit");
     RunFor(1);
     EXPECT_NEAR(health.CurrentHealth() - before, 0.3f * health.MaxHealth(), 0.01f);
+
+    Drop("RepairKit");
+    RunFor(0.1);
+    health.Kill(DamageDealerType::Enemy);
+    RunFor(1);
+    EXPECT_EQ(OnArena(), 0u);
+    EXPECT_LE(health.CurrentHealth(), 0);
+}
+
+TEST_F(PickUpsTest, ACrystalEarnsExtraLevelsAndItsPlatformComesBack) {
+    StartQuietRace();
+    std::set<int> amounts;
+    Car().ExtraAbilitiesEarned.Clear();
+    Car().ExtraAbilitiesEarned.Subscribe(this, [&](int amount) { amounts.insert(amount); });
+    for (int i = 0; i < 25; ++i) {
+        const SceneObject& platform = *Drop("EnergyCrystal").Object().Find("Platform");
+        EXPECT_EQ(platform.LocalScale(), Vec3(1));
+        RunFor(0.7);
+        EXPECT_EQ(platform.LocalScale(), Vec3(0));
+    }
+    EXPECT_THAT(amounts, testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(PickUpsTest, ABombKillsTheEnemiesOfEveryWaveSoFarWithTheirDrops) {
+    MakeQuiet(LevelId::DesertTest);
+    LevelConfig& level = ConfigOf(LevelId::DesertTest);
+    level.NeedToCreateEnemiesOnScene = true;
+    level.GamePlan =
+        Json::Parse(R"({"SpawnLimit": 20, "Allocations": {"Ring": {"Shape": "LinearInCircle", "Radius": 9}},
+        "Parts": [
+          {"Waves": [{"Enemy": "enemies/Brute", "Amount": 4, "Duration": 0.2, "Allocation": "Ring", "Drops": {"Money": 1}}]},
+          {"Waves": [{"Enemy": "enemies/Brute", "Amount": 1, "Duration": 99, "Allocation": "Ring"}]}]})")
+            .As<GamePlanConfig>();
+    StartRace();
+    Race().GameMaster()->SetSpawnActive(false);
+    RunFor(1);
+    EXPECT_EQ(Look()["run"].Get<int>("enemies"), 0);
+    Race().GameMaster()->SetSpawnActive(true);
+    ASSERT_TRUE(RunUntil([this] { return Counter(CountableItemId::LocationWave).Amount() == 1; }));
+    ASSERT_EQ(Look()["run"].Get<int>("enemies"), 4);
+
+    Drop("Bomb");
+    RunFor(0.5);
+    EXPECT_EQ(Look()["run"].Get<int>("enemies"), 0);
+    EXPECT_EQ(Counter(CountableItemId::InRaceKills).Amount(), 4);
+    EXPECT_EQ(Race().GameMaster()->DiedEnemies().at(0).Count, 4);
+    EXPECT_EQ(Race().IOSpawner().SpawnedObjects(Kind("Money")).size(), 4u);
 }
 
 TEST_F(PickUpsTest, ATemplateRefusesAnotherKindsConfiguration) {

@@ -106,6 +106,7 @@ void GroundDecal::Submit(DrawList& list) const {
         bands.Batch.AddPicture(list.Picture(_settings.Picture), center, pictureRight * reach.x, pictureUp * reach.y,
                                rim);
     }
+    if (_settings.RimWidth <= 0) return bands.Paint(reach - Feather, fill, reach, clear);
     bands.Paint(inside - Feather, fill, inside, rim);
     bands.Paint(inside, rim, reach, rim);
     bands.Paint(reach, rim, reach + Feather, clear);

@@ -72,6 +72,8 @@ std::vector<Ref<InteractiveObjectBase>> InteractiveObjectMagnet::GetObjectsForCo
 
 void InteractiveObjectRepairKit::ApplyEffect(float multiplier) {
     ControlledCar& car = Car();
+    // A kit that was still in flight when the car died does not fill a wreck's bar.
+    if (car.IsDead()) return;
     car.PlayHealingEffect();
     const float amount = TConfig().HealthAmount * multiplier;
     if (TConfig().IsNormalizedValue) {
