@@ -64,7 +64,11 @@ void DefineCarEffects() {
         root.Add<ParticleSystem>({.Emitters = {Smoke(RoadDust, 2, 3), Sparks(Spark, 4), Flash(Spark, 1.8f)}});
     });
     Template::Define(CarEffects::Wreck, [](SceneObject& root) {
-        std::vector parts{Smoke(Soot, 3).PerSecond(9), Flames(Fire, 2.6f, 0.9f).PerSecond(26), Debris(Scrap, 8, 12)};
+        Emitter smoke = Smoke(Soot, 4.5f).PerSecond(10);
+        smoke.Offset = Axis::Up * 1.5f;
+        smoke.Lifetime = {1.4f, 2.2f};
+        smoke.Gravity = -14;
+        std::vector parts{smoke, Flames(Fire, 1.9f, 1.1f).PerSecond(22), Debris(Scrap, 8, 12)};
         for (Emitter& part : Explosion(Fire, 10)) parts.push_back(std::move(part));
         root.Add<ParticleSystem>({.Emitters = std::move(parts),
                                   .Duration = 12,
@@ -148,15 +152,15 @@ ParticleSystem& AddHealingEffect(SceneObject& car) {
     const Emitter crosses{.Picture = "fx/plus",
                           .Burst = 9,
                           .Shape = EmitterShape::Cone,
-                          .Radius = 2,
-                          .Angle = 12,
+                          .Radius = 2.8f,
+                          .Angle = 30,
                           .Offset = Axis::Up,
                           .Lifetime = {0.7f, 1},
-                          .Speed = {2.5f, 6},
+                          .Speed = {5, 9},
                           .Drag = 1,
                           .Size = {0.8f, 1.3f},
                           .SizeOverLife = {0.3f, 1, 1, 0.7f},
-                          .ColorOverLife = {Healing}};
+                          .ColorOverLife = {Colors::White, Healing, Healing}};
     return AddBurst(car, "Healing", 0.1f, {Shockwave(Healing, 8, 0.5f), Halo(Healing, 8, 0.5f), crosses});
 }
 

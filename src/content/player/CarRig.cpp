@@ -38,8 +38,11 @@ CarRig AddCarRig(SceneObject& root, const CarBuild& build) {
     auto& movement = root.Add<PBMovementCore>({.RotationSpeed = build.RotationSpeed,
                                                .MinSkidSpeed = 4,
                                                .SkidMultiplier = build.SkidMultiplier,
+                                               // Wider sensors would round off a ramp's lip and steer the car down it.
+                                               .GroundSensorsThreshold = 0.01f,
                                                // The capsule never pitches, so on a ramp its middle is off the slope.
-                                               .GroundSensorsDistance = 0.22f,
+                                               .GroundSensorsDistance = 0.33f,
+                                               .SlopeSensorsThreshold = 0.01f,
                                                .WallSensorsThreshold = radius + 0.15f,
                                                .Body = body,
                                                .Collider = capsule});

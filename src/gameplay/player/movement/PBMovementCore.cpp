@@ -12,6 +12,9 @@ constexpr float Step = Time::FixedDeltaTime;
 /// A gentler turn never builds a drift.
 constexpr float DriftAngle = 45;
 constexpr int WallRays = 8;
+/// Even at the top of a jump a car leaves this range of heights sooner, unless something holds it up.
+constexpr float HoverRange = 0.2f;
+constexpr float PerchTime = 0.65f;
 const Vec3 GlobalDown(0, -1, 0);
 
 float Sign(float value) {
@@ -102,10 +105,20 @@ void PBMovementCore::OnFixedUpdate() {
 
 void PBMovementCore::CheckGrounded() {
     const float length = _settings.Collider->Centre().y + _settings.GroundSensorsDistance;
-    const bool isGrounded =
+    const bool sensesGround =
         Physics::SphereCast(SensorOrigin(), _settings.GroundSensorsThreshold, GlobalDown, length, _settings.GroundMask)
             .has_value();
+    _hoverTime += Step;
+    if (sensesGround || _forcedVelocity || std::abs(Position().y - _hoverHeight) > HoverRange) {
+        _hoverHeight = Position().y;
+        _hoverTime = 0;
+    }
+    const bool isGrounded = sensesGround || IsPerched();
     if (std::exchange(_isGrounded, isGrounded) != isGrounded) OnChangeGroundedValue.Raise(isGrounded);
+}
+
+bool PBMovementCore::IsPerched() const {
+    return _hoverTime > PerchTime;
 }
 
 void PBMovementCore::CheckWall() {
@@ -126,13 +139,13 @@ void PBMovementCore::CheckSlopeAndDirections() {
     const auto slope =
         Physics::SphereCast(SensorOrigin(), _settings.SlopeSensorsThreshold, GlobalDown, length, _settings.GroundMask);
     _globalForward = Object().Forward();
-    _isFlight = !_isGrounded || !slope;
+    _isFlight = !IsPerched() && (!_isGrounded || !slope);
     if (_isFlight) {
         _groundNormal = Vec3(0);
         _forward = Normalized(CurrentVelocity());
         _down = GlobalDown;
     } else {
-        _groundNormal = slope->Normal;
+        _groundNormal = IsPerched() ? Axis::Up : slope->Normal;
         _forward = VectorOps::WithY(_globalForward, Normalized(ProjectOnPlane(_globalForward, _groundNormal)).y);
         _down = _groundNormal * glm::dot(GlobalDown, _groundNormal);
     }

@@ -81,6 +81,8 @@ private:
 
     Vec3 SensorOrigin() const { return Position() + _settings.Collider->Centre(); }
     void CheckGrounded();
+    /// It lies on something that the sensors miss, such as an edge or a crowd's heads, and must be able to drive off.
+    bool IsPerched() const;
     void CheckWall();
     void CheckSlopeAndDirections();
     void CalcSkidValue();
@@ -99,6 +101,8 @@ private:
 
     bool _isGrounded = false;
     bool _isFlight = false;
+    float _hoverHeight = 0;
+    float _hoverTime = 0;
     std::optional<Vec3> _wallNormal;
     Vec3 _groundNormal{0};
     Vec3 _prevGroundNormal{0};
