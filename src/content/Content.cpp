@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/enemies/EnemyTemplates.h"
+#include "content/hud/RaceHud.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/run/PickUps.h"
 #include "content/run/ProvingGround.h"
@@ -16,6 +17,7 @@ void DefineTemplates() {
     DefineSoldierTemplates();
     DefineEnemyCarTemplates();
     DefinePickUps();
+    DefineRaceHud();
     DefineProvingGround();
     DefineStoreTemplates();
     DefineRewardTemplates();

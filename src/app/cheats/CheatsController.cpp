@@ -195,8 +195,8 @@ void CheatsController::AddGameplayCommands() {
     console.Register<bool>(this, {"HUD OFF/ON", GameplayGroup, "Включает/отключает UI элементы", {"value"}},
                            [this](bool isHidden) {
                                const LevelBuilder* run = CurrentRun();
-                               if (!run || !run->Hud()) return;
-                               ItemsVisibilityController& items = run->Hud()->ItemsVisibilityController();
+                               if (!run) return;
+                               ItemsVisibilityController& items = run->Hud().ItemsVisibilityController();
                                isHidden ? items.HideAll() : items.ShowAll();
                            });
     console.Register(this, {"ToNextSpawnPart", GameplayGroup, "Переход к следующей волне"}, [this] {

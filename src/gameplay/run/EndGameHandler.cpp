@@ -11,7 +11,7 @@ namespace gameplay {
 
 EndGameHandler::EndGameHandler(ControlledCar& car, IDialogService& dialogService, const LevelConfig& levelConfig,
                                GameMaster* gameMaster, PauseService& pauseService, IDataService& dataService,
-                               CountService& resources, EquipmentService& equipmentService, InRaceHud* hud,
+                               CountService& resources, EquipmentService& equipmentService, InRaceHud& hud,
                                IAdvertisementService& advertisementService, ISignalBusService& signalBusService)
     : _car(car),
       _dialogService(dialogService),
@@ -35,7 +35,7 @@ LevelId EndGameHandler::GetNextLevel() const {
 }
 
 Task EndGameHandler::HandleDeath() {
-    SetPauseButtonShown(false);
+    _hud->ItemsVisibilityController().Hide(HudItemType::PauseButton);
     co_await AwaitAnyCaseHandling();
     co_await AwaitDialogsDelay();
     if (CanShowReviveOffer()) {
@@ -48,7 +48,7 @@ Task EndGameHandler::HandleDeath() {
 
 Task EndGameHandler::HandleVictory() {
     co_await AwaitAnyCaseHandling();
-    SetPauseButtonShown(false);
+    _hud->ItemsVisibilityController().Hide(HudItemType::PauseButton);
     co_await AwaitDialogsDelay();
     _signalBusService.Fire(OnGameOverSignal{});
     _records.TryToUnlockLevel(GetNextLevel());
@@ -87,7 +87,7 @@ void EndGameHandler::ShowReviveOffer() {
 }
 
 void EndGameHandler::Revive() {
-    SetPauseButtonShown(true);
+    _hud->ItemsVisibilityController().Show(HudItemType::PauseButton);
     _car->Revive();
     _pauseService.Continue();
     _isAnyCaseHandling = false;
@@ -118,16 +118,6 @@ void EndGameHandler::ShowResult(float levelTimeRecord) {
                                                                .Status = _result,
                                                                .LevelTimeRecord = levelTimeRecord,
                                                                .GameMaster = _gameMaster});
-}
-
-void EndGameHandler::SetPauseButtonShown(bool isShown) {
-    if (!_hud) return;
-    ItemsVisibilityController& items = _hud->ItemsVisibilityController();
-    if (isShown) {
-        items.Show(HudItemType::PauseButton);
-    } else {
-        items.Hide(HudItemType::PauseButton);
-    }
 }
 
 }  // namespace gameplay

@@ -29,7 +29,7 @@ public:
     /// `gameMaster` is null in a run without a plan, which can only be lost.
     EndGameHandler(ControlledCar& car, IDialogService& dialogService, const LevelConfig& levelConfig,
                    GameMaster* gameMaster, PauseService& pauseService, IDataService& dataService,
-                   CountService& resources, EquipmentService& equipmentService, InRaceHud* hud,
+                   CountService& resources, EquipmentService& equipmentService, InRaceHud& hud,
                    IAdvertisementService& advertisementService, ISignalBusService& signalBusService);
 
     bool CanShowReviveOffer() const { return _reviveOffersAmount > 0; }
@@ -51,7 +51,6 @@ private:
     void Defeat();
     void StopGame(ResultStatus result);
     void ShowResult(float levelTimeRecord);
-    void SetPauseButtonShown(bool isShown);
 
     Ref<ControlledCar> _car;
     IDialogService& _dialogService;

@@ -79,7 +79,6 @@ void LevelBuilder::CreateGameMaster(Container& container) {
 }
 
 void LevelBuilder::CreateUI(Container& container) {
-    if (!Config().InRaceHud) return;
     _hud = container.Resolve<ISceneObjectPool>().Get<InRaceHud>(Config().InRaceHud);
     _hud->Setup(*_level, container.Resolve<ISignalBusService>());
     _hud->Object().SetParent(nullptr, false);
@@ -91,7 +90,7 @@ void LevelBuilder::CreateEndGameHandler(Container& container) {
     _endGameHandler = &container.Own(std::make_unique<gameplay::EndGameHandler>(
         dynamic_cast<ControlledCar&>(_playerControls->ControlledObject()), container.Resolve<IDialogService>(),
         Config(), _gameMaster, container.Resolve<PauseService>(), container.Resolve<IDataService>(),
-        container.Resolve<CountService>(), container.Resolve<EquipmentService>(), _hud.Get(),
+        container.Resolve<CountService>(), container.Resolve<EquipmentService>(), *_hud,
         container.Resolve<IAdvertisementService>(), container.Resolve<ISignalBusService>()));
 }
 

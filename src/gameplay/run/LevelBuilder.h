@@ -23,7 +23,7 @@ public:
     /// Null on a level without enemies.
     gameplay::GameMaster* GameMaster() const { return _gameMaster; }
     gameplay::EndGameHandler& EndGameHandler() const { return *_endGameHandler; }
-    InRaceHud* Hud() const { return _hud.Get(); }
+    InRaceHud& Hud() const { return *_hud; }
 
 private:
     static constexpr int RunFrameRate = 120;

@@ -102,7 +102,7 @@ std::unique_ptr<LevelConfig> ReadLevel(const std::string& name, const Json& shar
     level->LevelNameKey = name;
     CheckedTerm(file, "Location_" + name);
     level->InitialControlled = json["InitialControlled"].As<Template>();
-    if (json.Has("InRaceHud")) level->InRaceHud = json["InRaceHud"].As<Template>();
+    level->InRaceHud = json["InRaceHud"].As<Template>();
     level->NeedToCreateEnemiesOnScene = json["NeedToCreateEnemiesOnScene"].AsBool();
     level->RewardHandlerConfig = ReadFallbackCards(json["FallbackCards"]);
     level->GamePlan = Json::LoadAsset("config/plans/" + name + ".json").As<GamePlanConfig>();

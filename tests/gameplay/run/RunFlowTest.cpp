@@ -240,6 +240,19 @@ TEST_F(RunFlowTest, AnalyticsHearOfTheStartAndTheVictory) {
     EXPECT_THAT(events, testing::ContainsRegex(R"(race_complete[^}]*"loc-id":"Desert","tries":"1")"));
 }
 
+TEST_F(RaceTest, TheStickDrivesTheCarUnlessTheHudIsHidden) {
+    StartQuietRace();
+    const Vec3 start = Car().Object().Position();
+    Do("console HUD OFF/ON true");
+    Do("stick 1 0");
+    RunFor(1);
+    EXPECT_NEAR(Car().Object().Position().x, start.x, 0.1f);
+
+    Do("console HUD OFF/ON false");
+    RunFor(2);
+    EXPECT_GT(Car().Object().Position().x, start.x + 8);
+}
+
 TEST_F(RaceTest, WithoutAnArgumentTheSceneBuildsItsDefaultLevel) {
     Resolve<SceneLoadService>().LoadScene("RaceScene", {}, false);
     RunFrames(2);
