@@ -4,10 +4,10 @@
 #include "content/hud/RaceHud.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/run/PickUps.h"
-#include "content/run/ProvingGround.h"
 #include "content/startup/StartupTemplates.h"
 #include "content/store/StoreTemplates.h"
 #include "content/widgets/ItemCards.h"
+#include "content/world/Locations.h"
 
 namespace content {
 
@@ -18,7 +18,7 @@ void DefineTemplates() {
     DefineEnemyCarTemplates();
     DefinePickUps();
     DefineRaceHud();
-    DefineProvingGround();
+    DefineLocationTemplates();
     DefineStoreTemplates();
     DefineRewardTemplates();
 }

@@ -14,10 +14,11 @@ float Bounce(float t) {
 }
 
 /// The "in" form of each family, in the order of the enumeration.
-constexpr std::array<float (*)(float), 7> Families{
+constexpr std::array<float (*)(float), 8> Families{
     [](float t) { return 1 - std::cos(t * Pi / 2); },
     [](float t) { return t * t; },
     [](float t) { return t * t * t; },
+    [](float t) { return t * t * t * t; },
     [](float t) { return std::exp2(10 * (t - 1)); },
     [](float t) { return t * t * (2.70158f * t - 1.70158f); },
     [](float t) { return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / 0.3f); },

@@ -2,12 +2,14 @@
 
 #include "foundation/collections/IEnumerableExtensions.h"
 
+#include <ranges>
+
 namespace gameplay {
 
 namespace {
 
-auto NearerTo(const Vec3& point) {
-    return [point](const Vec3& a, const Vec3& b) { return SqrLength(a - point) < SqrLength(b - point); };
+auto ByDistanceTo(const Vec3& to) {
+    return [to](const Vec3& first, const Vec3& second) { return SqrLength(first - to) < SqrLength(second - to); };
 }
 
 }  // namespace
@@ -17,16 +19,17 @@ Vec3 DefaultLocation::GetPlayerInitialPoint() {
 }
 
 Vec3 DefaultLocation::GetClosestSpawnPoint(const Vec3& to) {
-    return IEnumerableExtensions::WithMin(_settings.DefaultSpawnPos, NearerTo(to));
+    return IEnumerableExtensions::WithMin(_settings.DefaultSpawnPos.Positions, ByDistanceTo(to));
 }
 
 Vec3 DefaultLocation::GetClosestBossSpawnPoint(const Vec3& to) {
-    auto lastFirst = _settings.BossSpawnPos | std::views::reverse;
-    return IEnumerableExtensions::WithMax(lastFirst, NearerTo(to));
+    // Of equally far points, the later one wins.
+    auto lastFirst = _settings.BossSpawnPos.Positions | std::views::reverse;
+    return IEnumerableExtensions::WithMax(lastFirst, ByDistanceTo(to));
 }
 
 Vec3 DefaultLocation::GetRandomSpawnPoint() {
-    return IEnumerableExtensions::GetRandom(_settings.DefaultSpawnPos);
+    return IEnumerableExtensions::GetRandom(_settings.DefaultSpawnPos.Positions);
 }
 
 }  // namespace gameplay

@@ -1,0 +1,170 @@
+#include "content/world/design/GroundPainter.h"
+
+#include "engine/render/ColorVectors.h"
+
+#include <bit>
+
+namespace content {
+
+namespace {
+
+/// Shadows and decals lie just above this.
+constexpr float TopHeight = 0.04f;
+
+/// The way of a yaw, in degrees.
+Vec2 Heading(float yaw) {
+    return {std::sin(glm::radians(yaw)), std::cos(glm::radians(yaw))};
+}
+
+Vec2 LeftOf(Vec2 direction) {
+    return Normalized(Vec2(-direction.y, direction.x));
+}
+
+}  // namespace
+
+void GroundPainter::Fill(const Color& dark, const Color& light) {
+    constexpr float FacetSize = 4;
+    const int cells = static_cast<int>(std::round(2 * _halfSize / FacetSize));
+    const auto first = static_cast<uint32_t>(_mesh.Vertices.size());
+    for (int row = 0; row <= cells; ++row) {
+        for (int column = 0; column <= cells; ++column) {
+            const bool isOnRim = row % cells == 0 || column % cells == 0;
+            Vec2 point = (Vec2(column, row) * 2.f / static_cast<float>(cells) - 1.f) * _halfSize;
+            if (!isOnRim) point += _dice.InsideUnitCircle() * FacetSize * 0.3f;
+            const Color color = Lerp(dark, light, isOnRim ? 0.5f : _dice.Value());
+            _mesh.Vertices.push_back(
+                {.Position = {point.x, 0, point.y}, .Normal = Axis::Up, .Rgba = PackChannels(Rgba(color))});
+            if (row == 0 || column == 0) continue;
+            const uint32_t here = first + row * (cells + 1) + column, below = here - cells - 1;
+            _mesh.Indices.insert(_mesh.Indices.end(), {below - 1, here - 1, here, below - 1, here, below});
+        }
+    }
+}
+
+void GroundPainter::Rectangle(Vec2 centre, Vec2 size, const Color& color, float yaw) {
+    const Vec2 ahead = Heading(yaw) * size.y / 2.f, right = Heading(yaw + 90) * size.x / 2.f;
+    AddShape(std::array{centre - right - ahead, centre - right + ahead, centre + right + ahead, centre + right - ahead},
+             color);
+}
+
+void GroundPainter::Plot(Vec2 centre, Vec2 size, float cut, const Color& color) {
+    const Vec2 outer = size / 2.f, inner = outer - cut;
+    std::array<Vec2, 8> corners{{{-outer.x, -inner.y},
+                                 {-outer.x, inner.y},
+                                 {-inner.x, outer.y},
+                                 {inner.x, outer.y},
+                                 {outer.x, inner.y},
+                                 {outer.x, -inner.y},
+                                 {inner.x, -outer.y},
+                                 {-inner.x, -outer.y}}};
+    for (Vec2& corner : corners) corner += centre;
+    AddShape(corners, color);
+}
+
+void GroundPainter::Slabs(Vec2 centre, glm::ivec2 count, float side, float share, const Color& color) {
+    constexpr float Joint = 0.16f;
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            const Vec2 offset = (Vec2(column, row) - Vec2(count - 1) / 2.f) * side;
+            if (_dice.Value() <= share) Rectangle(centre + offset, Vec2(side - Joint), color);
+        }
+    }
+}
+
+void GroundPainter::Disc(Vec2 centre, float radius, const Color& color) {
+    const int sides = radius > 2 ? 24 : 10;
+    std::vector<Vec2> corners;
+    for (int i = 0; i < sides; ++i) corners.push_back(centre + Heading(360.f * i / sides) * radius);
+    AddShape(corners, color);
+}
+
+void GroundPainter::Patch(Vec2 centre, Vec2 radii, const Color& color) {
+    RandomStream outline(std::bit_cast<uint64_t>(std::array{centre.x, centre.y}));
+    const float lobes = outline.Range(0.f, 2 * Pi), dents = outline.Range(0.f, 2 * Pi);
+    const int sides = std::clamp(static_cast<int>(6 + 3 * radii.x), 7, 22);
+    // The shape is not convex, so it is a fan around its centre.
+    std::vector<Vec2> fan{centre};
+    for (int i = 0; i <= sides; ++i) {
+        const float angle = 2 * Pi * (i % sides) / sides;
+        const float reach = 0.82f + 0.1f * std::sin(2 * angle + lobes) + 0.08f * std::sin(3 * angle + dents);
+        fan.push_back(centre + Heading(glm::degrees(angle)) * radii * reach);
+    }
+    AddShape(fan, color);
+}
+
+void GroundPainter::Stroke(Vec2 from, Vec2 to, float bend, float width, const Color& color) {
+    const int steps = std::clamp(static_cast<int>(glm::distance(from, to) / 2), 3, 12);
+    const Vec2 left = LeftOf(to - from);
+    const auto edge = [&](int step, float side) {
+        const float t = static_cast<float>(step) / steps, arch = 4 * t * (1 - t);
+        return glm::mix(from, to, t) + left * (bend * arch + side * width / 2 * std::sqrt(arch));
+    };
+    for (int i = 0; i < steps; ++i)
+        AddShape(std::array{edge(i, -1), edge(i, 1), edge(i + 1, 1), edge(i + 1, -1)}, color);
+}
+
+void GroundPainter::Tracks(Vec2 from, Vec2 to, float bend, const Color& color) {
+    const Vec2 halfAxle = LeftOf(to - from) * 0.8f;
+    for (const Vec2& wheel : {halfAxle, -halfAxle}) Stroke(from + wheel, to + wheel, bend, 0.5f, color);
+}
+
+void GroundPainter::Crack(Vec2 centre, float reach, const Color& color) {
+    const float turn = _dice.Range(0.f, 360.f);
+    for (const float branch : {0.f, 130.f, 215.f}) {
+        const float yaw = turn + branch, length = reach * _dice.Range(0.3f, 0.55f);
+        const Vec2 knee = centre + Heading(yaw) * length, side = LeftOf(knee - centre) * 0.08f;
+        const Vec2 tip = knee + Heading(yaw + _dice.Range(-55.f, 55.f)) * length;
+        AddShape(std::array{centre - side, centre + side, knee + side, knee - side}, color);
+        AddShape(std::array{knee - side, knee + side, tip}, color);
+    }
+}
+
+void GroundPainter::Patches(int count, float radius, const Color& color) {
+    for (int i = 0; i < count; ++i) {
+        const float size = radius * _dice.Range(0.55f, 1.f);
+        Patch(AnyPoint(size * 0.8f), {size, size * 0.72f}, color);
+    }
+}
+
+void GroundPainter::Ripples(int count, const Color& color) {
+    const Vec2 crest = Heading(105), wind = Heading(15);
+    for (int i = 0; i < count; ++i) {
+        Vec2 centre = AnyPoint(2.5f);
+        for (const float reach : {1.1f, 1.8f, 1.3f}) {
+            Stroke(centre - crest * reach, centre + crest * reach, reach * 0.2f, 0.22f, color);
+            centre += wind * 0.75f + crest * _dice.Range(-0.5f, 0.5f);
+        }
+    }
+}
+
+void GroundPainter::Cracks(int count, const Color& color) {
+    for (int i = 0; i < count; ++i) Crack(AnyPoint(2), 2, color);
+}
+
+void GroundPainter::Specks(int count, const Color& color) {
+    for (int i = 0; i < count; ++i) {
+        const Vec2 centre = AnyPoint(0.3f);
+        const float size = _dice.Range(0.16f, 0.34f);
+        Rectangle(centre, {size, size * 1.3f}, color, _dice.Range(0.f, 180.f));
+    }
+}
+
+Mesh GroundPainter::Finish() const {
+    Mesh mesh = _mesh;
+    for (Vertex& vertex : mesh.Vertices) vertex.Position.y *= TopHeight / std::max(_layer, 1);
+    return mesh;
+}
+
+void GroundPainter::AddShape(std::span<const Vec2> clockwise, const Color& color) {
+    if (std::exchange(_layerColor, color) != color) ++_layer;
+    std::vector<Vec3> corners;
+    for (const Vec2& corner : clockwise) corners.emplace_back(corner.x, _layer, corner.y);
+    _mesh.AddFace(corners, color);
+}
+
+Vec2 GroundPainter::AnyPoint(float margin) {
+    const float reach = _halfSize - margin;
+    return {_dice.Range(-reach, reach), _dice.Range(-reach, reach)};
+}
+
+}  // namespace content
