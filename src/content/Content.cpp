@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/enemies/EnemyTemplates.h"
+#include "content/guns/GunTemplates.h"
 #include "content/hud/RaceHud.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/run/PickUps.h"
@@ -12,6 +13,7 @@
 namespace content {
 
 void DefineTemplates() {
+    DefineGunTemplates();
     DefineStartupTemplates();
     DefinePlayerTemplates();
     DefineSoldierTemplates();

@@ -8,7 +8,7 @@ namespace gameplay {
 class ElectricGunProjectile final : public BaseProjectile {
 public:
     /// Forks fork in turn; this is all that one shot and its offspring may make.
-    static constexpr int MaxForksPerShot = 12;
+    static constexpr int MaxForksPerShot = 6;
 
     using BaseProjectile::BaseProjectile;
     using BaseProjectile::Setup;
