@@ -182,7 +182,7 @@ void BuildRamp(SceneObject& root) {
 void BuildSpeedArea(SceneObject& root) {
     root.SetLayer(Layers::Zone);
     root.Add<BoxCollider>({.Size = {4, 2, 15}, .Centre = {0, 1, 0}, .IsTrigger = true});
-    root.Add<PBSpeedArea>({.VelocityMultiplier = 1.6f});
+    root.Add<PBSpeedArea>({.VelocityMultiplier = 1.6f, .EnterSound = Sound("car/boost")});
 }
 
 }  // namespace

@@ -27,6 +27,19 @@ protected:
     static SceneObject& AddZone(const Vec3& position, const Vec3& size, float yaw = 0) {
         return Place(Layers::Zone, position, yaw).Add<BoxCollider>({.Size = size, .IsTrigger = true}).Object();
     }
+    /// 144 walkers of a soldier's size and weight, who press toward the car.
+    void AddCrowd(const Vec3& centre) {
+        std::vector<Rigidbody*> crowd;
+        for (int i = 0; i < 144; ++i) {
+            SceneObject& walker = Place(Layers::Enemy, centre + Vec3(i % 12 - 6, 0, i / 12 - 6));
+            walker.Add<CapsuleCollider>({.Centre = Axis::Up});
+            crowd.push_back(&walker.Add<Rigidbody>({.FreezeRotation = true}));
+        }
+        World::At(Phase::FixedUpdate).Subscribe(this, [this, crowd] {
+            for (Rigidbody* body : crowd)
+                body->SetVelocity(Normalized((Position() - body->Object().Position()) * Vec3(1, 0, 1)) * 5.f);
+        });
+    }
     /// Throws a car 4 high and 12 far, along its own forward axis.
     void AddLauncher(const Vec3& position, float yaw) {
         SceneObject& zone = AddZone(position, {4, 2, 1}, yaw);
@@ -110,16 +123,7 @@ TEST_F(DrivingTest, ARampLiftsTheCarWhichFliesStraightAndLands) {
 
 TEST_F(DrivingTest, TheCarIsNeverLeftStrandedOnACrowdOrOnScenery) {
     Disarm();
-    std::vector<Rigidbody*> crowd;
-    for (int i = 0; i < 144; ++i) {
-        SceneObject& walker = Place(Layers::Enemy, {i % 12 - 6, 0, i / 12 + 94});
-        walker.Add<CapsuleCollider>({.Centre = Axis::Up});
-        crowd.push_back(&walker.Add<Rigidbody>({.FreezeRotation = true}));
-    }
-    World::At(Phase::FixedUpdate).Subscribe(this, [this, crowd] {
-        for (Rigidbody* body : crowd)
-            body->SetVelocity(Normalized((Position() - body->Object().Position()) * Vec3(1, 0, 1)) * 5.f);
-    });
+    AddCrowd({0, 0, 100});
     Place(Layers::Obstacle, {100, 1, 2.5f}).Add<BoxCollider>({.Size = {4, 2, 4}});
 
     for (const Vec3& drop : {Vec3(0, 4, 100), Vec3(100, 2.5f, 0)}) {
@@ -130,6 +134,18 @@ TEST_F(DrivingTest, TheCarIsNeverLeftStrandedOnACrowdOrOnScenery) {
         Steer({1, 0});
         EXPECT_TRUE(RunUntil([&] { return Position().x > drop.x + 15 && Position().y < 0.1f; }, 4)) << drop.x;
     }
+}
+
+TEST_F(DrivingTest, ACrowdNeitherStopsTheCarNorPressesItThroughAWallOrTheGround) {
+    Disarm();
+    AddCrowd({0, 0, 25});
+    Place(Layers::Obstacle, {0, 2, 45}).Add<BoxCollider>({.Size = {400, 4, 1}});
+    Steer({0, 1});
+    EXPECT_TRUE(RunUntil([&] { return Position().z > 42; }, 5));
+    Steer({});
+    EXPECT_FALSE(RunUntil([&] { return Position().z > 43.6f || std::abs(Position().y) > 0.1f; }, 12));
+    Steer({0, -1});
+    EXPECT_TRUE(RunUntil([&] { return Position().z < 25; }, 4));
 }
 
 TEST_F(DrivingTest, ALauncherTakesOnlyCarsThatFaceItAndHoldsThemThroughAPause) {
@@ -158,7 +174,7 @@ TEST_F(DrivingTest, ASpeedAreaBoostsOnlyWhileTheCarIsInside) {
     }
 }
 
-TEST_F(DrivingTest, CrashingCarsStopAndAreShovedApart) {
+TEST_F(DrivingTest, CrashingCarsSlowDownAndAreShovedApart) {
     SceneObject& rival = Place(Layers::Enemy, {0, 0, 30}, 180);
     rival.SetActive(false);
     const CarRig rig = AddCarRig(rival, {});
@@ -169,8 +185,13 @@ TEST_F(DrivingTest, CrashingCarsStopAndAreShovedApart) {
     rig.Movement.SetInput({0, -1}, 0);
     Steer({0, 1});
 
-    ASSERT_TRUE(RunUntil([&] { return Core().CurrentVelocity().z < -5; }));
-    EXPECT_LT(Core().CurrentSpeed(), 1);
+    float speedBefore = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        speedBefore = std::max(speedBefore, Core().CurrentSpeed());
+        return Core().CurrentVelocity().z < -5;
+    }));
+    const float slowdown = GroupOf(PropertyGroupId::Movement).Get<float>(PropertyId::SlowdownMultiplier);
+    EXPECT_NEAR(Core().CurrentSpeed(), speedBefore * (1 - slowdown), 0.6f);
     RunFor(0.5);
     EXPECT_GT(rival.Position().z - Position().z, 10);
 }

@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/player/health/HealthBar.h"
 #include "gameplay/player/view/CarAppearance.h"
+#include "gameplay/player/view/GunReloadBar.h"
 #include "model/equipment/EquipmentService.h"
 #include "support/CarTest.h"
 
@@ -134,6 +135,20 @@ TEST_F(HealthTest, AnAbilityRunsOnceWhateverTheOrderOfPausesAndEnabling) {
     Pauses().Pause();
     Pauses().Continue();
     EXPECT_EQ(ability.Loops, 0);
+}
+
+TEST_F(HealthTest, TheReloadBarHoldsThroughAPause) {
+    Disarm();
+    auto& reload = *Car().Object().GetInChildren<GunReloadBar>();
+    const Slider& bar = reload.Object().Require<Slider>();
+    reload.Setup(2);
+    reload.Reload();
+    RunFor(0.5);
+    Pauses().Pause();
+    RunFor(3);
+    Pauses().Continue();
+    RunFor(0.5);
+    EXPECT_NEAR(bar.Value(), 0.5f, 0.03f);
 }
 
 TEST_F(HealthTest, RammingHurtsByTheBumpersPresentLevel) {

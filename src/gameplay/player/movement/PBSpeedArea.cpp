@@ -1,11 +1,20 @@
 #include "gameplay/player/movement/PBSpeedArea.h"
 
+#include "engine/di/Container.h"
 #include "gameplay/player/movement/PBMovementCore.h"
+#include "kit/audio/AudioService.h"
 
 namespace gameplay {
 
+void PBSpeedArea::Inject(Container& container) {
+    _audioPlayer = container.Resolve<AudioService>().Player3D();
+}
+
 void PBSpeedArea::OnTriggerEnter(Collider& other) {
-    if (auto* car = other.Object().Get<PBMovementCore>()) car->SetSpeedMultiplier(_settings.VelocityMultiplier);
+    auto* car = other.Object().Get<PBMovementCore>();
+    if (!car) return;
+    car->SetSpeedMultiplier(_settings.VelocityMultiplier);
+    if (_settings.EnterSound) _audioPlayer->Play(_settings.EnterSound, Object());
 }
 
 void PBSpeedArea::OnTriggerExit(Collider* other) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Listeners.h"
+#include "kit/audio/AudioPlayer3D.h"
 
 namespace gameplay {
 
@@ -9,14 +10,17 @@ class PBSpeedArea final : public Component, public ITriggerListener {
 public:
     struct Settings {
         float VelocityMultiplier = 1.1f;
+        const AudioData* EnterSound = nullptr;
     };
     explicit PBSpeedArea(const Settings& settings) : _settings(settings) {}
 
 private:
+    void Inject(Container& container) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider* other) override;
 
     Settings _settings;
+    Ref<AudioPlayer3D> _audioPlayer;
 };
 
 }  // namespace gameplay
