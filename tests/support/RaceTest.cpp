@@ -2,6 +2,7 @@
 
 #include "engine/data/Resources.h"
 #include "gameplay/player/PlayerControls.h"
+#include "gameplay/player/health/CollidingDamageDealer.h"
 
 namespace app {
 
@@ -28,6 +29,11 @@ void RaceTest::StartQuietRace(LevelId level) {
 
 ControlledCar& RaceTest::Car() const {
     return dynamic_cast<ControlledCar&>(Race().PlayerControls().ControlledObject());
+}
+
+void RaceTest::Disarm() const {
+    Car().CurrentEntity().GetPropertyGroup(PropertyGroupId::JustAGun).Deactivate();
+    Car().Object().Require<CollidingDamageDealer>().Destroy();
 }
 
 }  // namespace app

@@ -24,6 +24,8 @@ protected:
 
     LevelBuilder& Race() const { return Resolve<LevelBuilder>(); }
     ControlledCar& Car() const;
+    /// Switches off the first gun and the ramming.
+    void Disarm() const;
     CountableItem& Counter(CountableItemId id) const { return Resolve<CountService>().Get(id); }
 };
 

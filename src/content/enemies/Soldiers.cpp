@@ -93,7 +93,7 @@ EnemyWeapon& AddFists(SceneObject& root, ModelInstance&) {
         {.Size = {6, 6}, .Fill = Red.WithAlpha(0.13f), .Rim = Red.WithAlpha(0.75f), .PulseRate = 1.5f});
     SceneObject& fists = root.AddChild("Fists");
     fists.SetLayer(Layers::EnemyWeapon);
-    fists.Add<SphereCollider>({.Radius = 0.6f, .Centre = {0, 1, 0.5f}, .IsTrigger = true});
+    fists.Add<SphereCollider>({.Radius = 1.2f, .Centre = Axis::Up, .IsTrigger = true});
     return fists.Add<EnemyWeapon>();
 }
 

@@ -2,6 +2,12 @@
 
 namespace gameplay {
 
+Template BaseEnemyFactory::TemplateOf(const EntityConfig& config) {
+    return config.GetGroupById(PropertyGroupId::Template)
+        .GetProperty<PropertyObjectTemplate>(PropertyId::Template)
+        .ForLevel(0);
+}
+
 bool BaseEnemyFactory::CanSpawn() const {
     return std::ssize(_visibleEnemies) < _spawnLimit || !IsSpawnLimitReached();
 }
@@ -18,9 +24,7 @@ BaseEnemy& BaseEnemyFactory::GetEnemy(const EntityConfig& config) {
 }
 
 BaseEnemy& BaseEnemyFactory::CreateEnemy(const EntityConfig& config) {
-    const Template source = config.GetGroupById(PropertyGroupId::Template)
-                                .GetProperty<PropertyObjectTemplate>(PropertyId::Template)
-                                .ForLevel(0);
+    const Template source = TemplateOf(config);
     BaseEnemy* enemy = _objectPool.Get(source).Get<BaseEnemy>();
     if (!enemy) throw std::invalid_argument(fmt::format("Template '{}' is not an enemy", source.Name()));
 

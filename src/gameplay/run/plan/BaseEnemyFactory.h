@@ -12,7 +12,8 @@ public:
     BaseEnemyFactory(ISceneObjectPool& objectPool, const GamePlanConfig& planConfig)
         : _objectPool(objectPool), _spawnLimit(planConfig.SpawnLimit) {}
 
-    int LivingCount() const { return _totalEnemiesSpawned; }
+    static Template TemplateOf(const EntityConfig& config);
+
     bool IsSpawnLimitReached() const { return _totalEnemiesSpawned >= _spawnLimit; }
     bool CanSpawn() const;
     /// A living enemy that has left the screen, or else an inactive one from the pool. The caller sets it up.

@@ -1,0 +1,179 @@
+#include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
+#include "support/EnemyTest.h"
+
+namespace app {
+namespace {
+
+using testing::FloatNear;
+
+class SoldierTest : public EnemyTest {
+protected:
+    /// How far the soldier gets in that time.
+    float Travel(const Enemy& soldier, double seconds) {
+        const Vec3 start = soldier.Object().Position();
+        RunFor(seconds);
+        return glm::distance(start, soldier.Object().Position());
+    }
+
+    Enemy& SpawnRunning(const std::string& name = "Shambler") {
+        Enemy& soldier = Spawn(name, {20, 0, 0});
+        RunFor(0.7);
+        return soldier;
+    }
+
+    static float ValueOf(const Enemy& soldier, PropertyGroupId group, PropertyId property) {
+        return soldier.GetEntity().GetPropertyGroup(group).Get<float>(property);
+    }
+    static float SpeedOf(const Enemy& soldier) {
+        return ValueOf(soldier, PropertyGroupId::Movement, PropertyId::Speed);
+    }
+    static float DamageOf(const Enemy& soldier) {
+        return ValueOf(soldier, PropertyGroupId::JustAGun, PropertyId::Damage);
+    }
+    static void Scratch(const Enemy& soldier) { soldier.GetHealth().ApplyDamage(1, DamageDealerType::Player); }
+};
+
+TEST_F(SoldierTest, EveryKindInEveryDressComesUpAndHurtsTheCar) {
+    for (const std::string dress : {"", "winter/", "town/", "city/"}) {
+        for (const char* kind : {"Shambler", "Runner", "Spitter", "Brute"}) {
+            SCOPED_TRACE(dress + kind);
+            Enemy& soldier = Spawn(dress + kind, {12, 0, 0}, 2);
+            ASSERT_TRUE(RunUntil([&] { return CarDamage() > 0; }));
+            EXPECT_NEAR(CarDamage(), DamageOf(soldier), 1e-3);
+            EXPECT_NEAR(soldier.Object().Position().y, 0, 0.1);
+            soldier.KillInstantly(false, DamageDealerType::Spawner);
+            Car().Health().AppendNormalized(1);
+        }
+    }
+}
+
+TEST_F(SoldierTest, RunsAlikeAtAnyFrameRate) {
+    for (const int fps : {30, 60, 120}) {
+        Fps = fps;
+        Enemy& soldier = SpawnRunning();
+        EXPECT_THAT(Travel(soldier, 3) / 3, FloatNear(SpeedOf(soldier), 0.2f)) << fps;
+        soldier.KillInstantly(false, DamageDealerType::Spawner);
+    }
+}
+
+TEST_F(SoldierTest, StrikesOncePerCooldownButNotAtTheCarsNose) {
+    Spawn("Shambler", Car().Object().Forward() * 2.6f);
+    RunFor(4);
+    EXPECT_EQ(CarDamage(), 0);
+
+    const Enemy& beside = Spawn("Shambler", Car().Object().Right() * 2.f);
+    RunFor(0.5 + 2.5 * ValueOf(beside, PropertyGroupId::JustAGun, PropertyId::Cooldown));
+    EXPECT_NEAR(CarDamage(), 3 * DamageOf(beside), 1e-3);
+}
+
+TEST_F(SoldierTest, SpitHurtsOnArrivalAndCanBeDodged) {
+    Spawn("Spitter", {11, 0, 0});
+    RunFor(0.55);
+    EXPECT_EQ(CarDamage(), 0);
+    Do("stick 0 1");
+    RunFor(2);
+    EXPECT_EQ(CarDamage(), 0);
+}
+
+TEST_F(SoldierTest, ACarThatRunsIntoABruteSpoilsOneBlow) {
+    const Enemy& brute = Spawn("Brute", Car().Object().Right() * 2.f);
+    const float cooldown = ValueOf(brute, PropertyGroupId::JustAGun, PropertyId::Cooldown);
+    RunFor(0.5 + cooldown / 2);
+    EXPECT_EQ(CarDamage(), 0);
+    RunFor(cooldown);
+    EXPECT_NEAR(CarDamage(), DamageOf(brute), 1e-3);
+}
+
+TEST_F(SoldierTest, HitsDuringAStunDoNotProlongIt) {
+    const Enemy& soldier = SpawnRunning();
+    Scratch(soldier);
+    EXPECT_LT(Travel(soldier, 0.3), 0.2);
+    Scratch(soldier);
+    EXPECT_LT(Travel(soldier, 0.15), 0.01);
+    EXPECT_GT(Travel(soldier, 0.3), 0.5);
+}
+
+TEST_F(SoldierTest, APauseFreezesItAndOneDuringTheScaleInLeavesOneChase) {
+    const Enemy& soldier = Spawn("Shambler", {20, 0, 0});
+    RunFor(0.1);
+    Pause().Pause();
+    const Vec3 size = soldier.Object().LocalScale();
+    EXPECT_EQ(Travel(soldier, 2), 0);
+    EXPECT_EQ(soldier.Object().LocalScale(), size);
+    Pause().Continue();
+    EXPECT_GT(Travel(soldier, 1), 1);
+
+    // A second chase would walk on through the stun and through the next pause.
+    Scratch(soldier);
+    EXPECT_LT(Travel(soldier, 0.4), 0.2);
+    RunFor(0.5);
+    Pause().Pause();
+    EXPECT_EQ(Travel(soldier, 1), 0);
+}
+
+TEST_F(SoldierTest, ABlowThatPausesTheGameIsNotRepeatedOnResuming) {
+    Car().Health().Damaged.SubscribeOnce(this, [this] { Pause().Pause(); });
+    const Enemy& soldier = Spawn("Shambler", Car().Object().Right() * 2.f);
+    RunFor(5);
+    Pause().Continue();
+    RunFor(0.5);
+    EXPECT_NEAR(CarDamage(), DamageOf(soldier), 1e-3);
+    RunFor(1.5);
+    EXPECT_NEAR(CarDamage(), 2 * DamageOf(soldier), 1e-3);
+}
+
+TEST_F(SoldierTest, APushThrowsItBackForASecond) {
+    Enemy& soldier = SpawnRunning();
+    const float before = DistanceToCar(soldier);
+    soldier.Push({800, 0, 0});
+    RunFor(1);
+    const float thrown = DistanceToCar(soldier);
+    EXPECT_GT(thrown, before + 5);
+    RunFor(1);
+    EXPECT_LT(DistanceToCar(soldier), thrown - 2);
+}
+
+TEST_F(SoldierTest, ANewLifeKeepsNothingOfTheLast) {
+    Enemy& soldier = SpawnRunning();
+    soldier.SetMovementSpeedMultiplier(0.5f);
+    EXPECT_THAT(Travel(soldier, 1), FloatNear(SpeedOf(soldier) / 2, 0.25f));
+    Pause().Pause();
+    soldier.KillInstantly(false, DamageDealerType::BossFightStart);
+    Pause().Continue();
+
+    ASSERT_EQ(&SpawnRunning(), &soldier);
+    EXPECT_THAT(Travel(soldier, 1), FloatNear(SpeedOf(soldier), 0.25f));
+    EXPECT_EQ(soldier.GetHealth().CurrentHealth(), soldier.GetHealth().MaxHealth());
+}
+
+TEST_F(SoldierTest, EachDeathIsReportedOnceAndDropsUnlessToldNotTo) {
+    for (const bool drops : {true, false}) {
+        Enemy& soldier = Spawn("Shambler", {20, 0, 0}, 0, "Money");
+        std::vector<DamageDealerType> killers;
+        soldier.Died.Subscribe(this, [&](const DieArgs& death) { killers.push_back(death.KilledBy); });
+        const size_t before = Race().IOSpawner().SpawnedCount();
+        for (int i = 0; i < 2; ++i) soldier.KillInstantly(drops, DamageDealerType::InteractiveObjectBomb);
+
+        EXPECT_THAT(killers, testing::ElementsAre(DamageDealerType::InteractiveObjectBomb));
+        EXPECT_EQ(Race().IOSpawner().SpawnedCount(), before + drops);
+        soldier.Died.Unsubscribe(this);
+    }
+}
+
+TEST_F(SoldierTest, ACrowdNeitherSinksTheCarNorPushesItThroughTheBorder) {
+    Car().Health().AppendBlocks(100'000);
+    Do("stick 1 0");
+    RunFor(15);
+    Do("stick 0 0");
+    const Vec3 atBorder = Car().Object().Position();
+    std::vector<const Enemy*> crowd;
+    for (int i = 0; i < 120; ++i) crowd.push_back(&Spawn(i % 10 ? "Runner" : "Brute", {-5 - i / 10, 0, i % 10 - 5}));
+    RunFor(8);
+
+    EXPECT_LT(Car().Object().Position().x, atBorder.x + 1.5);
+    EXPECT_NEAR(Car().Object().Position().y, 0, 0.2);
+    for (const Enemy* soldier : crowd) EXPECT_GT(soldier->Object().Position().y, -0.2);
+}
+
+}  // namespace
+}  // namespace app

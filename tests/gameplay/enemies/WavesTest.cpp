@@ -1,0 +1,141 @@
+#include "engine/data/Resources.h"
+#include "engine/scene/SceneGraph.h"
+#include "gameplay/run/plan/GameMaster.h"
+#include "model/entity/config/EntityLoader.h"
+#include "support/RaceTest.h"
+
+namespace app {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using Entry = EnemiesSpawnPartConfig::Spawner;
+
+/// Real races with a plan of the test's own, and a car that neither shoots nor gets hurt.
+class WavesTest : public RaceTest {
+protected:
+    static Entry Shamblers(int amount, float delay, float duration, float radius = 8) {
+        return {.Config = &Resources::Get<EntityConfig>("enemies/Shambler"),
+                .Amount = amount,
+                .BeforeSpawnDelay = delay,
+                .Duration = duration,
+                .UnitsAllocationConfig = std::make_shared<LinearInCircleAllocationConfig>(radius)};
+    }
+
+    /// A last part that never ends keeps the victory away.
+    void Play(std::vector<std::vector<Entry>> parts, int spawnLimit = 100) {
+        MakeQuiet(LevelId::DesertTest);
+        LevelConfig& level = ConfigOf(LevelId::DesertTest);
+        level.NeedToCreateEnemiesOnScene = true;
+        level.GamePlan = {.SpawnLimit = spawnLimit};
+        parts.push_back({Shamblers(1, 10'000, 1)});
+        for (auto& entries : parts) {
+            auto part = std::make_shared<EnemiesSpawnPartConfig>();
+            part->Parts = std::move(entries);
+            level.GamePlan.Parts.push_back(part);
+        }
+        StartRace();
+        Disarm();
+        Car().Health().AppendBlocks(100'000);
+    }
+
+    static std::vector<BaseEnemy*> Living() {
+        std::vector<BaseEnemy*> enemies = World::Get<SceneGraph>().FindAll<BaseEnemy>();
+        std::erase_if(enemies, [](const BaseEnemy* enemy) { return !enemy->Object().IsActive(); });
+        return enemies;
+    }
+
+    /// The seconds from now at which enemies appear.
+    std::vector<float> Arrivals(int seconds) {
+        std::vector<float> times;
+        const size_t before = Living().size();
+        for (int frame = 1; frame <= seconds * Fps; ++frame) {
+            RunFrames(1);
+            times.resize(Living().size() - before, static_cast<float>(frame) / Fps);
+        }
+        return times;
+    }
+
+    static auto At(float time) { return FloatNear(time, 0.15f); }
+    GameMaster& Plan() const { return *Race().GameMaster(); }
+    float Kills() const { return Counter(CountableItemId::InRaceKills).Amount(); }
+    float PartsEnded() const { return Counter(CountableItemId::LocationWave).Amount(); }
+};
+
+TEST_F(WavesTest, UnitsComeAtAnEvenRateAndThePartEndsWithTheLast) {
+    Play({{Shamblers(5, 5, 10)}});
+    EXPECT_THAT(Arrivals(14), ElementsAre(At(7), At(9), At(11), At(13)));
+    EXPECT_EQ(PartsEnded(), 0);
+    EXPECT_THAT(Arrivals(2), ElementsAre(At(1)));
+    EXPECT_EQ(PartsEnded(), 1);
+}
+
+TEST_F(WavesTest, ALongPauseNeitherReleasesNorLosesUnits) {
+    Play({{Shamblers(2, 2, 2)}});
+    RunFor(1);
+    Resolve<PauseService>().Pause();
+    EXPECT_THAT(Arrivals(10), ElementsAre());
+    Resolve<PauseService>().Continue();
+    EXPECT_THAT(Arrivals(4), ElementsAre(At(2), At(3)));
+}
+
+TEST_F(WavesTest, SpawningResumesWhereItWasSwitchedOff) {
+    Play({{Shamblers(2, 0, 4), Shamblers(1, 0, 1), Shamblers(1, 4, 1)}});
+    Plan().SetSpawnActive(false);
+    EXPECT_THAT(Arrivals(10), ElementsAre());
+    Plan().SetSpawnActive(true);
+    EXPECT_THAT(Arrivals(6), ElementsAre(At(1), At(2), At(4), At(5)));
+}
+
+TEST_F(WavesTest, TheLimitCountsThoseOnScreenAndSkippedUnitsAreNotMadeUp) {
+    Play({{Shamblers(10, 0, 5)}, {Shamblers(6, 1, 1, 55)}}, 3);
+    RunFor(4.2);
+    EXPECT_EQ(Living().size(), 3);
+    Plan().KillLivingBaseEnemies(false, DamageDealerType::Spawner);
+    RunFor(1.3);
+    EXPECT_EQ(Living().size(), 2);
+    RunFor(2);
+    EXPECT_EQ(Living().size(), 8);
+}
+
+TEST_F(WavesTest, ThoseLeftBehindAreReusedOnceEachAndDieOnce) {
+    Play({{Shamblers(3, 0, 0.3f)}, {Shamblers(5, 1, 0.01f, 55)}});
+    RunFor(1);
+    const std::vector first = Living();
+    ASSERT_EQ(first.size(), 3);
+    for (BaseEnemy* enemy : first) enemy->Object().SetPosition(enemy->Object().Position() + Vec3(35, 0, 0));
+    RunFor(1);
+    EXPECT_EQ(Living().size(), 5);
+    for (const BaseEnemy* enemy : first) EXPECT_GT(glm::length(enemy->Object().Position()), 48);
+
+    Plan().KillLivingBaseEnemies(false, DamageDealerType::InteractiveObjectBomb);
+    EXPECT_TRUE(Living().empty());
+    EXPECT_EQ(Kills(), 5);
+    EXPECT_EQ(Plan().DiedEnemies().at(0).Count, 5);
+}
+
+TEST_F(WavesTest, StoppingAPartClearsItWithoutCountingKills) {
+    Play({{Shamblers(20, 0, 10)}});
+    RunFor(1.7);
+    Plan().GoToNextPart();
+    RunFor(1);
+    EXPECT_TRUE(Living().empty());
+    EXPECT_EQ(Kills(), 0);
+    EXPECT_EQ(Plan().DiedEnemies().at(0).Count, 3);
+    EXPECT_EQ(PartsEnded(), 1);
+}
+
+TEST_F(WavesTest, ATemplateThatIsNoEnemyEndsThePlanWithAnError) {
+    static const EntityConfig spit = ReadEntityConfig(
+        Json::Parse(R"({"Groups": {"Template": {"Properties": {"Template": "enemies/Spit"}}}})"), "NoEnemy");
+    Entry wrong = Shamblers(1, 0, 0.5f);
+    wrong.Config = &spit;
+    Play({{wrong, Shamblers(2, 1, 1)}});
+    RunFor(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("is not an enemy")));
+    EXPECT_TRUE(Living().empty());
+    EXPECT_EQ(PartsEnded(), 0);
+}
+
+}  // namespace
+}  // namespace app
