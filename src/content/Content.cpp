@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/enemies/EnemyTemplates.h"
+#include "content/equipment/EquipmentTemplates.h"
 #include "content/guns/GunTemplates.h"
 #include "content/hud/RaceHud.h"
 #include "content/player/PlayerTemplates.h"
@@ -23,6 +24,7 @@ void DefineTemplates() {
     DefineLocationTemplates();
     DefineStoreTemplates();
     DefineRewardTemplates();
+    DefineEquipmentTemplates();
 }
 
 }  // namespace content

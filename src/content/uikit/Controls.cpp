@@ -9,14 +9,6 @@ namespace content {
 
 namespace {
 
-template <std::derived_from<Button> T>
-T& WithFeedback(T& button, std::string sound) {
-    SceneObject& object = button.Object();
-    object.Add<ButtonSound>({.Button = button, .Sound = std::move(sound)});
-    object.Add<ButtonScaleEffect>({.Button = button});
-    return button;
-}
-
 ScrollView& AddScrollView(UiParent parent, const Placement& place) {
     SceneObject& view = AddNode(parent, "Scroll", place).Object();
     view.Add<RectMask>();
@@ -32,6 +24,11 @@ std::string ButtonSprite(ButtonColor color) {
 
 Placement ButtonFace() {
     return Place::Fill({12, 15, 12, 5});
+}
+
+void AddFeedback(Button& button, std::string sound) {
+    button.Object().Add<ButtonSound>({.Button = button, .Sound = std::move(sound)});
+    button.Object().Add<ButtonScaleEffect>({.Button = button});
 }
 
 Button& MakeButton(UiParent element, std::string name) {

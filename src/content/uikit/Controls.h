@@ -19,6 +19,14 @@ Placement ButtonFace();
 // A button's name is the one that automated play knows it by: "main/start", or in a dialog just "close".
 // Keep every button at least 72 units wide and high.
 
+/// Makes a button squash and sound when it is clicked.
+void AddFeedback(Button& button, std::string sound);
+template <std::derived_from<Button> T>
+T& WithFeedback(T& button, std::string sound) {
+    AddFeedback(button, std::move(sound));
+    return button;
+}
+
 /// Makes any element a button that squashes and clicks.
 Button& MakeButton(UiParent element, std::string name);
 /// A raised button with nothing on it; it turns grey while it is not interactable.
