@@ -153,7 +153,7 @@ void DefineBottle(const std::string& name, const BottleLook& look) {
         fire.Add<TrailingEffect>(flames);
         fire.SetActive(false);
 
-        auto& projectile = root.Add<Projectile>({.Base = {.YAxisTrajectoryMultiplier = Arc(3.5f),
+        auto& projectile = root.Add<Projectile>({.Base = {.YAxisTrajectoryMultiplier = Arc(2.6f),
                                                           .AudioData = Sound(look.Sound),
                                                           .ExplosionEffect = splash,
                                                           .LaunchAudioData = Sound("weapons/throw")},
@@ -169,12 +169,14 @@ void DefineBottle(const std::string& name, const BottleLook& look) {
 }
 
 void DefineBottles() {
-    DefineBottle<PersistentDamageProjectile>("Molotov",
-                                             {.Model = "projectiles/bottle",
-                                              .Sound = "weapons/molotov",
-                                              .Fire = Mint,
-                                              .Pool = "fx/splat",
-                                              .Flames = {emitters::Flames(Mint, 0.3f, 0.42f).PerSecond(36)}});
+    const Emitter tongues = emitters::Flames(Mint, 0.4f, 0.4f).PerSecond(28).With([](Emitter& flame) {
+        flame.ColorOverLife = {Colors::White, Color::Hex(0x9dffe6), Mint, Color::Hex(0x0a7fa8)};
+    });
+    DefineBottle<PersistentDamageProjectile>("Molotov", {.Model = "projectiles/bottle",
+                                                         .Sound = "weapons/molotov",
+                                                         .Fire = Mint,
+                                                         .Pool = "fx/splat",
+                                                         .Flames = {tongues}});
 
     const Emitter column = emitters::Flames(Blue, 0.42f, 0.1f).PerSecond(30).With([](Emitter& flame) {
         flame.ColorOverLife = {Silver, Cyan, Blue, Violet};
@@ -212,11 +214,12 @@ void DefineDroneShots() {
     const Template plasmaBurst = DefineBurst("guns/PlasmaBurst", {emitters::Shockwave(Blue, 1.05f, 0.45f),
                                                                   {.Picture = "fx/bubble",
                                                                    .Burst = 1,
-                                                                   .Lifetime = 0.35f,
+                                                                   .Lifetime = 0.45f,
                                                                    .Size = 0.8f,
                                                                    .SizeOverLife = {0.3f, 0.9f, 1},
-                                                                   .ColorOverLife = {Silver, Cyan, Blue}},
-                                                                  emitters::Flash(Cyan, 0.6f)});
+                                                                   .ColorOverLife = {Cyan, Blue, Blue}},
+                                                                  emitters::Halo(Blue, 0.9f),
+                                                                  emitters::Flash(Cyan, 0.8f)});
     Template::Define("projectiles/DronePlasma", [=](SceneObject& root) {
         AddTrail(root, Blue, 0.5f, 0.15f);
         AddStreak(root, Cyan, 1.2f, 1.5f);
@@ -240,16 +243,16 @@ void DefineDroneShots() {
                                     .SetExplosionDiameterAsScaleParticle = true});
     });
 
-    const Color orchid = Color::Hex(0xd45bff);
-    const Template sparks = DefineStream("guns/DroneBeamSparks", LaserSparks(orchid));
+    const Color indigo = Color::Hex(0x4b3dff);
+    const Template sparks = DefineStream("guns/DroneBeamSparks", LaserSparks(indigo));
     Template::Define("projectiles/DroneBeam", [=](SceneObject& root) {
         auto& beam = root.Add<LineRenderer>({.StartWidth = 0.35f,
                                              .EndWidth = 0.9f,
-                                             .Tint = orchid,
+                                             .Tint = indigo,
                                              .Style = {.Glow = 0.15f, .Core = 0.4f},
                                              .Flicker = 0.2f});
         root.Add<EvolvedLaserProjectile>({.Base = {.LaunchAudioData = Sound("weapons/drone-evolved")},
-                                          .Area = AddBurntArea(root, orchid, sparks),
+                                          .Area = AddBurntArea(root, indigo, sparks),
                                           .MuzzleBeam = beam});
     });
 }

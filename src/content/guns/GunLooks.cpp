@@ -24,8 +24,10 @@ Template DefineStream(std::string_view name, std::vector<Emitter> emitters, bool
 }
 
 std::vector<Emitter> Blast(const Color& color, const Color& rim) {
-    return {emitters::Stain("fx/scorch", Scorch, 0.6f, 1.2f), emitters::Shockwave(rim, 1.1f),
-            emitters::Fireball(color, 0.8f).With([&](Emitter& fire) {
+    return {emitters::Stain("fx/scorch", Scorch, 0.6f, 1.2f),
+            emitters::Shockwave(rim, 1.1f),
+            emitters::Smoke(Ink.WithAlpha(0.7f), 0.75f, 5).With([](Emitter& smoke) { smoke.Lifetime = {0.4f, 0.7f}; }),
+            emitters::Fireball(color, 0.9f).With([&](Emitter& fire) {
                 fire.ColorOverLife = {Colors::White, color, color, rim, rim};
             }),
             emitters::Sparks(rim, 1, 8).With([](Emitter& sparks) { sparks.Size = 0.07f; }),
@@ -53,16 +55,19 @@ void AddTouch(SceneObject& projectile, float radius) {
 }
 
 TrailRenderer& AddTrail(SceneObject& projectile, const Color& color, float width, float seconds) {
-    return projectile.Add<TrailRenderer>(
-        {.Time = seconds, .Width = width, .ColorOverLife = {color}, .Opacity = {1, 0.8f, 0}, .Style = {.Core = 0.3f}});
+    return projectile.Add<TrailRenderer>({.Time = seconds,
+                                          .Width = width,
+                                          .ColorOverLife = {color},
+                                          .Opacity = {1, 0.8f, 0},
+                                          .Style = {.Core = 0.3f, .Outline = Ink.WithAlpha(0.35f)}});
 }
 
 void AddStreak(SceneObject& projectile, const Color& color, float width, float length) {
-    projectile.Add<LineRenderer>({.Points = {{0, 0, length * 0.3f}, {0, 0, -length * 0.7f}},
+    projectile.Add<LineRenderer>({.Points = {{0, 0, length * 0.4f}, {0, 0, -length * 0.6f}},
                                   .IsLocal = true,
                                   .StartWidth = width,
                                   .Tint = color,
-                                  .Style = {.Picture = "fx/spark", .Core = 0.5f}});
+                                  .Style = {.Picture = "fx/spark", .Core = 0.45f, .Outline = Ink.WithAlpha(0.85f)}});
 }
 
 }  // namespace content::guns

@@ -14,6 +14,7 @@ inline const Color Cyan = Color::Hex(0x1fd4ff);
 inline const Color Blue = Color::Hex(0x2470ff);
 inline const Color Violet = Color::Hex(0x9a45ff);
 inline const Color Mint = Color::Hex(0x10d9a0);
+inline const Color Ink = Color::Hex(0x2b3060);
 inline const Color Scorch = Color::Hex(0x1c1830, 0.4f);
 
 /// A burst that plays once, and may shake the camera.
@@ -29,7 +30,7 @@ Emitter Exhaust(const Color& color, float size);
 /// Lets a projectile end its flight on the enemy or the obstacle that it touches.
 void AddTouch(SceneObject& projectile, float radius);
 TrailRenderer& AddTrail(SceneObject& projectile, const Color& color, float width, float seconds);
-/// A bright streak that ends at the projectile.
+/// A bright streak along the way that the projectile points.
 void AddStreak(SceneObject& projectile, const Color& color, float width, float length);
 
 }  // namespace content::guns

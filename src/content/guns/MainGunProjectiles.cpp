@@ -37,24 +37,25 @@ Template DefineHit(std::string_view name, const Color& color, float size) {
 }
 
 void DefineBullets() {
-    DefineShot<BulletProjectile>(
-        "projectiles/Bullet", {Gold, Gold, 0.9f, 1.8f, 0.1f, "impacts/hit", DefineHit("guns/BulletHit", Gold, 1.6f)});
+    DefineShot<BulletProjectile>("projectiles/Bullet",
+                                 {Gold, Gold, 1, 1.7f, 0.12f, "impacts/hit", DefineHit("guns/BulletHit", Gold, 1.6f)});
     DefineShot<BulletProjectile>("projectiles/BulletEvolution", {Cyan, Blue, 1.1f, 2.6f, 0.14f, "impacts/hit",
                                                                  DefineHit("guns/BulletEvolutionHit", Cyan, 2.1f)});
-    DefineShot<ShotgunProjectile>("projectiles/Pellet", {Gold, Silver, 0.9f, 0.9f, 0.12f, "impacts/hit",
-                                                         DefineHit("guns/PelletHit", Silver, 1.2f)});
+    DefineShot<ShotgunProjectile>(
+        "projectiles/Pellet", {Gold, Silver, 0.8f, 1, 0.12f, "impacts/hit", DefineHit("guns/PelletHit", Silver, 1.2f)});
     const Template starburst = DefineBurst(
         "guns/Starburst",
         {emitters::Shockwave(Violet, 2.6f, 0.25f), emitters::Twinkles(Gold, 2.2f, 3), emitters::Flash(Violet, 2.4f)});
     DefineShot<ShotgunProjectile>("projectiles/PelletEvolution",
-                                  {Gold, Violet, 1.4f, 1.3f, 0.2f, "impacts/explosion-small", starburst});
+                                  {Gold, Violet, 1.5f, 1.3f, 0.2f, "impacts/explosion-small", starburst});
 }
 
 void DefineBolt(const std::string& name, const Color& color, float size) {
     const Emitter arcs{.Picture = "fx/lightning",
                        .Facing = ParticleFacing::Velocity,
-                       .Burst = 5,
-                       .Radius = size * 0.5f,
+                       .Burst = 3,
+                       .Radius = size * 0.3f,
+                       .Offset = {0, 0.8f, 0},
                        .Lifetime = {0.12f, 0.25f},
                        .Speed = size * 4,
                        .Size = {size * 0.9f, size * 1.4f},
@@ -63,9 +64,9 @@ void DefineBolt(const std::string& name, const Color& color, float size) {
                        .Opacity = {1, 1, 0.5f}};
     const Template impact = DefineBurst("guns/" + name + "Hit", {emitters::Halo(color, size * 2.5f), arcs});
     const Template crackle = DefineStream("guns/" + name + "Crackle", {{.Picture = "fx/lightning",
-                                                                        .RatePerDistance = 1.6f,
+                                                                        .RatePerDistance = 0.8f,
                                                                         .Radius = 0.25f,
-                                                                        .Lifetime = {0.2f, 0.35f},
+                                                                        .Lifetime = {0.3f, 0.45f},
                                                                         .Size = {size * 0.9f, size * 1.3f},
                                                                         .Rotation = {0, 360},
                                                                         .ColorOverLife = {Silver, color, color}}});
@@ -125,8 +126,8 @@ void DefineFlame(const std::string& name, const Color& core, const Color& body, 
 
 void DefineMainGunProjectiles() {
     DefineBullets();
-    DefineBolt("Bolt", Blue, 1.3f);
-    DefineBolt("BoltEvolution", Violet, 1.7f);
+    DefineBolt("Bolt", Blue, 1.5f);
+    DefineBolt("BoltEvolution", Violet, 1.4f);
     DefineFlame("Flame", Silver, Cyan, Blue);
     DefineFlame("FlameEvolution", Color::Hex(0xfff3a8), Color::Hex(0xc77dff), Color::Hex(0x5a2be0));
 }

@@ -62,6 +62,22 @@ TEST_P(GunFamilyTest, NothingIsHurtDuringAPauseAndTheGunGoesOnAfterIt) {
     }
 }
 
+TEST_P(GunFamilyTest, ThePassivesActOnIt) {
+    for (const Id gun : {GetParam().Weapon, GetParam().Evolution}) {
+        const auto factor = [&](Id passive, PropertyId value) {
+            const float before = GroupOf(gun).Get<float>(value);
+            GroupOf(passive).AppendLevel();
+            return GroupOf(gun).Get<float>(value) / before;
+        };
+        EXPECT_GT(factor(Id::ReinforcedBullets, PropertyId::Damage), 1);
+        EXPECT_GT(factor(Id::Microchip, PropertyId::CastRadius), 1);
+        EXPECT_LT(factor(Id::EnergyBattery, PropertyId::Cooldown), 1);
+        for (const PropertyId duration : {PropertyId::WholeDuration, PropertyId::ProjectileActivityDuration}) {
+            if (GroupOf(gun).Get(duration, 0.f) > 0) EXPECT_GT(factor(Id::CyberWatch, duration), 1);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Guns, GunFamilyTest,
                          testing::Values(Family{Id::JustAGun, Id::JustAGunEvolution},
                                          Family{Id::Shotgun, Id::ShotgunEvolution},

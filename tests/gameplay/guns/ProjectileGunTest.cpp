@@ -81,7 +81,9 @@ TEST_F(GunTest, TheShotgunFansItsPelletsAroundTheTarget) {
 
 TEST_F(GunTest, AFlameBurnsEveryoneInItAndFollowsItsTarget) {
     Arm(Id::Flamethrower);
+    Tune(Id::Flamethrower, PropertyId::MaxAmount, 1);
     Tune(Id::Flamethrower, PropertyId::WholeDuration, 1);
+    Tune(Id::Flamethrower, PropertyId::ProjectilePersistentDamageFrequency, 0.25f);
     Tune(Id::Flamethrower, PropertyId::Cooldown, 3);
     Health& target = Watch({0, 0, 4});
     Health& behindIt = Watch({0, 0, 7});
@@ -124,7 +126,7 @@ TEST_F(GunTest, ABottleLeadsItsTargetAndBurnsThereForItsTicks) {
         return !InUse("guns/BottleZone").empty();
     }));
     const Vec3 zone = InUse("guns/BottleZone").front()->Position();
-    EXPECT_NEAR(zone.x - walker.Position().x, 3 * 0.45f / 0.25f * 9.5f / 18, 0.3f);
+    EXPECT_NEAR(zone.x - walker.Position().x, 3 * 0.45f / 0.25f * 9.5f / 13, 0.3f);
 
     walker.SetPosition(zone);
     RunFor(4.5);

@@ -4,6 +4,8 @@ namespace engine {
 
 namespace {
 
+constexpr float OutlineWidthShare = 1.6f;
+
 /// The direction across the ribbon at each point; a point that gives none borrows a neighbour's.
 std::vector<Vec3> CrossDirections(const View& view, bool isFlat, std::span<const RibbonPoint> points) {
     std::vector<Vec3> directions;
@@ -33,19 +35,20 @@ void DrawRibbon(DrawList& list, const RibbonStyle& style, std::span<const Ribbon
     const Vec3 lift(0, style.IsFlat ? GroundClearance : 0, 0);
     EffectBatch& batch = style.IsFlat ? list.OnGround(GroundOrder::Marks) : list.InAir(bounds.Center());
 
-    const auto addStrip = [&](float widthShare, bool isWhite) {
+    const auto addStrip = [&](float widthShare, const std::optional<Color>& color) {
         const auto corner = [&](size_t i, float side, float tileEnd) {
             const RibbonPoint& point = points[i];
             const float along = style.IsTiled ? tileEnd : static_cast<float>(i) / static_cast<float>(points.size() - 1);
-            return EffectVertex{point.Position + lift + across[i] * ((side - 0.5f) * point.Width * widthShare),
-                                picture.At(side, along),
-                                EffectColor(isWhite ? Colors::White.WithAlpha(point.Tint.A) : point.Tint, style.Glow)};
+            return EffectVertex{
+                point.Position + lift + across[i] * ((side - 0.5f) * point.Width * widthShare), picture.At(side, along),
+                EffectColor(color ? color->WithAlpha(color->A * point.Tint.A) : point.Tint, style.Glow)};
         };
         for (size_t i = 0; i + 1 < points.size(); ++i)
             batch.AddQuad(corner(i, 0, 0), corner(i, 1, 0), corner(i + 1, 1, 1), corner(i + 1, 0, 1));
     };
-    addStrip(1, false);
-    if (style.Core > 0) addStrip(style.Core, true);
+    if (style.Outline) addStrip(OutlineWidthShare, style.Outline);
+    addStrip(1, std::nullopt);
+    if (style.Core > 0) addStrip(style.Core, Colors::White);
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ struct RibbonStyle {
     bool IsTiled = false;
     /// The width of a white-hot line along the middle, as a share of the ribbon's; 0 for none.
     float Core = 0;
+    /// The colour of an edge along both sides, which keeps a light ribbon readable on sand and snow.
+    std::optional<Color> Outline;
 };
 
 struct RibbonPoint {

@@ -1,5 +1,6 @@
 #include "gameplay/player/view/BaseGunView.h"
 
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 
 namespace gameplay {
@@ -7,6 +8,8 @@ namespace {
 
 const Vec3 RecoilScale(1, 1, 0.8f);
 constexpr float RecoilTime = 0.1f;
+/// Degrees per second at which a turret without a target swings back to the front.
+constexpr float ReturnSpeed = 200;
 
 }  // namespace
 
@@ -30,8 +33,11 @@ Task BaseGunView::KeepAiming(Ref<BaseGunView> view) {
 void BaseGunView::Aim() {
     // A dead enemy lies in the pool and will turn up somewhere else.
     if (_targetTransform && !_targetTransform->IsActive()) _targetTransform = nullptr;
-    const Vec3 direction = _targetTransform ? _targetTransform->Position() - Object().Position() : Object().Forward();
-    _settings.RotatableObj->SetRotation(LookRotation(direction));
+    SceneObject& turret = *_settings.RotatableObj;
+    if (_targetTransform) return turret.SetRotation(LookRotation(_targetTransform->Position() - Object().Position()));
+    // Snapping back at every kill would leave the shot's flash pointing the wrong way.
+    turret.SetRotation(
+        RotateTowards(turret.Rotation(), LookRotation(Object().Forward()), ReturnSpeed * Time::DeltaTime()));
 }
 
 void BaseGunView::Shoot() {
