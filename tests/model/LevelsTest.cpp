@@ -118,13 +118,14 @@ TEST_F(LevelsTest, AMistakeInAPlanNamesItsField) {
     const auto readWave = [](std::string_view members) {
         Json::Parse(
             fmt::format(R"({{"SpawnLimit": 1, "Allocations": {{"Ring": {{"Shape": "RandomInCircle", "Radius": 9}}}},
-                                    "Parts": [{{"Waves": [{{"Enemy": "player", "Duration": 5, {}}}]}}]}})",
+                                    "Parts": [{{"Waves": [{{"Enemy": "enemies/Shambler", "Duration": 5, {}}}]}}]}})",
                         members))
             .As<GamePlanConfig>();
     };
     readWave(R"("Amount": 3, "Allocation": "Ring", "Drops": {"Money": 1, "Nothing": 9})");
     const std::pair<const char*, const char*> mistakes[] = {
         {R"("Amount": 0, "Allocation": "Ring")", "Amount"},
+        {R"("Amount": 3, "Allocation": "Ring", "Level": 99)", "Level"},
         {R"("Amount": 3, "Allocation": "Rign")", "Allocation"},
         {R"("Amount": 3, "Allocation": "Ring", "Drops": {"Moeny": 1})", "Moeny"},
         {R"("Amount": 3, "Allocation": "Ring", "Dealy": 1)", "Dealy"},

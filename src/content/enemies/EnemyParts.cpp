@@ -1,8 +1,7 @@
 #include "content/enemies/EnemyParts.h"
 
+#include "content/guns/GunLooks.h"
 #include "content/uikit/Controls.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "foundation/relays/RendererVisibleObserver.h"
 #include "gameplay/Layers.h"
 #include "gameplay/player/health/HealthBar.h"
@@ -23,9 +22,8 @@ void AddHealthBar(SceneObject& root, const BaseEnemy::Settings& vitals, float he
 }
 
 void AddTouch(SceneObject& projectile, float radius) {
+    guns::AddTouch(projectile, radius);
     projectile.SetLayer(Layers::EnemyProjectile);
-    projectile.Add<Rigidbody>({.IsKinematic = true});
-    projectile.Add<SphereCollider>({.Radius = radius, .IsTrigger = true});
 }
 
 Emitter Raised(Emitter emitter, float height) {

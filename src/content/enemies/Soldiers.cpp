@@ -1,8 +1,7 @@
 #include "content/enemies/EnemyParts.h"
 #include "content/enemies/EnemyTemplates.h"
-#include "engine/feedback/Feedbacks.h"
+#include "content/guns/GunLooks.h"
 #include "engine/render/effects/GroundDecal.h"
-#include "gameplay/effects/EffectSound.h"
 #include "gameplay/enemies/movement/SimpleCharController.h"
 #include "gameplay/enemies/projectiles/BulletProjectile.h"
 #include "gameplay/enemies/soldier/AnimatorController.h"
@@ -43,12 +42,7 @@ const Color Bone = Color::Hex(0xf3ecd8);
 
 Template DefineEffect(const std::string& name, std::vector<Emitter> emitters, const char* sound = nullptr,
                       float shake = 0) {
-    return Template::Define("enemies/effects/" + name, [=](SceneObject& root) {
-        root.Add<ParticleSystem>({.Emitters = emitters, .IgnoresRotation = true});
-        if (sound) root.Add<EffectSound>(Sound(sound));
-        if (shake > 0)
-            root.Add<FeedbackPlayer>({.Steps = {feedbacks::CameraShake(shake, 0.25f)}, .PlaysOnEnable = true});
-    });
+    return guns::DefineBurst("enemies/effects/" + name, std::move(emitters), shake, sound);
 }
 
 std::vector<Emitter> Burst(float size) {

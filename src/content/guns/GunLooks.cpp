@@ -6,12 +6,14 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/Layers.h"
+#include "gameplay/effects/EffectSound.h"
 
 namespace content::guns {
 
-Template DefineBurst(std::string_view name, std::vector<Emitter> emitters, float shake) {
-    return Template::Define(name, [emitters = std::move(emitters), shake](SceneObject& root) {
+Template DefineBurst(std::string_view name, std::vector<Emitter> emitters, float shake, const char* sound) {
+    return Template::Define(name, [emitters = std::move(emitters), shake, sound](SceneObject& root) {
         root.Add<ParticleSystem>({.Emitters = emitters, .IgnoresRotation = true});
+        if (sound) root.Add<EffectSound>(Sound(sound));
         if (shake > 0)
             root.Add<FeedbackPlayer>({.Steps = {feedbacks::CameraShake(shake, 0.25f)}, .PlaysOnEnable = true});
     });

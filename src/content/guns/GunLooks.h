@@ -17,8 +17,9 @@ inline const Color Mint = Color::Hex(0x10d9a0);
 inline const Color Ink = Color::Hex(0x2b3060);
 inline const Color Scorch = Color::Hex(0x1c1830, 0.4f);
 
-/// A burst that plays once, and may shake the camera.
-Template DefineBurst(std::string_view name, std::vector<Emitter> emitters, float shake = 0);
+/// A burst that plays once, and may shake the camera and make a sound.
+Template DefineBurst(std::string_view name, std::vector<Emitter> emitters, float shake = 0,
+                     const char* sound = nullptr);
 /// A steady effect for a TrailingEffect to carry.
 Template DefineStream(std::string_view name, std::vector<Emitter> emitters, bool ignoresRotation = true);
 

@@ -7,6 +7,7 @@
 #include "gameplay/player/abilities/AbilityBase.h"
 #include "gameplay/player/health/CollidingDamageDealer.h"
 #include "gameplay/player/movement/PBMovementCore.h"
+#include "gameplay/run/props/NonDestructibleObject.h"
 
 namespace gameplay {
 namespace {
@@ -103,7 +104,7 @@ const SceneObject* CarEnemy::FindObstacle() const {
          Physics::OverlapSphere(Object().Position(), ObstacleRadius, _settings.IgnoreLayer, targets)) {
         const SceneObject& object = found->Object();
         const CarEnemy* car = object.Get<CarEnemy>();
-        if (car && car != this) return &object;
+        if ((car && car != this) || object.Get<NonDestructibleObject>()) return &object;
     }
     return nullptr;
 }

@@ -44,6 +44,9 @@ EnemiesSpawnPartConfig::Spawner ReadSpawner(const Json& json, const Json& plan) 
     json["Amount"].Check(spawner.Amount >= 1, "must be at least 1");
     json["Duration"].Check(spawner.Duration / spawner.Amount >= 0.001f, "must leave a millisecond for each unit");
     json.Check(spawner.UnitsLevel >= 0 && spawner.BeforeSpawnDelay >= 0, "Level and Delay cannot be negative");
+    json.Check(spawner.UnitsLevel <= spawner.Config->MaxLevel, "Level is above the enemy's MaxLevel");
+    json["Enemy"].Check(spawner.Config->FindProperty({PropertyGroupId::Template, PropertyId::Template}),
+                        "has no template");
     return spawner;
 }
 

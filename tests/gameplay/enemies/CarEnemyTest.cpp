@@ -1,6 +1,8 @@
 #include "gameplay/enemies/CarEnemy.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneGraph.h"
+#include "gameplay/run/props/NonDestructibleObject.h"
 #include "support/EnemyTest.h"
 
 namespace app {
@@ -37,6 +39,20 @@ TEST_F(CarEnemyTest, TheGunTruckCirclesAParkedCarClockwiseAndShellsIt) {
     }
     EXPECT_GT(turned, 360);
     EXPECT_GE(hits, 6);
+}
+
+TEST_F(CarEnemyTest, ASolidPropBesideItComesBeforeThePlayer) {
+    SceneObject& prop = SceneObject::Create("Prop");
+    prop.SetLayer(Layers::Obstacle);
+    prop.SetPosition(Car().Object().Position() + Vec3(0, 0, 10));
+    prop.Add<SphereCollider>({.Radius = 6, .IsTrigger = true});
+    prop.Add<NonDestructibleObject>({});
+    SceneContainer().Inject(prop);
+
+    const auto& buggy = Spawn<CarEnemy>("Buggy", {0, 0, 12});
+    RunFor(1);
+    EXPECT_GT(DistanceToCar(buggy), 15);
+    EXPECT_LT(Angle(buggy.Object().Forward(), Axis::Forward), 5);
 }
 
 TEST_F(CarEnemyTest, ATruckThatDiesInMidVolleyLeavesNoWarningOrExplosionBehind) {
