@@ -14,6 +14,7 @@
 #include "model/levels/LevelController.h"
 #include "playtest/Arguments.h"
 #include "playtest/Look.h"
+#include "playtest/LookAtRun.h"
 
 namespace playtest {
 
@@ -63,6 +64,8 @@ void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) 
         HoldStick(arguments.Last(arguments.Pair(1)));
     } else if (command == "race") {
         StartRace(arguments.Last(arguments.Word()));
+    } else if (command == "grant") {
+        GrantLevel(arguments.Last(arguments.Word()));
     } else if (command == "console") {
         reply.Set("log", RunConsoleLine(arguments.Rest()));
     } else if (command == "look") {

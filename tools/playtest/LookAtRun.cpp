@@ -27,6 +27,16 @@ int64_t CountLivingEnemies() {
 
 }  // namespace
 
+void GrantLevel(const std::string& groupName) {
+    const auto* run = dynamic_cast<LevelBuilder*>(SceneRoot::Current());
+    if (!run) throw std::runtime_error("there is no run");
+    const std::optional id = ParseEnum<PropertyGroupId>(groupName);
+    if (!id) throw std::invalid_argument(fmt::format("unknown group '{}'", groupName));
+    PropertyGroup& group = run->PlayerControls().ControlledObject().CurrentEntity().GetPropertyGroup(*id);
+    if (!group.CanUpgrade()) throw std::runtime_error(fmt::format("{} takes no level now", groupName));
+    group.AppendLevel();
+}
+
 Json DescribeRun() {
     const auto* run = dynamic_cast<LevelBuilder*>(SceneRoot::Current());
     if (!run) return nullptr;

@@ -6,5 +6,7 @@ namespace playtest {
 
 /// The member "run" of `look`: null outside a run.
 engine::Json DescribeRun();
+/// Gives the player's group of that name one level, as its card would. Throws where the group refuses.
+void GrantLevel(const std::string& groupName);
 
 }  // namespace playtest
