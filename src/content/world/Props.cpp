@@ -2,7 +2,7 @@
 
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BlobShadow.h"
+#include "engine/render/BakedShadow.h"
 #include "engine/render/particles/Emitters.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "foundation/effects/ParticleSystemCallback.h"
@@ -43,6 +43,11 @@ Template DefineEffect(std::string_view name, std::vector<Emitter> emitters) {
         root.Add<ParticleSystem>({.Emitters = emitters});
         root.Add<ParticleSystemCallback>();
     });
+}
+
+/// Chunks that fly wide enough to be seen around the car that made them.
+Emitter Chunks(const Color& color, int count) {
+    return emitters::Debris(color, 5.5f, count);
 }
 
 Collider& MakeLoose(SceneObject& piece, const Bounds& bounds) {
@@ -87,7 +92,7 @@ void BuildBreakable(SceneObject& root, const Breakable& prop, const MeshPtr& lig
 
     // What goes out when the prop breaks.
     SceneObject& underlay = root.AddChild("Underlay", {0, 0.05f, 0});
-    underlay.Add<BlobShadow>({.Size = {bounds.Size().x, bounds.Size().z}, .Height = bounds.Size().y});
+    underlay.Add<StillShadow>(mesh);
     if (lightPool)
         underlay.Add<MeshRenderer>({.Mesh = lightPool, .Material = {.Blend = Blending::Additive, .IsLit = false}});
 
@@ -114,16 +119,14 @@ void BuildBreakable(SceneObject& root, const Breakable& prop, const MeshPtr& lig
 
 void DefineBreakables() {
     using namespace emitters;
-    const Template splinters = DefineEffect("effects/props/Splinters", {Dust(DustColor, 3), Debris(Wood, 2.2f)});
+    const Template splinters = DefineEffect("effects/props/Splinters", {Dust(DustColor, 4.5f), Chunks(Wood, 6)});
     const Template clang = DefineEffect(
         "effects/props/Clang", {Smoke(Color::Hex(0xdfe4ee), 2.4f), Sparks(LampLight, 3.5f), Flash(LampLight, 2.4f)});
-    const Template puff = DefineEffect("effects/props/Puff", {Dust(DustColor, 3), Flash(Snow, 1.6f)});
-    const Template pulp = DefineEffect("effects/props/Pulp", {Dust(DustColor, 3), Debris(Color::Hex(0x56bb5e), 4, 14)});
-    const Template needles =
-        DefineEffect("effects/props/Needles", {Smoke(Snow, 3), Debris(Color::Hex(0x2f9a78), 3.2f, 12)});
-    const Template flurry = DefineEffect("effects/props/Flurry", {Smoke(Snow, 3.4f, 9), Debris(Snow, 3)});
-    const Template shards =
-        DefineEffect("effects/props/Shards", {Debris(Color::Hex(0x8fd8f8), 3.6f, 14), Twinkles(Snow, 3)});
+    const Template puff = DefineEffect("effects/props/Puff", {Dust(DustColor, 4.5f), Flash(Snow, 1.6f)});
+    const Template pulp = DefineEffect("effects/props/Pulp", {Dust(DustColor, 4.5f), Chunks(Color::Hex(0x56bb5e), 16)});
+    const Template needles = DefineEffect("effects/props/Needles", {Smoke(Snow, 3), Chunks(Color::Hex(0x2f9a78), 14)});
+    const Template flurry = DefineEffect("effects/props/Flurry", {Smoke(Snow, 3.4f, 9), Chunks(Snow, 8)});
+    const Template shards = DefineEffect("effects/props/Shards", {Chunks(Color::Hex(0x6cc8f4), 14), Twinkles(Snow, 3)});
     const Template glass = DefineEffect("effects/props/Glass", {Sparks(LampLight, 4, 14), Flash(LampLight, 3)});
     const Template jet = DefineEffect("effects/props/Jet", {{.Picture = "fx/dot",
                                                              .Rate = 70,

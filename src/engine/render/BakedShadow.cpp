@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-constexpr Color Shade{0.12f, 0.1f, 0.36f, 0.3f};
+constexpr Color Shade{0.14f, 0.08f, 0.3f, 0.27f};
 constexpr float Height = 0.055f;
 /// Pieces smaller than this, in square metres, are not worth their triangles.
 constexpr float MinArea = 0.01f;
@@ -126,6 +126,34 @@ Mesh BakeShadow(const Mesh& caster, const Lighting& lighting) {
 
 void BakedShadow::Submit(DrawList& list) const {
     if (!list.Sun()) MeshRenderer::Submit(list);
+}
+
+void StillShadow::Submit(DrawList& list) const {
+    if (list.Sun()) return;
+    const Vec3 origin(Object().Position().x, GroundClearance, Object().Position().z);
+    const Vec3 scale(Object().WorldScale().x, 0, Object().WorldScale().z);
+    const Vec3 sun = list.GetLighting().SunDirection;
+    const float reach = glm::length(_caster->LocalBounds().Size()) * glm::length(sun) / std::abs(sun.y);
+    if (!list.Sees(Bounds::Around(origin, scale * reach))) return;
+
+    if (!_shadow) {
+        Mesh turned;
+        turned.Append(_caster->Data(), glm::mat4_cast(Object().Rotation()));
+        _shadow = BakeShadow(turned, list.GetLighting());
+    }
+    const Mesh& mesh = *_shadow;
+    const Vec2 solid = list.Picture("fx/solid").At(0.5f, 0.5f);
+    const glm::u8vec4 color = EffectColor(Shade, 0);
+    const auto corner = [&](size_t index) {
+        return EffectVertex{origin + mesh.Vertices[mesh.Indices[index]].Position * scale, solid, color};
+    };
+    EffectBatch& batch = list.OnGround(GroundOrder::Shadows);
+    for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+        // Each face is a fan, so two triangles in a row with the same first corner make a quad.
+        const size_t first = i;
+        if (i + 3 < mesh.Indices.size() && mesh.Indices[i + 3] == mesh.Indices[i]) i += 3;
+        batch.AddQuad(corner(first), corner(first + 1), corner(first + 2), corner(i + 2));
+    }
 }
 
 }  // namespace engine

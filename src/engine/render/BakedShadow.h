@@ -18,4 +18,19 @@ protected:
     void Submit(DrawList& list) const override;
 };
 
+/// The same kind of shadow for one small thing that never turns but may grow, shrink or vanish. It is baked when it is
+/// first seen, and all of them together take no draw call of their own.
+class StillShadow final : public Renderer {
+public:
+    explicit StillShadow(MeshPtr caster) : _caster(std::move(caster)) {}
+
+protected:
+    void Submit(DrawList& list) const override;
+
+private:
+    MeshPtr _caster;
+    /// Along the world's axes, around the object.
+    mutable std::optional<Mesh> _shadow;
+};
+
 }  // namespace engine

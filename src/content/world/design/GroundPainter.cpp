@@ -9,7 +9,9 @@ namespace content {
 namespace {
 
 /// Shadows and decals lie just above this.
-constexpr float TopHeight = 0.04f;
+constexpr float TopHeight = 0.045f;
+/// The same on every square, so that shapes may reach over to a neighbour that was painted alike.
+constexpr float LayerHeight = 0.0012f;
 
 /// The way of a yaw, in degrees.
 Vec2 Heading(float yaw) {
@@ -81,7 +83,7 @@ void GroundPainter::Disc(Vec2 centre, float radius, const Color& color) {
 void GroundPainter::Patch(Vec2 centre, Vec2 radii, const Color& color) {
     RandomStream outline(std::bit_cast<uint64_t>(std::array{centre.x, centre.y}));
     const float lobes = outline.Range(0.f, 2 * Pi), dents = outline.Range(0.f, 2 * Pi);
-    const int sides = std::clamp(static_cast<int>(6 + 3 * radii.x), 7, 22);
+    const int sides = std::clamp(static_cast<int>(7 + 3 * radii.x), 9, 26);
     // The shape is not convex, so it is a fan around its centre.
     std::vector<Vec2> fan{centre};
     for (int i = 0; i <= sides; ++i) {
@@ -119,17 +121,36 @@ void GroundPainter::Crack(Vec2 centre, float reach, const Color& color) {
     }
 }
 
+void GroundPainter::Crackle(Vec2 centre, Vec2 radii, const Color& color) {
+    constexpr float Step = 2.1f, Radius = 1.1f;
+
+    const glm::ivec2 reach(radii / Step + 2.f);
+    for (int row = -reach.y; row <= reach.y; ++row) {
+        for (int column = -reach.x; column <= reach.x; ++column) {
+            const Vec2 offset = Vec2(column + (row & 1) * 0.5f, row * 0.866f) * Step;
+            if (glm::length(offset / radii) > _dice.Range(0.8f, 1.f)) continue;
+            std::array<Vec2, 6> corners;
+            for (size_t i = 0; i < corners.size(); ++i) {
+                // Neighbouring plates are warped alike, so they still fit together.
+                const Vec2 corner = offset + Heading(60.f * i) * Radius;
+                corners[i] = centre + corner + 0.36f * glm::sin(Vec2(corner.y, corner.x) * 1.9f + corner * 0.8f);
+            }
+            AddShape(corners, color);
+        }
+    }
+}
+
 void GroundPainter::Patches(int count, float radius, const Color& color) {
     for (int i = 0; i < count; ++i) {
         const float size = radius * _dice.Range(0.55f, 1.f);
-        Patch(AnyPoint(size * 0.8f), {size, size * 0.72f}, color);
+        Patch(AnyPoint(), {size, size * 0.72f}, color);
     }
 }
 
 void GroundPainter::Ripples(int count, const Color& color) {
     const Vec2 crest = Heading(105), wind = Heading(15);
     for (int i = 0; i < count; ++i) {
-        Vec2 centre = AnyPoint(2.5f);
+        Vec2 centre = AnyPoint();
         for (const float reach : {1.1f, 1.8f, 1.3f}) {
             Stroke(centre - crest * reach, centre + crest * reach, reach * 0.2f, 0.22f, color);
             centre += wind * 0.75f + crest * _dice.Range(-0.5f, 0.5f);
@@ -138,12 +159,12 @@ void GroundPainter::Ripples(int count, const Color& color) {
 }
 
 void GroundPainter::Cracks(int count, const Color& color) {
-    for (int i = 0; i < count; ++i) Crack(AnyPoint(2), 2, color);
+    for (int i = 0; i < count; ++i) Crack(AnyPoint(), 2, color);
 }
 
 void GroundPainter::Specks(int count, const Color& color) {
     for (int i = 0; i < count; ++i) {
-        const Vec2 centre = AnyPoint(0.3f);
+        const Vec2 centre = AnyPoint();
         const float size = _dice.Range(0.16f, 0.34f);
         Rectangle(centre, {size, size * 1.3f}, color, _dice.Range(0.f, 180.f));
     }
@@ -151,7 +172,7 @@ void GroundPainter::Specks(int count, const Color& color) {
 
 Mesh GroundPainter::Finish() const {
     Mesh mesh = _mesh;
-    for (Vertex& vertex : mesh.Vertices) vertex.Position.y *= TopHeight / std::max(_layer, 1);
+    for (Vertex& vertex : mesh.Vertices) vertex.Position.y *= std::min(LayerHeight, TopHeight / std::max(_layer, 1));
     return mesh;
 }
 
@@ -162,9 +183,11 @@ void GroundPainter::AddShape(std::span<const Vec2> clockwise, const Color& color
     _mesh.AddFace(corners, color);
 }
 
-Vec2 GroundPainter::AnyPoint(float margin) {
-    const float reach = _halfSize - margin;
-    return {_dice.Range(-reach, reach), _dice.Range(-reach, reach)};
+Vec2 GroundPainter::AnyPoint() {
+    // Steps by the plastic number's powers never come near to an earlier point, so nothing clumps and nothing is bare.
+    constexpr float Jitter = 0.04f;
+    _cursor = glm::fract(_cursor + Vec2(0.7548777f, 0.5698403f));
+    return (glm::fract(_cursor + _dice.InsideUnitCircle() * Jitter) * 2.f - 1.f) * _halfSize;
 }
 
 }  // namespace content

@@ -25,6 +25,8 @@ public:
     /// The two ruts of a car.
     void Tracks(Vec2 from, Vec2 to, float bend, const Color& color);
     void Crack(Vec2 centre, float reach, const Color& color);
+    /// The plates into which dry mud breaks.
+    void Crackle(Vec2 centre, Vec2 radii, const Color& color);
 
     // These strew their shapes over the whole square.
     void Patches(int count, float radius, const Color& color);
@@ -36,10 +38,12 @@ public:
 
 private:
     void AddShape(std::span<const Vec2> clockwise, const Color& color);
-    Vec2 AnyPoint(float margin);
+    Vec2 AnyPoint();
 
     float _halfSize;
     RandomStream _dice;
+    /// Where the last shape was strewn, from 0 to 1 across the square.
+    Vec2 _cursor{_dice.Value(), _dice.Value()};
     /// Until it is finished, a vertex's height is the number of its layer.
     Mesh _mesh;
     int _layer = 0;

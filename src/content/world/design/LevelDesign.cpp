@@ -12,7 +12,7 @@ namespace {
 constexpr int GridSize = 7;
 constexpr float ChunkEdge = 2 * ChunkReach;
 constexpr int EdgeVariants = 2;
-const Vec3 StartPoint{0, ChunkLocation::HeightIndentToSpawn, -17.5f};
+const Vec3 StartPoint{0, ChunkLocation::HeightIndentToSpawn, -14.5f};
 /// The scenery behind a wall begins here.
 constexpr float OutskirtsReach = WallReach - 1;
 /// How deep the strip is, beyond the arena's bottom wall, where everything is low.
@@ -44,7 +44,7 @@ public:
 
     void AddInner(LevelDesign::Furnish furnish, bool canContainBoss) {
         Add(ChunkType::Common, canContainBoss, [furnish, litter = _design.StrewLitter](Site& site) {
-            site.Reserve({StartPoint.x, StartPoint.z}, 4.5f);
+            site.Reserve({StartPoint.x, StartPoint.z}, 3.5f);
             furnish(site);
             litter(site);
         });

@@ -10,7 +10,6 @@ namespace content {
 
 namespace {
 
-constexpr float LitterHeight = 1;
 constexpr float PropRadius = 1.2f;
 constexpr float LaneRadius = 3.2f;
 
@@ -27,6 +26,37 @@ void Place(SceneObject& object, const Spot& spot) {
 float RadiusOf(std::string_view model) {
     const Vec3 extents = GetModelMesh(model)->LocalBounds().Extents();
     return std::max(extents.x, extents.z);
+}
+
+bool IsLitter(std::string_view model) {
+    const float height = GetModelMesh(model)->LocalBounds().Max.y;
+    return height < 0.6f || (height < 1 && RadiusOf(model) < 0.7f);
+}
+
+/// Cuts a heavy mesh into its quarters around the origin, so that those off screen are left out.
+std::vector<SharedMesh> SplitIfHeavy(const Mesh& mesh) {
+    constexpr size_t HeavyTriangles = 1500;
+    constexpr uint32_t NotCopied = UINT32_MAX;
+    const auto quarterOf = [&](size_t triangle) {
+        const Vec3& corner = mesh.Vertices[mesh.Indices[triangle * 3]].Position;
+        return mesh.TriangleCount() < HeavyTriangles ? 0 : (corner.x < 0) + 2 * (corner.z < 0);
+    };
+    std::vector<SharedMesh> pieces;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        Mesh piece;
+        std::vector<uint32_t> copies(mesh.Vertices.size(), NotCopied);
+        for (size_t i = 0; i < mesh.Indices.size(); ++i) {
+            if (quarterOf(i / 3) != quarter) continue;
+            uint32_t& copy = copies[mesh.Indices[i]];
+            if (copy == NotCopied) {
+                copy = static_cast<uint32_t>(piece.Vertices.size());
+                piece.Vertices.push_back(mesh.Vertices[mesh.Indices[i]]);
+            }
+            piece.Indices.push_back(copy);
+        }
+        if (piece.TriangleCount() > 0) pieces.emplace_back(std::move(piece));
+    }
+    return pieces;
 }
 
 }  // namespace
@@ -49,10 +79,8 @@ std::vector<Spot> Circle(Vec2 centre, float radius, int count, float firstYaw) {
 
 void BuildSite(SceneObject& root, const std::shared_ptr<const SitePlan>& plan) {
     root.Add<MeshRenderer>({.Mesh = {plan, &plan->Ground}, .Material = {.CastsShadow = false}});
-    if (plan->Scenery.Data().TriangleCount() > 0) {
-        root.Add<MeshRenderer>({.Mesh = {plan, &plan->Scenery}});
-        root.Add<BakedShadow>(MeshPtr(plan, &plan->Shadow));
-    }
+    for (const SharedMesh& scenery : plan->Scenery) root.Add<MeshRenderer>({.Mesh = {plan, &scenery}});
+    for (const SharedMesh& shadow : plan->Shadows) root.Add<BakedShadow>(MeshPtr(plan, &shadow));
     for (const SitePlan::Solid& solid : plan->Solids) Place(AddSolidProp(root, solid.Footprint), solid.Place);
     for (const SitePlan::Prop& prop : plan->Props) Place(prop.Source.Embed(root), prop.Place);
 }
@@ -63,7 +91,7 @@ void Site::Decor(std::string_view model, const Spot& spot) {
     const SharedMesh& mesh = *GetModelMesh(model);
     const Mat4 matrix = glm::translate(Mat4(1), OnGround(spot.At)) * glm::mat4_cast(Euler(0, spot.Yaw, 0)) *
                         glm::scale(Mat4(1), Vec3(spot.Scale));
-    (mesh.LocalBounds().Max.y < LitterHeight ? _litter : _scenery).Append(mesh.Data(), matrix);
+    (IsLitter(model) ? _litter : _scenery).Append(mesh.Data(), matrix);
     Reserve(spot.At, RadiusOf(model) * spot.Scale);
 }
 
@@ -113,8 +141,8 @@ void Site::StrewProps(const Template& source, int count, std::optional<Area> are
 SitePlan Site::Finish(const Lighting& lighting) {
     Mesh ground = Ground.Finish();
     ground.Append(_litter);
-    Mesh shadow = BakeShadow(_scenery, lighting);
-    return {SharedMesh(std::move(ground)), SharedMesh(std::move(_scenery)), SharedMesh(std::move(shadow)),
+
+    return {SharedMesh(std::move(ground)), SplitIfHeavy(_scenery), SplitIfHeavy(BakeShadow(_scenery, lighting)),
             std::move(_solids), std::move(_props)};
 }
 

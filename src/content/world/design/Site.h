@@ -28,7 +28,7 @@ std::vector<Spot> Row(Vec2 from, Vec2 to, int count, float yaw = 0);
 /// Spots around a circle, each with its back to the centre.
 std::vector<Spot> Circle(Vec2 centre, float radius, int count, float firstYaw = 0);
 
-/// A finished site. All that never moves is three meshes, which every copy of it shares.
+/// A finished site. All that never moves is a few meshes, which every copy of it shares.
 struct SitePlan {
     struct Prop {
         Template Source;
@@ -40,8 +40,8 @@ struct SitePlan {
     };
 
     SharedMesh Ground;
-    SharedMesh Scenery;
-    SharedMesh Shadow;
+    std::vector<SharedMesh> Scenery;
+    std::vector<SharedMesh> Shadows;
     std::vector<Solid> Solids;
     std::vector<Prop> Props;
 };

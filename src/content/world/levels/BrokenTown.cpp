@@ -6,9 +6,9 @@ namespace content {
 
 namespace {
 
-constexpr StreetColors Street{.Asphalt = Color::Hex(0x8b8a92),
-                              .LightAsphalt = Color::Hex(0x9c999c),
-                              .Wear = Color::Hex(0x82818b),
+constexpr StreetColors Street{.Asphalt = Color::Hex(0x7f8598),
+                              .LightAsphalt = Color::Hex(0x8f94a3),
+                              .Wear = Color::Hex(0x777d90),
                               .CentreLine = Color::Hex(0xf2d780),
                               .Paint = Color::Hex(0xdcd8d0),
                               .Kerb = Color::Hex(0xe8dfcc),
@@ -19,14 +19,14 @@ constexpr Color DarkDirt = Color::Hex(0xb5916a);
 constexpr Color Grass = Color::Hex(0x9dbb62);
 constexpr Color LightGrass = Color::Hex(0xb2ca70);
 constexpr Color Brick = Color::Hex(0xd6a184);
-constexpr Color Soot = Color::Hex(0x6f6a70);
+constexpr Color Soot = Color::Hex(0x646679);
 constexpr Color Puddle = Color::Hex(0x8cc4d0);
 const Vec2 Lot{24.6f};
 const Area OnLot{Vec2(-11.5f), Vec2(11.5f)};
 
 void PaintGround(Site& site) {
     PaintStreets(site.Ground, Street);
-    site.Ground.Cracks(22, Soot);
+    site.Ground.Cracks(18, Soot);
     site.Ground.Patches(9, 1.7f, Dirt);
 }
 

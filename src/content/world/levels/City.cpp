@@ -73,13 +73,17 @@ void FountainPlaza(Site& site) {
 void Garden(Site& site) {
     site.Ground.Plot({0, 0}, Lot, 2, Lawn);
     for (const Spot& spot : Circle({0, 0}, 8.4f, 7, 15)) site.Ground.Patch(spot.At, {3.2f, 2.4f}, LightLawn);
-    site.Ground.Stroke({-1, -16}, {1, 16}, 3, 3.6f, Street.Slab);
+    site.Ground.Disc({-1.5f, 0}, 4.6f, Street.Pavement);
+    site.Ground.Rectangle({-1.5f, 0}, {4.2f, Lot.y}, Street.Pavement);
+    site.Ground.Slabs({-1.5f, 0}, {2, 12}, 2, 1, Street.Slab);
+    site.Ground.Disc({-1.5f, 0}, 3.9f, Rose);
+    for (const Spot& path : Row({-1.5f, -10}, {-1.5f, 10}, 5)) site.Reserve(path.At, 3.4f);
     AddStreetFurniture(site);
     site.Solid("city/tree", {{6.5f, -6}});
     site.Solid("city/tree", {{-9, 7}, 140, 1.1f});
     site.Solid("city/kiosk", {{7, 7}});
-    site.Prop(Props::Bench, {{-6.4f, -3}, -90});
-    site.Prop(Props::StreetLight, {{0.6f, 0}});
+    site.Prop(Props::Bench, {{-7, 0}, -90});
+    site.Prop(Props::StreetLight, {{-1.5f, 0}});
     site.StrewDecor("city/bush", 7, OnLot);
     site.StrewDecor("city/tuft", 18, OnLot);
 }
@@ -151,9 +155,9 @@ void FillOutskirts(Site& site, const Area& area, bool isLow) {
 LevelDesign CityDesign() {
     return {.Name = "City",
             .Light = {.SunDirection = {-0.68f, -0.58f, 0.45f},
-                      .SunColor = {0.62f, 0.38f, 0.22f},
-                      .SkyColor = {0.58f, 0.62f, 0.84f},
-                      .BounceColor = {0.6f, 0.54f, 0.72f},
+                      .SunColor = {0.6f, 0.4f, 0.22f},
+                      .SkyColor = {0.64f, 0.7f, 0.88f},
+                      .BounceColor = {0.66f, 0.62f, 0.76f},
                       .Background = Color::Hex(0x3b3468)},
             .PaintGround = PaintGround,
             .StrewLitter = StrewLitter,

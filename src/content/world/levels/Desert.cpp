@@ -12,29 +12,32 @@ constexpr Color DarkSand = Color::Hex(0xe6b66e);
 constexpr Color Rut = Color::Hex(0xdcaa64);
 constexpr Color Clay = Color::Hex(0xe2a468);
 constexpr Color ClayCrack = Color::Hex(0xc4854f);
+constexpr Color Mud = Color::Hex(0xecbf80);
 constexpr Color Scrub = Color::Hex(0xcfc56c);
 constexpr Color OldRoad = Color::Hex(0xa8978c);
 constexpr Color RoadPaint = Color::Hex(0xf7ead0);
 
 void PaintSand(Site& site) {
     site.Ground.Fill(Sand, LightSand);
-    site.Ground.Patches(6, 6, PaleSand);
-    site.Ground.Patches(7, 3.6f, DarkSand);
-    site.Ground.Ripples(14, Rut);
+    site.Ground.Patches(7, 6, PaleSand);
+    site.Ground.Patches(9, 3.6f, DarkSand);
+    site.Ground.Ripples(16, Rut);
     site.Ground.Specks(70, Rut);
 }
 
 void StrewLitter(Site& site) {
-    site.StrewDecor("desert/tuft", 22);
-    site.StrewDecor("desert/pebbles", 16);
+    site.StrewDecor("desert/branch", 3);
+    site.StrewDecor("desert/stones", 5);
+    site.StrewDecor("desert/tuft", 26);
+    site.StrewDecor("desert/pebbles", 12);
     site.StrewDecor("desert/bloom", 5);
     site.StrewDecor("desert/skull", 1);
 }
 
 void PaintDryPan(Site& site, Vec2 centre, Vec2 radii) {
     site.Ground.Patch(centre, radii + 0.8f, PaleSand);
-    site.Ground.Patch(centre, radii, Clay);
-    for (const Spot& spot : Circle(centre, radii.y * 0.45f, 5)) site.Ground.Crack(spot.At, radii.y * 0.36f, ClayCrack);
+    site.Ground.Patch(centre, radii, Rut);
+    site.Ground.Crackle(centre, radii * 0.8f, Mud);
 }
 
 void Boulders(Site& site) {
@@ -79,7 +82,7 @@ void OldHighway(Site& site) {
     site.Prop(Props::Barrel, Row({6.4f, -5}, {6.6f, -3.6f}, 2));
     site.Prop(Props::Tyres, {{-6, -9}});
     site.Prop(Props::Fence, Row({7, 6}, {7, 12}, 3, 90));
-    site.Reserve({0, 8}, 6);
+    for (const Spot& road : Row({0, -12}, {0, 12}, 7)) site.Reserve(road.At, 4.6f);
     site.StrewProps(Props::Cactus, 6);
     site.StrewDecor("desert/bush", 3);
 }
@@ -107,7 +110,7 @@ void OilField(Site& site) {
     site.Ramp({{3, -5}});
     site.Solid("desert/pump", {{-9, 4}, 60});
     site.Prop(Props::Barrel, Circle({-6, -7}, 0.9f, 3));
-    site.Prop(Props::Crate, Row({1.5f, 17}, {4.5f, 17.5f}, 3, 10));
+    site.Prop(Props::Crate, Row({1.5f, 14}, {4.5f, 14.5f}, 3, 10));
     site.Prop(Props::Tyres, Row({-1, -7}, {7, -7}, 2));
     site.StrewProps(Props::Cactus, 4);
     site.StrewDecor("desert/bush", 3);

@@ -12,8 +12,7 @@ constexpr Color BlueSnow = Color::Hex(0xcddff4);
 constexpr Color Rut = Color::Hex(0xb9cfec);
 constexpr Color Ice = Color::Hex(0xa2dcf5);
 constexpr Color DeepIce = Color::Hex(0x82c8f0);
-constexpr Color Earth = Color::Hex(0xb3a498);
-constexpr Color Moss = Color::Hex(0x9cc2b0);
+constexpr Color Earth = Color::Hex(0xc4b6ae);
 
 void PaintSnow(Site& site) {
     site.Ground.Fill(Snow, LightSnow);
@@ -24,7 +23,7 @@ void PaintSnow(Site& site) {
 }
 
 void StrewLitter(Site& site) {
-    site.StrewDecor("winter/tuft", 18);
+    site.StrewDecor("winter/tuft", 22);
     site.StrewDecor("winter/pebbles", 12);
     site.StrewDecor("winter/drift", 8);
     site.StrewDecor("winter/bush", 3);
@@ -47,7 +46,7 @@ void Grove(Site& site) {
     site.Ground.Tracks({2, -19}, {-2, 19}, -3, Rut);
     for (const Spot& spot :
          {Spot{{-6.5f, -6}}, Spot{{9, -1}, 40, 1.1f}, Spot{{-10, 9}, 80, 0.9f}, Spot{{8, 12}, 10, 0.9f}}) {
-        site.Ground.Patch(spot.At, {3.2f, 2.8f}, Moss);
+        site.Ground.Patch(spot.At, {3.2f, 2.8f}, Rut);
         site.Solid("winter/fir", spot);
     }
     site.Prop(Props::Snowman, {{6, -9}, 20});
@@ -57,6 +56,9 @@ void Grove(Site& site) {
 void Camp(Site& site) {
     site.Ground.Patch({1, -2}, {8, 6.5f}, Rut);
     site.Ground.Patch({1, -2}, {6, 4.6f}, Earth);
+    site.Ground.Patch({1, -2}, {2, 1.7f}, Color::Hex(0x94847e));
+    site.Decor("winter/fire_pit", {{1, -2}});
+    site.Reserve({1, -2}, 5.5f);
     site.Ground.Tracks({-2, -19}, {-1, -5}, 1, Rut);
     site.Ground.Tracks({4, 1}, {16, 17}, 3, Rut);
     site.Solid("winter/igloo", {{-7, 0}, -25});
@@ -81,8 +83,9 @@ void SkiJump(Site& site) {
     site.Ground.Stroke({-2, -19}, {-2, 19}, 0, 7, BlueSnow);
     site.Ground.Tracks({-2, -19}, {-2, 19}, 0, Rut);
     site.Ramp({{-2, -5}});
+    site.Reserve({-2, 5}, 5);
     site.Prop(Props::SnowyFence, Row({-6.5f, -12}, {-6.5f, -6}, 3, 90));
-    site.Prop(Props::Snowman, Row({-4, 17.5f}, {0, 17.5f}, 2));
+    site.Prop(Props::Snowman, Row({-3.5f, 14}, {-0.5f, 14}, 2));
     site.Solid("winter/fir", {{8, 1}});
     site.StrewProps(Props::Sapling, 5);
     site.StrewProps(Props::Ice, 2);
@@ -108,7 +111,6 @@ void Lake(Site& site) {
 }
 
 void Pasture(Site& site) {
-    site.Ground.Patch({-9, -5}, {5, 4}, Moss);
     site.Ground.Tracks({0, -19}, {5, 19}, 4, Rut);
     site.Ground.Tracks({-18, 8}, {18, 2}, 3, Rut);
     PaintIce(site, {10, 11}, {5, 4});
@@ -123,7 +125,7 @@ void FillOutskirts(Site& site, const Area& area, bool isLow) {
         site.StrewDecor("winter/cabin", 2, area.Shrunk(3.5f));
         site.StrewDecor("winter/cliff", area.Holds(260), area.Shrunk(3.6f));
     }
-    site.StrewDecor(isLow ? "props/sapling" : "winter/fir", area.Holds(32), area.Shrunk(1.4f));
+    site.StrewDecor(isLow ? "props/sapling" : "winter/fir", area.Holds(38), area.Shrunk(1.4f));
     site.StrewDecor("winter/boulder", area.Holds(300), area.Shrunk(2));
 }
 

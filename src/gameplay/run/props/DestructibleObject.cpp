@@ -26,8 +26,8 @@ const Vec3 PartsOrigin{0, 0.5f, 0};
 
 /// Lets a piece loose, tumbling away with most of the velocity of what struck it.
 void Fling(Rigidbody& piece, const Vec3& blow) {
-    constexpr float CarriedShare = 0.8f, Scatter = 4, Lift = 5, Spin = 7;
-    const Vec2 aside = Random::InsideUnitCircle() * Scatter;
+    constexpr float CarriedShare = 0.8f, Scatter = 6, Lift = 7, Spin = 7;
+    const Vec2 aside = Normalized(Random::InsideUnitCircle()) * Scatter;
     piece.SetKinematic(false);
     piece.SetVelocity(blow * CarriedShare + Vec3(aside.x, Lift, aside.y));
     piece.SetAngularVelocity(Random::OnUnitSphere() * Spin);

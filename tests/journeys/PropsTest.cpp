@@ -1,0 +1,168 @@
+#include "content/world/Props.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/tween/Tween.h"
+#include "gameplay/Layers.h"
+#include "gameplay/run/location/Location.h"
+#include "gameplay/run/props/DestructibleObject.h"
+#include "kit/audio/AudioService.h"
+#include "support/RaceTest.h"
+
+namespace app {
+namespace {
+
+/// As long as the props' templates wait before they rebuild.
+constexpr float RecoverDelay = 12;
+
+class PropsTest : public RaceTest {
+protected:
+    void SetUp() override {
+        RaceTest::SetUp();
+        StartQuietRace();
+        Device::Get().Vibrated.Subscribe(this, [this](HapticPattern) { ++Vibrations; });
+    }
+
+    static SceneObject& Put(const Template& source, const Vec3& position) {
+        SceneObject& object = SceneContainer().InstantiateInactive(source);
+        object.SetPosition(position);
+        object.SetActive(true);
+        return object;
+    }
+
+    static DestructibleObject& PutProp(const Template& source, const Vec3& position) {
+        return Put(source, position).Require<DestructibleObject>();
+    }
+
+    static SceneObject& PutWalker(const Vec3& position) {
+        SceneObject& walker = SceneObject::Create("Walker");
+        walker.SetLayer(Layers::Enemy);
+        walker.SetPosition(position);
+        walker.Add<Rigidbody>({.IsKinematic = true});
+        walker.Add<SphereCollider>({});
+        return walker;
+    }
+
+    static size_t PartsOnShow() {
+        size_t count = 0;
+        for (const SceneObject* root : World::Get<SceneGraph>().Roots())
+            count += root->IsActive() && root->Get<DestructibleObjectPart>();
+        return count;
+    }
+
+    bool IsHeard(std::string_view sound) const {
+        return Resolve<AudioService>().Player3D().IsAudioDataPlaying(Sound(sound));
+    }
+
+    int Vibrations = 0;
+};
+
+TEST_F(PropsTest, TheCarSmashesThroughEveryKindWithoutSlowingOrJumping) {
+    const Template kinds[] = {Props::Barrel, Props::Cactus,      Props::Tyres,
+                              Props::Fence,  Props::StreetLight, Props::Snowman};
+    std::vector<Ref<DestructibleObject>> props;
+    for (const Template& kind : kinds) props.emplace_back(PutProp(kind, {0, 0, 14.f + 5 * props.size()}));
+
+    Do("stick 0 1");
+    ASSERT_TRUE(RunUntil([&] { return props.front()->IsDestructed(); }));
+    EXPECT_TRUE(IsHeard("props/barrel"));
+    const auto& body = Car().Object().Require<Rigidbody>();
+    const float speed = body.Velocity().z;
+    while (Car().Object().Position().z < 44 && !HasFailure()) {
+        RunFrames(1);
+        EXPECT_GT(body.Velocity().z, speed * 0.9f);
+        EXPECT_LT(Car().Object().Position().y, 0.15f);
+    }
+    for (const auto& prop : props) EXPECT_TRUE(prop->IsDestructed()) << prop->Object().Name();
+    EXPECT_EQ(Vibrations, std::ssize(kinds));
+}
+
+TEST_F(PropsTest, AnEnemyBreaksOnlyWhatIsOnScreenAndNeverVibrates) {
+    const Vec3 near{5, 0, 5}, far{50, 0, -50};
+    const DestructibleObject& seen = PutProp(Props::Cactus, near);
+    const DestructibleObject& unseen = PutProp(Props::Cactus, far);
+    PutWalker(near);
+    PutWalker(far);
+    RunFor(0.1);
+    EXPECT_TRUE(seen.IsDestructed());
+    EXPECT_FALSE(unseen.IsDestructed());
+    EXPECT_EQ(Vibrations, 0);
+}
+
+TEST_F(PropsTest, ItRebuildsOnlyAfterUnpausedTimeWithNobodyInside) {
+    DestructibleObject& post = PutProp(Props::StreetLight, {6, 0, 6});
+    const SceneObject& pole = *post.Object().Find("Pole");
+    const Vec3 standing = pole.Position();
+    SceneObject& walker = PutWalker({6, 0, 6});
+    RunFor(RecoverDelay + 1);
+    EXPECT_LT(pole.Position().y, 0.6f) << "it lies on the ground";
+    EXPECT_FALSE(post.Object().Find("Underlay")->IsActive());
+
+    walker.Destroy();
+    Resolve<PauseService>().Pause();
+    RunFor(RecoverDelay + 1);
+    Resolve<PauseService>().Continue();
+    RunFor(RecoverDelay - 1);
+    EXPECT_TRUE(post.IsDestructed());
+
+    RunFor(2);
+    EXPECT_FALSE(post.IsDestructed());
+    EXPECT_EQ(post.Object().GetLayer(), Layers::DestructibleObject);
+    EXPECT_LT(glm::distance(pole.Position(), standing), 0.01f);
+    EXPECT_TRUE(post.Object().Find("Underlay")->IsActive());
+
+    PutWalker({6, 0, 6});
+    RunFor(0.1);
+    EXPECT_TRUE(post.IsDestructed());
+}
+
+TEST_F(PropsTest, PartsSinkAwayAndThePropReturnsOffScreen) {
+    DestructibleObject& crate = PutProp(Props::Crate, {6, 0, 6});
+    crate.DestructWithImpulse({});
+    EXPECT_EQ(Vibrations, 1);
+    EXPECT_EQ(PartsOnShow(), 4u);
+
+    RunFor(RecoverDelay + 2);
+    EXPECT_EQ(PartsOnShow(), 0u);
+    EXPECT_FALSE(crate.Object().Require<MeshRenderer>().IsEnabled());
+
+    Car().Object().SetPosition({40, 0, -40});
+    EXPECT_TRUE(RunUntil([&] { return !crate.IsDestructed(); }, 3));
+    EXPECT_TRUE(crate.Object().Require<MeshRenderer>().IsEnabled());
+}
+
+TEST_F(PropsTest, ADestroyedPropLeavesOtherTweensAlone) {
+    SceneObject& prop = Put(Props::Cactus, {6, 0, 6});
+    const Tween other = Tweens::Scale(SceneObject::Create("Other"), 2, 5);
+    prop.Destroy();
+    RunFrames(2);
+    EXPECT_TRUE(other.IsPlaying());
+}
+
+TEST_F(PropsTest, ASolidPropStopsTheCarWithACrash) {
+    SceneObject& rock = AddSolidProp(SceneObject::Create("Rock"), Bounds::Around({0, 1, 20}, {2, 1, 2}));
+    SceneContainer().Inject(rock);
+    Do("stick 0 1");
+    ASSERT_TRUE(RunUntil([&] { return IsHeard("car/crash"); }, 4));
+    RunFor(0.2);
+    EXPECT_LT(Car().Object().Position().z, 18);
+}
+
+TEST_F(PropsTest, ARampThrowsTheCarAndAStripSpeedsItUp) {
+    Put(Props::SpeedArea, {0, 0, -22});
+    Put(Props::Ramp, {0, 0, 15});
+    Car().Object().SetPosition({0, 0, -55});
+    Do("stick 0 1");
+    const auto speedAt = [&](float z) {
+        EXPECT_TRUE(RunUntil([&] { return Car().Object().Position().z > z; }));
+        return Car().Object().Require<Rigidbody>().Velocity().z;
+    };
+    const float boosted = speedAt(-17);
+    EXPECT_GT(boosted, speedAt(8) * 1.3f);
+    speedAt(24);
+    EXPECT_GT(Car().Object().Position().y, 2);
+    speedAt(45);
+    EXPECT_LT(Car().Object().Position().y, 0.15f);
+}
+
+}  // namespace
+}  // namespace app
