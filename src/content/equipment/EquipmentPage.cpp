@@ -28,8 +28,12 @@ Ref<ActiveEquipmentCellView> AddSlot(SceneObject& slots, const Placement& place,
 }
 
 ActiveEquipmentsController& AddSlots(UiParent stage) {
-    SceneObject& slots = AddNode(stage, "Slots", Place::Fill({18, 0, 18, 0})).Object();
-    constexpr Vec2 Size(CardSide + 8), Upper(0, 340), Lower(0, 184);
+    SceneObject& slots = AddNode(stage, "Slots", Place::Fill({20, 0, 20, 0})).Object();
+    constexpr Vec2 Size(CardSide + 4), Upper(0, 362), Lower(0, 220);
+    // Two racks keep the slots apart from the busy backdrop.
+    constexpr Vec2 Rack = Size + Vec2(24, Upper.y - Lower.y + 28), Corner = Lower - Vec2(12, 16);
+    AddCard(slots, Place::BottomLeft(Rack, Corner), Palette::Slate);
+    AddCard(slots, Place::BottomRight(Rack, Corner), Palette::Slate);
     return slots.Add<ActiveEquipmentsController>(
         {{AddSlot(slots, Place::BottomLeft(Size, Upper), EquipmentType::Weapon),
           AddSlot(slots, Place::BottomLeft(Size, Lower), EquipmentType::Bumper),

@@ -19,7 +19,7 @@ void BuildStage(SceneObject& root) {
     constexpr Vec3 Focus(0, 1.05f, 0);
     SceneObject& eye = root.AddChild("Camera", Focus - Euler(Pitch, 0, 0) * Axis::Forward * Distance);
     eye.SetLocalRotation(Euler(Pitch, 0, 0));
-    eye.Add<Camera>({.FieldOfView = 20,
+    eye.Add<Camera>({.FieldOfView = 21,
                      .Far = 2 * Distance,
                      .IsMain = false,
                      .OwnLighting = Lighting{.SunDirection = glm::normalize(Vec3(0.3f, -0.8f, 0.52f)),
@@ -37,12 +37,14 @@ CarRotator& AddTurntable(UiParent parent, float height, std::string name, int st
     constexpr float BackdropHeight = 1280, TableAboveMiddle = 16;
     RectTransform& room =
         AddNode(parent, "Garage", Place::BottomBand(BackdropHeight, height - TableAboveMiddle - BackdropHeight / 2));
+    // The wall and the floor go on where a tall screen is higher than the picture.
     AddImage(room, Place::TopBand(400, -399), {}, Color::Hex(0x27305a));
+    AddImage(room, Place::BottomBand(400, -399), {}, Color::Hex(0x1b1f40));
     AddBackdrop(room, "art/GarageBackdrop");
     AddImage(room, Place::Center({520, 170}, {0, TableAboveMiddle}), "icons/Glow", Palette::Ink.WithAlpha(0.7f));
 
-    SceneObject& view = AddNode(room, "Car", Place::Center({540, 440}, {0, TableAboveMiddle + 92})).Object();
-    view.Add<SceneView>({});
+    SceneObject& view = AddNode(room, "Car", Place::Center({540, 440}, {0, TableAboveMiddle + 84})).Object();
+    view.Add<SceneView>({.MinResolution = 2});
     return view.Add<CarRotator>({.Name = std::move(name),
                                  .Stage = StageTemplate,
                                  .StagePosition = Axis::Right * (500.f + 100.f * static_cast<float>(stageNumber)),

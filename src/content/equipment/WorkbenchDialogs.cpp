@@ -110,6 +110,11 @@ void BuildMergeDialog(SceneObject& root) {
          second});
     React(result, bench.AllCellContainValues, {.Move = Reaction::Motion::Bounce});
     root.Add<MergeEquipmentDialog>(FinishDialog(frame, bench, "ui/merge", "Merge_Empty"));
+
+    EquipmentItemView& prize = AddEquipmentItemView(panel, Place::Top(Vec2(UpperSide), {0, UpperTop}));
+    prize.Object().SetLocalScale(0);
+    bench.Merged.Subscribe(&prize, &EquipmentItemView::SetView);
+    React(prize, bench.Merged, {.Move = Reaction::Motion::Present});
 }
 
 Ref<WorkbenchCountableItemCell> MakeRefundCell(UiParent socket, std::string name) {

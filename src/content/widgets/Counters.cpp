@@ -9,7 +9,7 @@ namespace {
 
 Placement Third(int index) {
     const auto left = static_cast<float>(index) / 3;
-    return {.AnchorMin = {left, 0.5f}, .AnchorMax = {left + 1.f / 3, 0.5f}, .Size = {-8, CounterHeight}};
+    return {.AnchorMin = {left, 0.5f}, .AnchorMax = {left + 1.f / 3, 0.5f}, .Size = {-16, CounterHeight}};
 }
 
 void AddRefillTimer(UiParent counter, CountableItemId id) {

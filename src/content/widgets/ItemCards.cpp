@@ -63,8 +63,8 @@ InventoryEquipmentItemView& MakeInventoryItemView(UiParent element, std::string 
         AddIcon(*view.Card.Background, Place::BottomLeft({46, 46}, {-6, -2}), "icons/ArrowUp", Colors::Clear);
     auto& bobbing = arrow.Object().Add<PulseEffect>({.Multiplier = Vec2(1.25f), .LoopDuration = 0.9f});
     Image& sign =
-        AddCard(*view.Card.Background, Place::PivotedInMiddle(Place::TopRight({78, 38}, {-4, -8})), Palette::Red);
-    AddLabel(sign, Place::Fill({4, 4, 4, 0}), "Equipment_New", Styles::Number(22));
+        AddCard(*view.Card.Background, Place::PivotedInMiddle(Place::TopRight({72, 36}, {0, -6})), Palette::Red);
+    AddLabel(sign, Place::Fill({3, 3, 3, 0}), "Equipment_New", Styles::Number(22));
     return element.Object().Add<InventoryEquipmentItemView>({.View = view,
                                                              .UpgradeAvailableArrow = arrow,
                                                              .UpgradeAvailableArrowAnimation = bobbing,

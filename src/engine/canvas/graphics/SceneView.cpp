@@ -12,7 +12,8 @@ constexpr float LongestSide = 2048;
 
 void SceneView::Paint(const Painter& painter, const Rect& area) const {
     if (!_source || !_source->IsActiveAndEnabled() || area.IsEmpty()) return;
-    const float resolution = std::min(painter.PixelsPerUnit(), LongestSide / std::max(area.Size().x, area.Size().y));
+    const float resolution = std::min(std::max(painter.PixelsPerUnit(), _minResolution),
+                                      LongestSide / std::max(area.Size().x, area.Size().y));
     const gl::Texture& picture = World::Get<Graphics>().DrawToTexture(*_source, glm::round(area.Size() * resolution));
     painter.Quad(area, {picture.Id(), {{0, 0}, {1, 1}}}, {GetColor()});
 }

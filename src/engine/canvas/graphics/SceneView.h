@@ -14,9 +14,13 @@ public:
         Ref<Camera> Source;
         Color Tint;
         bool IsRaycastTarget = false;
+        /// In pixels per unit. More than the screen has smooths the edges, also without multisampling.
+        float MinResolution = 0;
     };
     explicit SceneView(const Settings& settings)
-        : Graphic(settings.Tint, settings.IsRaycastTarget), _source(settings.Source) {}
+        : Graphic(settings.Tint, settings.IsRaycastTarget),
+          _source(settings.Source),
+          _minResolution(settings.MinResolution) {}
 
     void SetSource(Ref<Camera> source) { _source = source; }
 
@@ -24,6 +28,7 @@ public:
 
 private:
     Ref<Camera> _source;
+    float _minResolution;
 };
 
 }  // namespace engine

@@ -69,7 +69,12 @@ Font::Font() : _face(std::make_unique<Face>()) {
     for (const auto& [first, last] : Repertoire) {
         for (char32_t character = first; character <= last; ++character) {
             if (!FT_Get_Char_Index(face, character) || FT_Load_Char(face, character, FT_LOAD_NO_SCALE)) continue;
-            _advances[character] = float(face->glyph->advance.x) / float(face->units_per_EM);
+            const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+            FT_Pos advance = metrics.horiAdvance;
+            // The font gives its hard sign too little room: it would run into the next letter.
+            if (character == U'ъ')
+                advance = std::max(advance, metrics.horiBearingX + metrics.width + face->units_per_EM / 25);
+            _advances[character] = float(advance) / float(face->units_per_EM);
         }
     }
 }

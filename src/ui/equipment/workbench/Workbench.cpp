@@ -31,7 +31,8 @@ bool Workbench::TryAddItem(const EquipmentPtr& item) {
 
 void Workbench::Work(EquipmentService& equipmentService) {
     const auto& [base, first, second] = _cells;
-    equipmentService.Merge(*base->AttachedEquipment(), *first->AttachedEquipment(), *second->AttachedEquipment());
+    Merged.Raise(
+        equipmentService.Merge(*base->AttachedEquipment(), *first->AttachedEquipment(), *second->AttachedEquipment()));
     for (const auto& cell : {first, second, base}) cell->Clear();
 }
 

@@ -15,6 +15,9 @@ public:
     explicit Workbench(const Settings& settings)
         : WorkbenchBase(settings.Bench), _cells{settings.Bench.BaseCell, settings.AddCell1, settings.AddCell2} {}
 
+    /// Carries the new item.
+    Event<const EquipmentPtr&> Merged;
+
     const std::vector<EquipmentPtr>& ContainedEquipment() const { return _containedEquipment; }
 
     bool Lists(const Equipment& item) const override;

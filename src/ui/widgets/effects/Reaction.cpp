@@ -24,6 +24,11 @@ Tween Reaction::Move() {
         case Motion::Bounce:
             object.SetLocalScale(1);
             return Tweens::Scale(object, 1.15f, 0.11f).SetLoops(2, LoopType::Yoyo);
+        case Motion::Present:
+            return Sequence(this)
+                .Append(Tweens::Scale(object, 1.3f, 0.25f).SetEase(Ease::OutBack))
+                .AppendInterval(0.5f)
+                .Append(Tweens::Scale(object, 0, 0.2f).SetEase(Ease::InBack));
         case Motion::Burst: {
             constexpr float Duration = 0.6f;
             Graphic& picture = object.Require<Graphic>();

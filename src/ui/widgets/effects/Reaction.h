@@ -15,7 +15,9 @@ public:
         /// Larger and back.
         Bounce,
         /// Grows and fades away; for a picture that is unseen otherwise.
-        Burst
+        Burst,
+        /// Springs up large for a moment and shrinks away; for an object whose scale is 0 otherwise.
+        Present
     };
     struct Settings {
         std::string Sound;
