@@ -126,7 +126,7 @@ void DefineBreakables() {
     const Template pulp = DefineEffect("effects/props/Pulp", {Dust(DustColor, 4.5f), Chunks(Color::Hex(0x56bb5e), 16)});
     const Template needles = DefineEffect("effects/props/Needles", {Smoke(Snow, 3), Chunks(Color::Hex(0x2f9a78), 14)});
     const Template flurry = DefineEffect("effects/props/Flurry", {Smoke(Snow, 3.4f, 9), Chunks(Snow, 8)});
-    const Template shards = DefineEffect("effects/props/Shards", {Chunks(Color::Hex(0x6cc8f4), 14), Twinkles(Snow, 3)});
+    const Template shards = DefineEffect("effects/props/Shards", {Chunks(Color::Hex(0xa4c8f0), 14), Twinkles(Snow, 3)});
     const Template glass = DefineEffect("effects/props/Glass", {Sparks(LampLight, 4, 14), Flash(LampLight, 3)});
     const Template jet = DefineEffect("effects/props/Jet", {{.Picture = "fx/dot",
                                                              .Rate = 70,
