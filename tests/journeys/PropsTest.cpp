@@ -130,6 +130,19 @@ TEST_F(PropsTest, PartsSinkAwayAndThePropReturnsOffScreen) {
     EXPECT_TRUE(crate.Object().Require<MeshRenderer>().IsEnabled());
 }
 
+TEST_F(PropsTest, APauseHoldsPiecesInTheAir) {
+    DestructibleObject& cone = PutProp(Props::Cone, {6, 0, 6});
+    const SceneObject& piece = cone.Object().GetInChildren<Rigidbody>()->Object();
+    cone.DestructWithImpulse({});
+    RunFor(0.2);
+    Resolve<PauseService>().Pause();
+    RunFor(3);
+    EXPECT_GT(piece.Position().y, 1);
+    Resolve<PauseService>().Continue();
+    RunFor(3);
+    EXPECT_LT(piece.Position().y, 0.6f);
+}
+
 TEST_F(PropsTest, ADestroyedPropLeavesOtherTweensAlone) {
     SceneObject& prop = Put(Props::Cactus, {6, 0, 6});
     const Tween other = Tweens::Scale(SceneObject::Create("Other"), 2, 5);

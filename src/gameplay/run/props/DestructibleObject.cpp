@@ -83,6 +83,12 @@ void DestructibleObject::DestructWithImpulse(const Vec3& impulse) {
     for (const CrumblyObjectData& piece : _crumblyObjectsData) piece.Body->AddForce(impulse, ForceMode::Impulse);
 }
 
+void DestructibleObject::SetPaused(bool isPaused) {
+    const auto hold = [isPaused](Rigidbody& piece) { isPaused ? piece.Sleep() : piece.WakeUp(); };
+    for (const CrumblyObjectData& piece : _crumblyObjectsData) hold(*piece.Body);
+    for (const Ref<DestructibleObjectPart>& part : _destructibleObjectParts) hold(part->Object().Require<Rigidbody>());
+}
+
 void DestructibleObject::Destruct(Layer triggerLayer, const Collider* culprit) {
     if (_isDestructed) return;
     Object().SetLayer(Layers::Default);
@@ -93,6 +99,7 @@ void DestructibleObject::Destruct(Layer triggerLayer, const Collider* culprit) {
     }
     if (Has(SpawnParticle) && _objectsPool) PlayParticle();
     Crumble(culprit && culprit->Body() ? culprit->Body()->Velocity() : Vec3(0));
+    if (_pauseService) _pauseService->Register(this);
     if (Has(PlaySound)) PlayCollisionSound(culprit);
     for (const Ref<SceneObject>& object : _settings.ActivityChangedObjects) object->SetActive(false);
     if (Has(PlayVibration) && triggerLayer == Layers::Player) _vibrations->Vibrate(_settings.VibrationType);
@@ -155,6 +162,7 @@ Task DestructibleObject::Recover() {
     } else {
         GrowBack();
     }
+    _pauseService->UnRegister(this);
     _isDestructed = false;
     Object().SetLayer(Layers::DestructibleObject);
 }

@@ -14,7 +14,7 @@ namespace gameplay {
 class CommonCamera;
 
 /// A prop that breaks when something enters its trigger on screen, and may rebuild itself later.
-class DestructibleObject final : public Component, public ITriggerListener {
+class DestructibleObject final : public Component, public ITriggerListener, public IPauseHandler {
 public:
     enum Actions : unsigned {
         IsRecoverable = 1,
@@ -57,6 +57,8 @@ public:
     bool IsVisible() const;
     /// Breaks it as the player would, and pushes its loose pieces even if it was broken already.
     void DestructWithImpulse(const Vec3& impulse);
+    /// Holds its flying pieces. It listens to the pause only while it is broken.
+    void SetPaused(bool isPaused) override;
 
 private:
     struct CrumblyObjectData {
