@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/dialogs/RunDialogs.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "content/equipment/EquipmentTemplates.h"
 #include "content/guns/GunTemplates.h"
@@ -22,6 +23,10 @@ void DefineTemplates() {
     DefinePickUps();
     DefineRaceHud();
     DefineLocationTemplates();
+    DefineCardDialogs();
+    DefinePauseDialogs();
+    DefineEndOfRunDialogs();
+    DefineSettingsDialog();
     DefineStoreTemplates();
     DefineRewardTemplates();
     DefineEquipmentTemplates();

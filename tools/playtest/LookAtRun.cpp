@@ -6,6 +6,7 @@
 #include "gameplay/player/PlayerControls.h"
 #include "gameplay/run/EndGameHandler.h"
 #include "gameplay/run/LevelBuilder.h"
+#include "gameplay/run/cards/InRaceRewardHandler.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
 
 namespace playtest {
@@ -34,7 +35,7 @@ void GrantLevel(const std::string& groupName) {
     if (!id) throw std::invalid_argument(fmt::format("unknown group '{}'", groupName));
     PropertyGroup& group = run->PlayerControls().ControlledObject().CurrentEntity().GetPropertyGroup(*id);
     if (!group.CanUpgrade()) throw std::runtime_error(fmt::format("{} takes no level now", groupName));
-    group.AppendLevel();
+    run->PlayerControls().ControlledObject().InRaceRewardHandler().Take(AbilityCardSource(group));
 }
 
 Json DescribeRun() {

@@ -29,7 +29,31 @@ void PauseService::UnRegister(const Ref<IPauseHandler>& handler) {
 }
 
 void PauseService::Pause() {
-    if (_isPaused) return;
+    _isPauseRequested = true;
+    Refresh();
+}
+
+void PauseService::Continue() {
+    _isPauseRequested = false;
+    Refresh();
+}
+
+void PauseService::Hold(const Tracked* holder) {
+    _holders.push_back(holder);
+    Refresh();
+}
+
+void PauseService::Release(const Tracked* holder) {
+    std::erase(_holders, holder);
+    Refresh();
+}
+
+void PauseService::Refresh() {
+    const bool shouldPause = _isPauseRequested || !_holders.empty();
+    if (shouldPause != _isPaused) shouldPause ? BeginPause() : EndPause();
+}
+
+void PauseService::BeginPause() {
     _isPaused = true;
     _pauseStartTime = Time::SinceLevelLoad();
     _lastPauseStartTime = Time::UtcTicks();
@@ -39,8 +63,7 @@ void PauseService::Pause() {
     while (_switches == thisSwitch && _nextToPause < _handlers.size()) Tell(_handlers[_nextToPause++], true);
 }
 
-void PauseService::Continue() {
-    if (!_isPaused) return;
+void PauseService::EndPause() {
     _totalOnPauseTime += Time::SinceLevelLoad() - _pauseStartTime;
     _isPaused = false;
 

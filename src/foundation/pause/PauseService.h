@@ -18,6 +18,10 @@ public:
     void Pause();
     void Continue();
     void SwitchPauseState();
+    /// Keeps the game paused until the same holder releases it, whoever calls Continue meanwhile.
+    void Hold(const Tracked* holder);
+    /// The game goes on unless it is paused or held by somebody else.
+    void Release(const Tracked* holder);
     bool IsPaused() const { return _isPaused; }
 
     float DeltaTime() const { return _isPaused ? 0 : Time::DeltaTime(); }
@@ -28,6 +32,9 @@ public:
     float GetTimeInLastPause() const;
 
 private:
+    void Refresh();
+    void BeginPause();
+    void EndPause();
     void RestartClock();
 
     std::vector<Ref<IPauseHandler>> _handlers;
@@ -35,6 +42,8 @@ private:
     size_t _nextToPause = 0;
     /// Counts the pauses and continues, so that one can tell when a handler has overtaken it with the other.
     uint32_t _switches = 0;
+    std::vector<const Tracked*> _holders;
+    bool _isPauseRequested = false;
     bool _isPaused = false;
     float _totalOnPauseTime = 0;
     float _pauseStartTime = 0;

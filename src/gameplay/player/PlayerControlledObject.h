@@ -6,10 +6,16 @@
 
 namespace gameplay {
 
+class InRaceRewardHandler;
+
 /// Whatever the player steers in a run. It owns the player's entity for that run.
 class PlayerControlledObject : public Component {
 public:
+    PlayerControlledObject();
+    ~PlayerControlledObject() override;
+
     Entity& CurrentEntity() const { return *_entity; }
+    gameplay::InRaceRewardHandler& InRaceRewardHandler() const { return *_inRaceRewardHandler; }
     virtual SceneObject& Transform() const { return Object(); }
     /// Null for an object that tells nothing of its movement.
     virtual IControlledMovement* Movement() const = 0;
@@ -28,6 +34,7 @@ protected:
 
 private:
     std::unique_ptr<Entity> _entity;
+    std::unique_ptr<gameplay::InRaceRewardHandler> _inRaceRewardHandler;
 };
 
 }  // namespace gameplay

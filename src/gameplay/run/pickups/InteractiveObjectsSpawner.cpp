@@ -2,6 +2,7 @@
 
 #include "foundation/collections/IEnumerableExtensions.h"
 #include "gameplay/player/PlayerControls.h"
+#include "gameplay/run/cards/InRaceRewardHandler.h"
 #include "gameplay/run/location/Location.h"
 
 namespace gameplay {
@@ -9,10 +10,8 @@ namespace gameplay {
 InteractiveObjectsSpawner::InteractiveObjectsSpawner(const InteractiveObjectSpawnerConfig& config, Location& location,
                                                      ISceneObjectPool& pool, PlayerControls& playerControls)
     : _config(config), _location(location), _pool(pool) {
-    // A run starts without experience, so the whole of the first threshold is missing.
-    if (const auto firstLevel = playerControls.ControlledObject().CurrentEntity().UpgradeCondition()) {
-        _ring.Run(SpawnExpAroundPlayer(playerControls.GetObservableTransform().Position(), firstLevel->Amount));
-    }
+    const float needed = playerControls.ControlledObject().InRaceRewardHandler().GetExperienceForNextLevel();
+    if (needed > 0) _ring.Run(SpawnExpAroundPlayer(playerControls.GetObservableTransform().Position(), needed));
 }
 
 InteractiveObjectBase& InteractiveObjectsSpawner::SpawnObject(const InteractiveObjectConfig& config, const Vec3& at) {
