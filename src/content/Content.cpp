@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/bosses/BossTemplates.h"
 #include "content/dialogs/RunDialogs.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "content/equipment/EquipmentTemplates.h"
@@ -20,6 +21,7 @@ void DefineTemplates() {
     DefinePlayerTemplates();
     DefineSoldierTemplates();
     DefineEnemyCarTemplates();
+    DefineBossTemplates();
     DefinePickUps();
     DefineRaceHud();
     DefineLocationTemplates();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneGraph.h"
 #include "gameplay/enemies/IEnemy.h"
+#include "gameplay/enemies/boss/ai/UAIAgentBoss.h"
 #include "gameplay/player/ControlledCar.h"
 #include "gameplay/player/PlayerControls.h"
 #include "gameplay/run/EndGameHandler.h"
@@ -24,6 +25,13 @@ Json DescribeGroups(Entity& player) {
 int64_t CountLivingEnemies() {
     return std::ranges::count_if(World::Get<SceneGraph>().FindAll<IEnemy>(),
                                  [](const IEnemy* enemy) { return enemy->GetSceneObject().IsActive(); });
+}
+
+Json DescribeBossHealth() {
+    for (const UAIAgentBoss* boss : World::Get<SceneGraph>().FindAll<UAIAgentBoss>()) {
+        if (boss->IsFighting()) return boss->Health().CurrentHealth() / boss->Health().MaxHealth();
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -52,6 +60,7 @@ Json DescribeRun() {
         {"enemies", CountLivingEnemies()},
         {"pickups", run->IOSpawner().SpawnedCount()},
         {"groups", DescribeGroups(car.CurrentEntity())},
+        {"boss_health", DescribeBossHealth()},
         {"result", result == ResultStatus::None ? Json() : Json(EnumName(result))},
     });
 }

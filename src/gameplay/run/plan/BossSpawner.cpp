@@ -13,6 +13,10 @@ BossSpawner::BossSpawner(PauseService& pauseService, const PlanBossPartConfig& p
       _playerTransform(playerTransform) {}
 
 Task BossSpawner::StartAsync() {
+    // The intro must not play behind a dialog.
+    co_await WaitUntil([this] { return _isOver || !IsPaused(); });
+    if (_isOver) co_return;
+
     SceneObject& object = _objectPool.Get(_partConfig.Boss);
     IBossArena& arena = object.Require<IBossArena>();
     _spawnedBossEnvironment = object;

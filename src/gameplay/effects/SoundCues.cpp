@@ -1,0 +1,26 @@
+#include "gameplay/effects/SoundCues.h"
+
+#include "engine/di/Container.h"
+#include "kit/audio/AudioService.h"
+
+namespace gameplay {
+
+void SoundCue::Inject(Container& container) {
+    _player = container.Resolve<AudioService>().Player3D();
+}
+
+void LoopingSound::Inject(Container& container) {
+    _player = container.Resolve<AudioService>().Player3D();
+}
+
+void LoopingSound::OnEnable() {
+    constexpr float SynchronizeRate = 0.2f;
+    _agent = _player->TryGetAgent(AudioPriority::High);
+    if (_agent) _agent->Play(_sound, Object(), false, true, SynchronizeRate);
+}
+
+void LoopingSound::OnDisable() {
+    if (const auto agent = std::exchange(_agent, nullptr)) agent->Return();
+}
+
+}  // namespace gameplay

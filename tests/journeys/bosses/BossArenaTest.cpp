@@ -1,0 +1,134 @@
+#include "BossTest.h"
+#include "engine/canvas/graphics/Groups.h"
+#include "engine/physics/Physics.h"
+#include "gameplay/enemies/boss/arena/FenceView.h"
+#include "gameplay/run/hud/InRaceHud.h"
+#include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
+
+namespace app {
+namespace {
+
+class BossArenaTest : public BossTest {
+protected:
+    int BossDeaths() const {
+        const auto& deaths = Race().GameMaster()->DiedEnemies();
+        return deaths.empty() ? 0 : deaths.front().Count;
+    }
+
+    std::vector<float> HudAlphas() const {
+        std::vector<float> alphas;
+        for (const CanvasGroup* group : Race().Hud().Object().GetAllInChildren<CanvasGroup>()) {
+            if (group->Object().IsActive()) alphas.push_back(group->Alpha());
+        }
+        return alphas;
+    }
+
+    static bool IsPointerShown() {
+        return std::ranges::any_of(FindActive<Component>(), [](const Component* component) {
+            return component->Object().Name().ends_with("Pointer");
+        });
+    }
+};
+
+TEST_F(BossArenaTest, OnlyADoubleTapSkipsTheIntro) {
+    StartPlan({{"Butcher", 0}});
+    Tap("boss/skip");
+    RunFor(2.2);
+    Tap("boss/skip");
+    EXPECT_TRUE(IsPaused()) << "the hint had gone before the second tap";
+
+    Tap("boss/skip");
+    EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(CanTap("boss/skip"));
+    EXPECT_TRUE(IsPointerShown());
+}
+
+TEST_F(BossArenaTest, TheBossIsOutOfReachUntilTheCarIsWellInside) {
+    StartPlan({{"Butcher", 3}});
+    ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }));
+    const Vec3 centre = Boss().Object().Position();
+    Car().Object().SetPosition(centre + Vec3(0, 0, 1 - HalfDepth));
+    RunFor(0.5);
+
+    std::array<Collider*, 1> found;
+    EXPECT_THAT(Physics::OverlapSphere(centre, 5, Layers::Enemy, found), testing::IsEmpty());
+    EXPECT_FALSE(Boss().IsFighting());
+
+    EnterArena({0, 0, -15});
+    EXPECT_EQ(Physics::OverlapSphere(centre, 5, Layers::Enemy, found).size(), 1);
+    EXPECT_EQ(Boss().GetEntity().Level(), 3);
+    EXPECT_EQ(Boss().Health().CurrentHealth(),
+              Boss().GetEntity().GetPropertyGroup(PropertyGroupId::Health).Get<float>(PropertyId::MaxAmount));
+    EXPECT_EQ(Look()["run"].Get<float>("boss_health"), 1);
+}
+
+TEST_F(BossArenaTest, AnArenaServesASecondFight) {
+    StartPlan({{"Goliath", 4}, {"Goliath", 0}});
+    const UAIAgentBoss* first = &Boss();
+    std::vector<float> healths;
+    for (const int fight : {1, 2}) {
+        ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
+        EXPECT_EQ(&Boss(), first);
+        EnterArena({0, 0, -12});
+        EXPECT_EQ(FindActive<FenceView>().size(), 4);
+        healths.push_back(Boss().Health().CurrentHealth());
+        RunFor(5);
+
+        const size_t pickUps = Race().IOSpawner().SpawnedCount();
+        Boss().Health().Kill(DamageDealerType::Player);
+        EXPECT_GE(Race().IOSpawner().SpawnedCount(), pickUps + 3);
+        RunFor(0.2);
+        EXPECT_EQ(BossDeaths(), fight);
+    }
+    EXPECT_GT(healths[0], healths[1]);
+    EXPECT_GT(healths[1], 0);
+}
+
+TEST_F(BossArenaTest, StoppingThePartInAnyStateLeavesNothingBehind) {
+    enum Stage { Intro, Waiting, Battle };
+    for (const Stage stage : {Intro, Waiting, Battle}) {
+        SCOPED_TRACE(stage);
+        StartPlan({{"Frank", 0}});
+        const std::vector<float> shown = HudAlphas();
+        RunFor(stage == Intro ? 1 : 5);
+        if (stage == Battle) EnterArena({0, 0, -15});
+        RunFor(0.6);
+
+        Race().GameMaster()->GoToNextPart();
+        RunFor(1);
+        EXPECT_FALSE(IsPaused());
+        EXPECT_FALSE(IsPointerShown());
+        EXPECT_THAT(FindActive<FenceView>(), testing::IsEmpty());
+        EXPECT_THAT(FindActive<UAIAgentBoss>(), testing::IsEmpty());
+        EXPECT_THAT(HudAlphas(), testing::Pointwise(testing::FloatNear(0.2f), shown));
+        EXPECT_EQ(BossDeaths(), 1);
+        Relaunch();
+    }
+}
+
+TEST_F(BossArenaTest, TheFenceHoldsTheCarAndTheBoss) {
+    for (const char* name : {"Butcher", "Frank", "Goliath"}) {
+        SCOPED_TRACE(name);
+        StartPlan({{name, 0}});
+        Car().Health().AppendBlocks(1000);
+        EnterArena({0, 0, -15});
+
+        Vec3 reach(0);
+        for (const Vec2& stick : {Vec2(0, -1), Vec2(1, -1), Vec2(0, 0), Vec2(-1, 1), Vec2(1, 0)}) {
+            Steer(stick);
+            for (int frame = 0; frame < 7 * Fps; ++frame) {
+                RunFrames(1);
+                for (const SceneObject* object : {&Car().Object(), &Boss().Object()})
+                    reach = glm::max(reach, glm::abs(object->Position() - Centre));
+                ASSERT_GT(Car().Object().Position().y, -0.5f);
+            }
+        }
+        // A car that the fence stopped is about half its width from it.
+        EXPECT_NEAR(reach.x, HalfWidth - 1, 0.4f);
+        EXPECT_NEAR(reach.z, HalfDepth - 1, 0.4f);
+        Relaunch();
+    }
+}
+
+}  // namespace
+}  // namespace app
