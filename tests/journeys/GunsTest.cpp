@@ -73,5 +73,38 @@ TEST_F(GunsJourney, EveryGunAndEvolutionKillsByItself) {
     }
 }
 
+TEST_F(GunsJourney, SixTopGunsLevelOffThroughFiveMinutesOfHordeWithPausesAndARevival) {
+    Equip(EquipmentId::WeaponElectric);
+    for (const Id gun :
+         {Id::ElectricGunEvolution, Id::RpgEvolution, Id::LaserEvolution, Id::MolotovCocktail, Id::DroneA, Id::DroneB})
+        Earn(gun);
+    const auto fight = [this](int seconds) {
+        size_t kills = 0;
+        for (int second = 0; second < seconds; ++second) {
+            kills += FillHorde(100, 10);
+            RunFor(1);
+            if (second % 5 != 0) continue;
+            Pause().Pause();
+            RunFor(0.3);
+            Pause().Continue();
+        }
+        return kills;
+    };
+    const AudioPlayer3D& sound = Resolve<AudioService>().Player3D();
+
+    fight(120);
+    const int objects = Look().Get<int>("objects");
+    const int agents = sound.AgentsAmount();
+    Car().Health().Kill(DamageDealerType::Enemy);
+    Do("console Append " + EnumName(ConfigOf(LevelId::DesertTest).ResourceForRevive->Id) + " 1000");
+    Tap("ReviveDialog/price");
+    ASSERT_TRUE(RunUntil([this] { return !Car().IsDead(); }));
+    Car().Health().AppendBlocks(1'000'000);
+
+    EXPECT_GT(fight(180), 1000u);
+    EXPECT_LT(Look().Get<int>("objects"), objects * 1.1);
+    EXPECT_LE(sound.AgentsAmount(), agents + 4);
+}
+
 }  // namespace
 }  // namespace app

@@ -62,7 +62,7 @@ void AddUprightBeam(SceneObject& object, const Color& color, float width, float 
     object.Add<LineRenderer>({.Points = {{0, 0, 0}, {0, height, 0}},
                               .IsLocal = true,
                               .StartWidth = width,
-                              .EndWidth = width * 0.25f,
+                              .EndWidth = 0,
                               .Tint = color,
                               .Style = {.Glow = 0.15f, .Core = 0.4f},
                               .Flicker = 0.2f});
@@ -90,7 +90,7 @@ void DefineLasers() {
     burning.push_back(emitters::Stain("fx/scorch", Scorch, 0.3f, 1.5f).PerDistance(2.5f));
     const Template sparks = DefineStream("guns/LaserSparks", burning);
     Template::Define("projectiles/Laser", [sparks](SceneObject& root) {
-        AddUprightBeam(root, Violet, 1.3f, 22);
+        AddUprightBeam(root, Violet, 1.4f, 18);
         root.Add<LaserProjectile>(
             {.Base = {.LaunchAudioData = Sound("weapons/laser")}, .Area = AddBurntArea(root, Violet, sparks)});
     });
