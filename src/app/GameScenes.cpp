@@ -2,6 +2,7 @@
 
 #include "app/Installers.h"
 #include "app/KitTypes.h"
+#include "content/menu/MenuTemplates.h"
 #include "content/startup/StartupTemplates.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/scenes/SceneId.h"
@@ -23,6 +24,7 @@ void AddGameScenes() {
     scenes.Add({
         .Name = EnumName(SceneId::MainMenu),
         .Installers = MainMenuInstallers(),
+        .Objects = {MainMenuTemplate},
     });
     scenes.Add({
         .Name = EnumName(SceneId::RaceScene),

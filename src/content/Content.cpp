@@ -6,6 +6,7 @@
 #include "content/equipment/EquipmentTemplates.h"
 #include "content/guns/GunTemplates.h"
 #include "content/hud/RaceHud.h"
+#include "content/menu/MenuTemplates.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/run/PickUps.h"
 #include "content/startup/StartupTemplates.h"
@@ -29,6 +30,7 @@ void DefineTemplates() {
     DefinePauseDialogs();
     DefineEndOfRunDialogs();
     DefineSettingsDialog();
+    DefineMenuTemplates();
     DefineStoreTemplates();
     DefineRewardTemplates();
     DefineEquipmentTemplates();

@@ -4,6 +4,7 @@
 #include "foundation/view/CustomToggleExtension.h"
 #include "ui/widgets/effects/ButtonScaleEffect.h"
 #include "ui/widgets/effects/ButtonSound.h"
+#include "ui/widgets/effects/ShineEffect.h"
 
 namespace content {
 
@@ -58,6 +59,15 @@ Button& AddIconButton(UiParent parent, std::string name, const Placement& place,
     Button& button = AddBlankButton(parent, std::move(name), place, color);
     AddIcon(button, Place::Fill({12, 19, 12, 9}), std::move(icon));
     return button;
+}
+
+SceneObject& AddShine(const Button& button) {
+    SceneObject& window = AddNode(button, "Shine", Place::Fill({10, 16, 10, 5})).Object();
+    window.Add<RectMask>();
+    SceneObject& streak = AddImage(window, Place::Center({36, 200}), {}, Colors::White.WithAlpha(0.35f)).Object();
+    streak.SetLocalRotation(Euler(0, 0, -20));
+    streak.Add<ShineEffect>();
+    return window;
 }
 
 Text& LabelOf(const Component& control) {

@@ -36,6 +36,8 @@ Button& AddButton(UiParent parent, std::string name, const Placement& place, But
                   std::string icon = {});
 Button& AddIconButton(UiParent parent, std::string name, const Placement& place, std::string icon,
                       ButtonColor color = ButtonColor::Blue);
+/// A streak of light that sweeps over a button's face while the returned object is active.
+SceneObject& AddShine(const Button& button);
 /// The first text on a button or a bar.
 Text& LabelOf(const Component& control);
 

@@ -13,9 +13,10 @@ class ContentGeneratorBase;
 
 /// Everything that makes one level. Every one is a resource, named after its file in config/levels/.
 struct LevelConfig {
+    std::string NameTerm() const { return "Location_" + LevelNameKey; }
+
     LevelId Id = LevelId::None;
     foundation::SceneId SceneId = foundation::SceneId::RaceScene;
-    /// The name is the text of "Location_" followed by this.
     std::string LevelNameKey;
     /// The player's car.
     Template InitialControlled;

@@ -1,0 +1,22 @@
+#include "ui/menu/main/MainScreenPageController.h"
+
+#include "engine/di/Container.h"
+#include "ui/quests/QuestsDialog.h"
+
+namespace ui {
+
+void MainScreenPageController::Inject(Container& container) {
+    _dialogs = container.Resolve<IDialogService>();
+    _tutor = container.TryResolve<ITutorProgress>();
+}
+
+void MainScreenPageController::OpenTasksDialog() {
+    _dialogs->CallDialog(QuestsDialog::DialogName, QuestsDialog::Args{{}, _settings.Picker->SelectedLevel()},
+                         SourceContext::PROJECT_CONTEXT);
+}
+
+void MainScreenPageController::OpenSettingsDialog() {
+    _dialogs->CallDialog("SettingsDialog", SourceContext::PROJECT_CONTEXT);
+}
+
+}  // namespace ui
