@@ -1,0 +1,307 @@
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/core/Random.h"
+#include "engine/localization/Localization.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneGraph.h"
+#include "gameplay/player/view/CarAppearance.h"
+#include "kit/dialog/DialogView.h"
+#include "playtest/Look.h"
+#include "support/GameTest.h"
+#include "ui/equipment/page/EquipmentPageController.h"
+
+namespace app {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using enum EquipmentId;
+using enum RarityTypeId;
+
+template <class T>
+std::vector<T*> FindAll() {
+    return World::Get<SceneGraph>().FindAll<T>();
+}
+
+class EquipmentTest : public GameTest {
+protected:
+    EquipmentTest() {
+        Launch();
+        Tap("consent/accept");
+        OpenPage();
+    }
+
+    void OpenPage() {
+        Tap("nav/equipment");
+        RunFor(1);
+    }
+
+    void Restart() {
+        Relaunch();
+        OpenPage();
+    }
+
+    EquipmentService& Items() const { return Resolve<EquipmentService>(); }
+    CountableItem& Counter(CountableItemId id) const { return Resolve<CountService>()[id]; }
+    static EquipmentPageController& Page() { return *FindAll<EquipmentPageController>().at(0); }
+
+    EquipmentPtr Give(EquipmentId id, RarityTypeId rarity = Common, int level = 0) {
+        EquipmentPtr item = Items().CreateNewEquipment(id, rarity, level);
+        RunFrames(2);
+        return item;
+    }
+
+    /// The button of the reachable card that shows this item.
+    static std::string CardOf(const EquipmentPtr& item, const std::string& dialog = {}) {
+        for (const EquipmentItemView* view : FindAll<EquipmentItemView>()) {
+            const std::string name = (dialog.empty() ? "" : dialog + "/") + view->SelectButton().ControlName();
+            if (view->AttachedEquipment() == item && playtest::FindButton(name)) return name;
+        }
+        return "no card";
+    }
+
+    void TapCard(const EquipmentPtr& item, const std::string& dialog = {}) {
+        RunFor(0.5);
+        Tap(CardOf(item, dialog));
+    }
+
+    void OpenInfo(const EquipmentPtr& item) {
+        TapCard(item);
+        Tap("equipment/info");
+        RunFor(1);
+    }
+
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const ShownText& text : ShownTexts()) texts.push_back(text.Content);
+        return texts;
+    }
+
+    static void ExpectReadable() {
+        for (const ShownText& text : ShownTexts()) EXPECT_TRUE(text.Fits && text.Translated) << text.Content;
+    }
+
+    const std::string Merge = "MergeEquipmentDialog";
+    const std::string Reset = "ResetEquipmentDialog";
+};
+
+TEST_F(EquipmentTest, EquippingSwapsTheSlotTheInventoryAndTheTurret) {
+    const EquipmentPtr gun = Items().FindActive(EquipmentType::Weapon);
+    const EquipmentPtr shotgun = Give(WeaponShotgun, Rare, 20);
+    TapCard(shotgun);
+    EXPECT_FALSE(shotgun->IsReceivedRecently());
+    Tap("equipment/apply");
+    RunFor(1);
+
+    EXPECT_EQ(CardOf(shotgun), "equipment/slot-Weapon");
+    EXPECT_THAT(Page().InactiveEquipment().Items(), ElementsAre(gun));
+    EXPECT_EQ(FindAll<CarAppearance>().at(0)->GetWeaponView().Object().Name(), "Shotgun");
+    const auto damage =
+        Resolve<Entity>().GetPropertyGroup(PropertyGroupId::BaseValues).Get<float>(PropertyId::BaseDamage);
+    EXPECT_THAT(Texts(), Contains(fmt::format("{}", damage)));
+
+    Restart();
+    EXPECT_EQ(Items().FindActive(EquipmentType::Weapon)->Id(), WeaponShotgun);
+    Tap("equipment/slot-Weapon");
+    Tap("equipment/apply");
+    EXPECT_FALSE(Items().FindActive(EquipmentType::Weapon));
+    EXPECT_TRUE(CanTap("equipment/filter-Weapon"));
+}
+
+TEST_F(EquipmentTest, AnEmptySlotFiltersTheInventoryUntilSomethingIsEquipped) {
+    const EquipmentPtr seen = Give(Bumper1), wheels = Give(Wheels1, Epic), shield = Give(Shield1, Legendary);
+    seen->SetRecentlyReceived(false);
+    Give(CarSkinHellHound);
+    const auto& listed = Page().InactiveEquipment().Items();
+    EXPECT_THAT(listed, ElementsAre(wheels, shield, seen));
+
+    Tap("equipment/filter-Bumper");
+    Tap("equipment/filter-Wheels");
+    RunFrames(2);
+    EXPECT_THAT(listed, ElementsAre(wheels));
+    TapCard(wheels);
+    Tap("equipment/apply");
+    RunFrames(2);
+    EXPECT_THAT(listed, ElementsAre(shield, seen));
+}
+
+TEST_F(EquipmentTest, ThePopUpWaitsForASlowTapHidesOnAnyOtherAndCanBePinned) {
+    const EquipmentPtr bumper = Give(Bumper1);
+    HighlightedEquipmentItemView& popUp = Page().HighlightedEquipmentItemView();
+    TapCard(bumper);
+    popUp.CanHide = false;
+    Tap("equipment/car");
+    RunFor(0.5);
+    EXPECT_TRUE(popUp.IsShown());
+    popUp.CanHide = true;
+    Tap("equipment/car");
+    RunFor(0.5);
+    EXPECT_FALSE(popUp.IsShown());
+
+    TapCard(bumper);
+    RunFor(0.3);
+    const Rect button = RectOf(popUp.ActionButton()).ScreenRect();
+    const Vec2 point(button.At(Vec2(0.5f)).x, static_cast<float>(Screen::Get().Size().y) - button.At(Vec2(0.5f)).y);
+    Do(fmt::format("drag {0} {1} {0} {1} 0.6", point.x, point.y));
+    EXPECT_TRUE(bumper->IsActive());
+}
+
+TEST_F(EquipmentTest, UpgradingCostsItsPriceAndSalvagingGivesItBack) {
+    const EquipmentPtr bumper = Give(Bumper1);
+    const float money = Counter(CountableItemId::Money).Amount() + 1000;
+    Counter(CountableItemId::Money).Append(1000);
+    OpenInfo(bumper);
+    Tap("EquipmentInfoDialog/upgrade");
+    EXPECT_EQ(bumper->Level(), 0) << "without blueprints";
+
+    Counter(CountableItemId::BumperBlueprints).Append(10);
+    Tap("EquipmentInfoDialog/upgrade");
+    Tap("EquipmentInfoDialog/upgrade");
+    EXPECT_THAT(Texts(), Contains("Level 3/10"));
+    const UpgradeConditionList paid = bumper->CalcResourcesForDisassembling();
+
+    Restart();
+    const EquipmentPtr saved = Page().InactiveEquipment().Items().at(0);
+    EXPECT_EQ(saved->Level(), 2);
+    EXPECT_EQ(Counter(CountableItemId::Money).Amount(), money - paid.at(0).Amount);
+
+    Tap("equipment/reset");
+    TapCard(saved, Reset);
+    RunFor(0.5);
+    EXPECT_THAT(Texts(), IsSupersetOf({fmt::format("{}", paid[0].Amount), fmt::format("{}", paid.at(1).Amount)}));
+    Tap(Reset + "/reset");
+    RunFor(0.5);
+    EXPECT_FALSE(CanTap(Reset + "/item0") || CanTap(Reset + "/reset"));
+
+    Restart();
+    EXPECT_EQ(Page().InactiveEquipment().Items().at(0)->Level(), 0);
+    EXPECT_EQ(Counter(CountableItemId::Money).Amount(), money);
+    EXPECT_EQ(Counter(CountableItemId::BumperBlueprints).Amount(), 10);
+}
+
+TEST_F(EquipmentTest, ThreeEqualItemsMergeIntoARarerOneThatStaysEquipped) {
+    const std::array parts{Give(Wheels1, Rare, 5), Give(Wheels1, Rare), Give(Wheels1, Rare)};
+    const EquipmentPtr otherRarity = Give(Wheels1), legendary = Give(Wheels1, Legendary);
+    parts[2]->Activate();
+    Tap("equipment/merge");
+    RunFor(1);
+    EXPECT_EQ(CardOf(legendary, Merge), "no card");
+
+    for (const EquipmentPtr& part : parts) TapCard(part, Merge);
+    EXPECT_TRUE(CanTap(Merge + "/merge"));
+    EXPECT_EQ(CardOf(otherRarity, Merge), "no card");
+    Tap(Merge + "/base");
+    RunFor(0.5);
+    EXPECT_FALSE(CanTap(Merge + "/merge") || CanTap(Merge + "/addition1"));
+
+    for (const EquipmentPtr& part : parts) TapCard(part, Merge);
+    Tap(Merge + "/addition1");
+    EXPECT_FALSE(CanTap(Merge + "/merge"));
+    TapCard(parts[1], Merge);
+    Tap(Merge + "/merge");
+    Tap(Merge + "/close");
+    RunFor(0.5);
+    EXPECT_EQ(CardOf(Items().FindActive(EquipmentType::Wheels)), "equipment/slot-Wheels");
+
+    Restart();
+    const EquipmentPtr merged = Items().FindActive(EquipmentType::Wheels);
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(std::pair(merged->RarityId(), merged->Level()), std::pair(Epic, 5));
+    EXPECT_EQ(std::ranges::count(Items().AllEquipment(), Wheels1, &Equipment::Id), 3);
+}
+
+TEST_F(EquipmentTest, TheGarageUpgradesTheCarAndOpensWithoutOne) {
+    const UpgradeConditionList price = *Items().FindActive(EquipmentType::CarSkin)->TryGetUpgradePrice();
+    const float money = Counter(CountableItemId::Money).Amount();
+    for (const UpgradeCondition& line : price) Counter(line.Resource->Id).Append(line.Amount);
+    Tap("equipment/garage");
+    Tap("GarageDialog/upgrade");
+    Tap("GarageDialog/upgrade");
+    Tap("GarageDialog/close");
+    EXPECT_EQ(FindAll<CarAppearance>().size(), 1u);
+
+    Restart();
+    EXPECT_EQ(Items().FindActive(EquipmentType::CarSkin)->Level(), 1);
+    EXPECT_EQ(Counter(CountableItemId::Money).Amount(), money);
+
+    Do("console ClearEquipment");
+    Tap("equipment/garage");
+    RunFor(1);
+    EXPECT_FALSE(CanTap("GarageDialog/upgrade"));
+    Tap("GarageDialog/close");
+}
+
+TEST_F(EquipmentTest, EveryItemsDialogIsReadableAtItsTopLevelInEveryLanguage) {
+    for (const EquipmentConfig* config : Items().Configs()) {
+        if (config->Type->Id == EquipmentType::CarSkin) continue;
+        const EquipmentPtr item = Give(config->Id, Legendary, MaxLevelOf(Legendary));
+        for (const std::string& language : Localization::Get().Languages()) {
+            Localization::Get().SetLanguage(language);
+            OpenInfo(item);
+            ExpectReadable();
+            EXPECT_THAT(Texts(), Contains(testing::EndsWith(" 60/60")));
+            EXPECT_FALSE(CanTap("EquipmentInfoDialog/upgrade"));
+            Tap("EquipmentInfoDialog/close");
+        }
+    }
+}
+
+TEST_F(EquipmentTest, AThousandItemsScrollWithAFixedNumberOfCards) {
+    Do("console AddEquipments Shield1 Common 0 1000");
+    RunFrames(2);
+    const RecyclingList& list = Page().InactiveEquipment().ListView();
+    for (int swipe = 0; swipe < 200 && !CanTap("equipment/item999"); ++swipe) {
+        Do("drag 360 1100 360 800 0.05");
+        RunFor(0.5);
+    }
+    EXPECT_LE(list.Scroll().Content().Object().Children().size(), 25u);
+
+    int selections = 0;
+    Page().HighlightedEquipmentItemView().OnShowed.Subscribe(this, [&] { ++selections; });
+    RunFor(2);
+    Tap("equipment/item999");
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(std::ranges::count(Items().InactiveEquipment(), false, &Equipment::IsReceivedRecently), 1);
+}
+
+TEST_F(EquipmentTest, TheCarFollowsADragAndKeepsTurningThatWay) {
+    const SceneObject& car = FindAll<CarAppearance>().at(0)->Object();
+    const auto turnDuring = [&](const std::string& command) {
+        const Vec3 right = car.Right();
+        Do(command);
+        return glm::dot(car.Forward(), right);
+    };
+    EXPECT_GT(turnDuring("wait 1"), 0.1f);
+    EXPECT_LT(turnDuring("drag 300 400 420 400 0.3"), -0.5f);
+    EXPECT_LT(turnDuring("wait 1"), -0.1f);
+}
+
+TEST_F(EquipmentTest, RandomTapsLogNoErrorAndAlwaysLeaveAWayOut) {
+    for (const char* item :
+         {"Bumper1 Common 2 9", "WeaponShotgun Rare 0 6", "Shield2 Epic 5 4", "Wheels1 Common 0 9"}) {
+        Do(fmt::format("console AddEquipments {}", item));
+    }
+    for (const char* resource : {"Money", "Spares", "BumperBlueprints", "WeaponBlueprints"}) {
+        Do(fmt::format("console Append {} 50000", resource));
+    }
+    RandomStream random(7);
+    for (int tap = 0; tap < 2000; ++tap) {
+        std::vector<ReachableButton> buttons = ReachableButtons();
+        std::erase_if(buttons, [](const ReachableButton& button) {
+            return !button.Name.starts_with("equipment/") && button.Name.find("Dialog/") == std::string::npos;
+        });
+        ASSERT_THAT(buttons, testing::Not(IsEmpty()));
+        Do("tap " + buttons[random.Range(0, static_cast<int>(buttons.size()))].Name);
+        RunFrames(random.Range(0, 12));
+        const auto dialogs = Resolve<IDialogService>().ActiveDialogs();
+        ASSERT_LE(dialogs.size(), 1u);
+    }
+    RunFor(1);
+    if (const auto dialogs = Resolve<IDialogService>().ActiveDialogs(); !dialogs.empty())
+        Tap(dialogs[0]->Name() + "/close");
+    EXPECT_TRUE(CanTap("equipment/merge"));
+}
+
+}  // namespace
+}  // namespace app
