@@ -2,6 +2,7 @@
 
 #include "content/bosses/BossEffects.h"
 #include "content/enemies/EnemyParts.h"
+#include "content/player/PlayerTemplates.h"
 #include "content/uikit/UiKit.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/feedback/Feedbacks.h"
@@ -111,6 +112,14 @@ void AddIntro(SceneObject& root, const std::string& name, const AudioData* roar,
 
 }  // namespace
 
+VirtualCamera& AddWideCamera(SceneObject& parent, SceneObject& follow, int priority) {
+    constexpr float Distance = 56;
+    const Vec3 offset = Euler(PlayerTemplates::CameraPitch, 0, 0) * Vec3(0, 0, -Distance);
+    return parent.AddChild("WideCamera")
+        .Add<VirtualCamera>(
+            {.Priority = priority, .Follow = follow, .FollowOffset = offset, .LookAt = follow, .FieldOfView = 45});
+}
+
 void DefineArenaParts() {
     Template::Define(Fence, BuildFence);
     Template::Define(Pointer, BuildPointer);
@@ -137,6 +146,8 @@ void AddArena(SceneObject& root, UAIAgentBoss& boss, const std::string& name, co
                      .BossCamera = root.AddChild("Camera").Add<VirtualCamera>(
                          {.FollowOffset = {6, 15, -20}, .LookAtOffset = {0, 2.8f, 0}, .FieldOfView = 45}),
                      .PointerTemplate = Pointer};
+    parts.FightFocus = root.AddChild("FightFocus");
+    parts.FightCamera = AddWideCamera(root, *parts.FightFocus, 0);
     AddHealthBar(root, name, parts);
     AddIntro(root, name, roar, parts);
     root.Add<BossEnvironment>({.Parts = std::move(parts), .BattleAudioTheme = Sound("music/boss")});

@@ -1,5 +1,6 @@
 #include "content/bosses/BossRig.h"
 
+#include "content/bosses/Arena.h"
 #include "content/bosses/BossEffects.h"
 #include "content/enemies/EnemyParts.h"
 #include "engine/animation/LimbSolver.h"
@@ -179,6 +180,8 @@ void BuildDeath(SceneObject& root, const Kind& kind) {
     SceneObject& body = root.AddChild("Body");
     ModelInstance& model = AttachModel(body, kind.Model).WithBlobShadow();
     body.Add<Animator>({.Model = model, .States = {{"Death"}}});
+    // Over the car's camera, for as long as there is a body to watch.
+    AddWideCamera(body, body, 1);
     if (kind.HasLegs) {
         for (const char* leg : LegNames) AddFoothold(body, model, leg);
     }

@@ -15,7 +15,6 @@
 namespace content {
 namespace {
 
-constexpr float CameraPitch = 55;
 /// With this field of view the car is a ninth of a 9:16 screen's width.
 constexpr float CameraDistance = 44;
 constexpr float CameraFieldOfView = 45;
@@ -58,7 +57,7 @@ void BuildCar(SceneObject& root) {
 }
 
 void BuildCamera(SceneObject& root) {
-    const Quat tilt = Euler(CameraPitch, 0, 0);
+    const Quat tilt = Euler(PlayerTemplates::CameraPitch, 0, 0);
     SceneObject& follower = root.AddChild("Follower");
     follower.SetRotation(tilt);
     SceneObject& eye = root.AddChild("Eye");

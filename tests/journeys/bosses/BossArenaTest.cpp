@@ -1,4 +1,5 @@
 #include "BossTest.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/graphics/Groups.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/enemies/boss/arena/FenceView.h"
@@ -21,6 +22,12 @@ protected:
             if (group->Object().IsActive()) alphas.push_back(group->Alpha());
         }
         return alphas;
+    }
+
+    static bool IsBossMusicPlaying() {
+        return std::ranges::any_of(FindActive<AudioSource>(), [](const AudioSource* source) {
+            return source->IsPlaying() && source->Clip() == &Sound("music/boss")->AudioClips.front().AudioClip;
+        });
     }
 
     static bool IsPointerShown() {
@@ -62,6 +69,31 @@ TEST_F(BossArenaTest, TheBossIsOutOfReachUntilTheCarIsWellInside) {
     EXPECT_EQ(Look()["run"].Get<float>("boss_health"), 1);
 }
 
+TEST_F(BossArenaTest, TheBattleClearsTheWavesAwayAndItsEndWinsTheLevel) {
+    MakeQuiet(LevelId::Desert);
+    LevelConfig& level = ConfigOf(LevelId::Desert);
+    level.NeedToCreateEnemiesOnScene = true;
+    auto waves = std::make_shared<EnemiesSpawnPartConfig>(
+        dynamic_cast<const EnemiesSpawnPartConfig&>(*level.GamePlan.Parts.front()));
+    waves->Parts.resize(1);
+    waves->Parts.front().Duration = 1;
+    level.GamePlan.Parts.front() = waves;
+    StartRace(LevelId::Desert);
+    Car().CurrentEntity().GetPropertyGroup(PropertyGroupId::JustAGun).Deactivate();
+    ASSERT_TRUE(RunUntil([this] { return CanTap("boss/skip"); }));
+    ASSERT_GT(Look()["run"].Get<int>("enemies"), 1);
+
+    RunFor(3);
+    const size_t pickUps = Race().IOSpawner().SpawnedCount();
+    EnterArena({0, 0, -15});
+    EXPECT_EQ(Look()["run"].Get<int>("enemies"), 1);
+    EXPECT_LE(Race().IOSpawner().SpawnedCount(), pickUps);
+
+    Boss().Health().Kill(DamageDealerType::Player);
+    RunFor(3);
+    EXPECT_EQ(Look()["run"].Get<std::string>("result"), "Victory");
+}
+
 TEST_F(BossArenaTest, AnArenaServesASecondFight) {
     StartPlan({{"Goliath", 4}, {"Goliath", 0}});
     const UAIAgentBoss* first = &Boss();
@@ -94,8 +126,11 @@ TEST_F(BossArenaTest, StoppingThePartInAnyStateLeavesNothingBehind) {
         if (stage == Battle) EnterArena({0, 0, -15});
         RunFor(0.6);
 
+        EXPECT_TRUE(IsBossMusicPlaying());
+
         Race().GameMaster()->GoToNextPart();
-        RunFor(1);
+        RunFor(5);
+        EXPECT_FALSE(IsBossMusicPlaying());
         EXPECT_FALSE(IsPaused());
         EXPECT_FALSE(IsPointerShown());
         EXPECT_THAT(FindActive<FenceView>(), testing::IsEmpty());
@@ -104,6 +139,21 @@ TEST_F(BossArenaTest, StoppingThePartInAnyStateLeavesNothingBehind) {
         EXPECT_EQ(BossDeaths(), 1);
         Relaunch();
     }
+}
+
+TEST_F(BossArenaTest, ANewRaceMayBeginInTheMiddleOfAnyState) {
+    StartPlan({{"Goliath", 0}});
+    for (const double seconds : {1, 5}) {
+        RunFor(seconds);
+        StartRace(LevelId::Desert);
+    }
+    RunFor(1);
+    EnterArena({0, 0, -12});
+    RunFor(2);
+
+    StartQuietRace();
+    RunFor(1);
+    EXPECT_FALSE(IsPaused());
 }
 
 TEST_F(BossArenaTest, TheFenceHoldsTheCarAndTheBoss) {

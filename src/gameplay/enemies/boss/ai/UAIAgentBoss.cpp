@@ -100,8 +100,10 @@ void UAIAgentBoss::EndFight() {
 void UAIAgentBoss::OnDied(DamageDealerType killedBy) {
     const PlanBossPartConfig* const partConfig = _partConfig;
     EndFight();
-    if (partConfig) SpawnInteractiveObjects(*partConfig);
-    PlayEffect(*_pool, _settings.DeathEffect, Object().Position(), {.Rotation = Object().Rotation()});
+    if (partConfig) {
+        SpawnInteractiveObjects(*partConfig);
+        PlayEffect(*_pool, _settings.DeathEffect, Object().Position(), {.Rotation = Object().Rotation()});
+    }
     Died.Raise({*this, killedBy});
 }
 

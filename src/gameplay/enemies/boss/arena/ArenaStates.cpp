@@ -1,5 +1,6 @@
 #include "gameplay/enemies/boss/arena/ArenaStates.h"
 
+#include "foundation/math/VectorOps.h"
 #include "gameplay/Layers.h"
 
 namespace gameplay {
@@ -8,6 +9,10 @@ namespace {
 
 constexpr float FadeTime = 0.5f;
 constexpr int BossCameraPriority = 10;
+constexpr int FightCameraPriority = 5;
+/// The share of the way to the boss by which the view leans towards it, and how far at most.
+constexpr float FocusShare = 0.4f;
+constexpr float FocusReach = 7;
 constexpr float PointerDistance = 5;
 
 }  // namespace
@@ -106,10 +111,12 @@ void BattleState::Enter() {
     _sharedFields.Hud->HideAll(FadeTime, {HudItemType::PauseButton, HudItemType::Joystick});
     _sharedFields.GameMaster->KillLivingBaseEnemies(false, DamageDealerType::BossFightStart);
     RaiseFence();
+    _routines.Run(KeepBossInView());
 }
 
 void BattleState::CleanUp() {
     _sharedFields.Boss->Died.Unsubscribe(this);
+    _sharedFields.FightCamera->SetPriority(0);
     for (const auto& part : std::exchange(_fenceParts, {})) {
         if (part && _sharedFields.Pool) _sharedFields.Pool->Return(*part, _sharedFields.FenceTemplate);
     }
@@ -130,9 +137,19 @@ void BattleState::RaiseFence() {
     }
 }
 
+Task BattleState::KeepBossInView() {
+    _sharedFields.FightCamera->SetPriority(FightCameraPriority);
+    while (true) {
+        const Vec3 player = _sharedFields.Player->GetObservableTransform().Position();
+        const Vec3 way = VectorOps::WithY(_sharedFields.Boss->Transform().Position() - player, 0);
+        _sharedFields.FightFocus->SetPosition(player + ClampLength(way * FocusShare, FocusReach));
+        co_await NextFrame();
+    }
+}
+
 void BattleState::OnBossDied() {
     using enum HudItemType;
-    _sharedFields.Hud->ShowAll(FadeTime, {Timer, HealthBar, LevelProgressBar});
+    for (const auto item : {ExperienceBar, KillsCounter, MoneyCounter}) _sharedFields.Hud->Show(item, FadeTime);
     _sharedFields.BossFightUIItemsVisibility->Hide(HealthBar, FadeTime);
 }
 

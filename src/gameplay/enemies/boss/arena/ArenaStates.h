@@ -58,6 +58,7 @@ public:
 private:
     void CleanUp() override;
     void RaiseFence();
+    Task KeepBossInView();
     void OnBossDied();
 
     std::vector<Ref<SceneObject>> _fenceParts;

@@ -31,6 +31,9 @@ struct ArenaParts {
     Ref<GroundDecal> Outline;
     Ref<PreviewBoss> Preview;
     Ref<VirtualCamera> BossCamera;
+    /// Takes a wider view during the battle. It follows FightFocus, which is held between the car and the boss.
+    Ref<VirtualCamera> FightCamera;
+    Ref<SceneObject> FightFocus;
     Ref<DoubleClickArea> SkipIntroArea;
     Template PointerTemplate;
 };
