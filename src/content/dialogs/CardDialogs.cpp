@@ -29,7 +29,7 @@ InRaceRewardCard::Settings AddCardFace(UiParent parent, const CardLook& look) {
     RectTransform& side = AddNode(plate, "Side", Place::Fill({202, 21, 16, 12}));
     Text& title = AddText(side, Place::TopBand(46, 0, 8), Styles::Number(34, Colors::White, TextAlign::Left));
     Image& well = AddImage(side, Place::Fill({0, 40, 0, 48}), "ui/rounded", Color::Hex(0x141824, 0.5f));
-    Text& description = AddText(well, Place::Fill({14, 4, 10, 4}), Styles::Sized(26, Colors::White, TextAlign::Left));
+    Text& description = AddText(well, Place::Fill({14, 4, 10, 4}), Styles::Sized(30, Colors::White, TextAlign::Left));
     auto& stars = AddRow(side, Place::BottomBand(40, -3, 6), 4, {0, 0.5f}).Object().Add<LevelStars>(StarTemplate);
 
     Image& sign = AddCard(plate, Place::PivotedInMiddle(Place::TopLeft({118, 46}, {-6, -10})), Palette::Red);
@@ -68,7 +68,8 @@ CardTemplates DefineCards(const std::string& family, void (*build)(SceneObject&,
 
 /// A column of the design's size in the middle of the screen, under a glowing title.
 RectTransform& MakeCardScreen(SceneObject& root, std::string titleTerm, Color glow) {
-    RectTransform& page = AddNode(MakeBareDialog(root), "Page", Place::Center({720, 1280}));
+    RectTransform& page =
+        AddNode(MakeBareDialog(root, Color::Hex(0x111733, 0.92f)), "Page", Place::Center({720, 1280}));
     AddRays(page, Place::Center({560, 560}, {0, 490}), glow.WithAlpha(0.4f));
     Text& title = AddLabel(page, Place::Center({680, 90}, {0, 450}), std::move(titleTerm), Styles::Banner());
     title.Object().Add<PopInEffect>();
@@ -106,11 +107,11 @@ void BuildLevelUpDialog(SceneObject& root, const CardTemplates& cards) {
 
 void BuildCrystalDialog(SceneObject& root, const CardTemplates& cards) {
     RectTransform& page = MakeCardScreen(root, "Cards_Crystal", Palette::Purple);
-    AddIcon(page, Place::Center({124, 124}, {0, 556}), "abilities/EnergyBattery");
+    AddIcon(page, Place::Center({124, 124}, {0, 556}), "icons/Crystal");
     AddLabel(page, Place::Center({680, 44}, {0, 384}), "Cards_AllYours", Styles::Heading());
     ScrollView& list = AddScrollList(page, Place::Center({700, 810}, {0, -50}), 24, Insets::All(20));
     Button& take = AddButton(page, "close", Place::Bottom({380, 112}, {0, 48}), ButtonColor::Yellow, "Cards_Take");
-    root.Add<InRaceExtraRewardDialog>({take, cards, list.Content().Object()});
+    root.Add<InRaceExtraRewardDialog>({take, cards, list});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/dialogs/RunDialogs.h"
 #include "content/widgets/ItemCards.h"
+#include "ui/dialogs/run/ResourceRewardView.h"
 #include "ui/dialogs/run/ResultDialog.h"
 #include "ui/dialogs/run/ReviveDialog.h"
 #include "ui/widgets/effects/PulseEffect.h"
@@ -64,9 +65,8 @@ void AddRewards(UiParent page, ResultDialog::Settings& view) {
         AddGrid(viewport, Place::TopBand(0),
                 {.CellSize = Vec2(CardSide), .Spacing = {20, 12}, .Padding = Insets::All(12), .Columns = 4});
     grid.Object().Add<ContentFitter>({.Height = true});
-    viewport.Add<ScrollView>({.Content = grid});
+    view.RewardList = viewport.Add<ScrollView>({.Content = grid});
     view.RewardsStatsObject = panel.Object();
-    view.RewardsParent = grid.Object();
     view.RewardViewSize = CardSide;
     view.NoRewardsObject = AddLabel(well, Place::Fill(40), "Result_NoRewards", Styles::Body(Palette::Muted)).Object();
 }
@@ -90,9 +90,16 @@ void BuildResultDialog(SceneObject& root) {
     root.Add<ResultDialog>(view);
 }
 
+void BuildResourceReward(SceneObject& root) {
+    MakeElement(root, Place::Sized(CardSide, CardSide));
+    Image& icon = AddIcon(root, Place::Fill());
+    root.Add<ResourceRewardView>({icon, AddText(root, Place::BottomBand(40), Styles::Number())});
+}
+
 }  // namespace
 
 void DefineEndOfRunDialogs() {
+    Template::Define("Rewards/Resource", BuildResourceReward);
     Template::Define("Dialogs/ReviveDialog", BuildReviveDialog);
     Template::Define("Dialogs/ResultDialog", BuildResultDialog);
 }

@@ -33,7 +33,7 @@ void AddClock(SceneObject& group) {
 }
 
 void AddTimeLine(SceneObject& group, InRaceHud& hud) {
-    Slider& slider = AddProgressBar(group, Place::Top({300, 24}, {0, 130}), Palette::Orange);
+    Slider& slider = AddProgressBar(group, Place::Top({272, 24}, {0, 130}), Palette::Orange);
     AddIcon(slider, Place::Left({44, 44}, {-28, 4}), "icons/Flag");
     group.Add<LevelTimeLine>({slider, BossMarkerTemplate, slider.Object(), hud});
 }

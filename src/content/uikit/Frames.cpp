@@ -31,9 +31,9 @@ Button& AddCloseButton(UiParent parent, const Placement& place) {
     return AddIconButton(parent, "close", place, "icons/Close", ButtonColor::Red);
 }
 
-RectTransform& MakeBareDialog(SceneObject& root) {
+RectTransform& MakeBareDialog(SceneObject& root, Color dimmer) {
     MakeElement(root, Place::Fill());
-    AddDimmer(root);
+    AddDimmer(root, dimmer);
     return AddSafeArea(root);
 }
 

@@ -27,7 +27,7 @@ struct DialogFrame {
 
 /// Stretches a dialog's root over the screen and dims what is behind it. Gives the safe area, for a dialog without a
 /// panel.
-RectTransform& MakeBareDialog(SceneObject& root);
+RectTransform& MakeBareDialog(SceneObject& root, Color dimmer = Palette::Dimmer);
 /// Makes a dialog's root a dimmer with a panel of that size, at most 680 x 1160, in its middle.
 /// The body is 64 units narrower and 116 lower than the panel.
 DialogFrame MakeDialog(SceneObject& root, Vec2 size, std::string titleTerm);

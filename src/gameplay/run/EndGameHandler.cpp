@@ -105,7 +105,7 @@ void EndGameHandler::StopGame(ResultStatus result) {
     _records.TryToSaveTimeRecord(_levelConfig.Id, _resources.Get(CountableItemId::Time).Amount());
     _records.TryToSaveWaveRecord(_levelConfig.Id,
                                  static_cast<int>(_resources.Get(CountableItemId::LocationWave).Amount()));
-    _records.SaveModel();
+    _records.DemandSaveImmediate();
     _pauseService.Pause();
     if (_gameMaster) _gameMaster->AllPartsEnded.Unsubscribe(this);
     _car->Died.Unsubscribe(this);

@@ -6,7 +6,7 @@ namespace model {
 
 void QuestsModelContainer::SaveModel(const Quest& quest) {
     _completedQuestsModels.push_back(quest.ToModel());
-    DemandSave();
+    DemandSaveImmediate();
 }
 
 Json QuestsModelContainer::Serialize() const {

@@ -36,7 +36,7 @@ float InRaceRewardHandler::GetExperienceForNextLevel() const {
 }
 
 void InRaceRewardHandler::Stop() {
-    _resources.AnyAppended.Unsubscribe(this);
+    _isStopped = true;
     _offers.Cancel();
 }
 
@@ -54,7 +54,7 @@ Task InRaceRewardHandler::RaiseLevel() {
     co_await WaitWhile([this] { return _isRewardDialogCurrentlyOpen; });
     _isRewardDialogCurrentlyOpen = true;
     co_await _player.BeforeEntityLevelRaised();
-    co_await WaitUntil([this] { return IsScreenFree() && !_player.IsDead(); });
+    co_await WaitUntil([this] { return CanOpenDialog() && !_player.IsDead(); });
 
     // Drawn only now, because a crystal may have raised the same abilities meanwhile.
     _dialogService.CallDialog(
@@ -70,7 +70,7 @@ Task InRaceRewardHandler::RaiseLevel() {
 }
 
 Task InRaceRewardHandler::OfferExtraAbilities(int amount) {
-    co_await WaitUntil([this] { return IsScreenFree(); });
+    co_await WaitUntil([this] { return CanOpenDialog(); });
     _dialogService.CallDialog("InRaceExtraRewardDialog",
                               InRaceExtraRewardDialogArgs{.ExtraAbilities = Draw(_upgradedGroups, amount),
                                                           .ApplyRewards = [self = Ref(this)](const CardOffers& offers) {
@@ -79,9 +79,9 @@ Task InRaceRewardHandler::OfferExtraAbilities(int amount) {
                                                           }});
 }
 
-bool InRaceRewardHandler::IsScreenFree() const {
+bool InRaceRewardHandler::CanOpenDialog() const {
     // A pause without a dialog is a boss's entrance.
-    return !_dialogService.HasActiveDialog() && !_pauseService.IsPaused();
+    return !_isStopped && !_dialogService.HasActiveDialog() && !_pauseService.IsPaused();
 }
 
 CardOffers InRaceRewardHandler::DrawLevelUpOffers() const {

@@ -30,7 +30,7 @@ public:
     CardOffers DrawLevelUpOffers() const;
     /// What choosing a level-up's card does.
     void Take(const IInRaceRewardCardSource& source);
-    /// Drops the waiting offers and earns no more level-ups.
+    /// Drops the waiting offers and makes no more.
     void Stop();
 
     Event<> PropertyUpgraded;
@@ -40,7 +40,7 @@ private:
     void OnAppended(const CountableAmountChangedEventArgs& change);
     Task RaiseLevel();
     Task OfferExtraAbilities(int amount);
-    bool IsScreenFree() const;
+    bool CanOpenDialog() const;
     CardOffers Draw(std::vector<PropertyGroup*> groups, int maxCount) const;
     bool IsEligible(const PropertyGroup& group) const;
     void Apply(const IInRaceRewardCardSource& source);
@@ -54,6 +54,7 @@ private:
     /// In the order in which the player came by them.
     std::vector<PropertyGroup*> _upgradedGroups;
     bool _isRewardDialogCurrentlyOpen = false;
+    bool _isStopped = false;
     float _currentExp = 0;
     TaskScope _offers;
 };

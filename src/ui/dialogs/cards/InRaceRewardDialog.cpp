@@ -43,12 +43,17 @@ void InRaceExtraRewardDialog::Show() {
 }
 
 Task InRaceExtraRewardDialog::ShowCards() {
+    RectTransform& content = _settings.CardList->Content();
     std::vector<Ref<InRaceExtraRewardCard>> cards;
     for (const auto& source : GetArgs<Args>()->ExtraAbilities) {
         cards.emplace_back(
-            Services().Instantiate<InRaceExtraRewardCard>(_settings.Cards.For(*source), _settings.CardsParent.Get()));
+            Services().Instantiate<InRaceExtraRewardCard>(_settings.Cards.For(*source), &content.Object()));
         cards.back()->Setup(*source);
     }
+    content.RebuildLayout();
+    RectTransform& list = RectOf(*_settings.CardList);
+    list.SetLength(1, std::min(list.Size().y, content.Size().y));
+
     for (const auto& card : cards) {
         PlaySound("run/card-show");
         co_await card->Appear();

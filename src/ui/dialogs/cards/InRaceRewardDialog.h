@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/controls/ScrollView.h"
 #include "gameplay/run/cards/CardDialogArgs.h"
 #include "ui/dialogs/cards/InRaceRewardCard.h"
 #include "ui/dialogs/run/RunDialog.h"
@@ -40,7 +41,8 @@ public:
     struct Settings {
         Ref<Button> CloseButton;
         CardTemplates Cards;
-        Ref<SceneObject> CardsParent;
+        /// Shrinks to its cards when they are few.
+        Ref<ScrollView> CardList;
     };
     explicit InRaceExtraRewardDialog(const Settings& settings)
         : RunDialog({.CloseButton = settings.CloseButton}), _settings(settings) {}

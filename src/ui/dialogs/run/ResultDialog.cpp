@@ -1,10 +1,12 @@
 #include "ui/dialogs/run/ResultDialog.h"
 
-#include "engine/tween/Tween.h"
+#include "engine/canvas/CanvasTweens.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/scenes/SceneId.h"
 #include "foundation/scenes/SceneLoadService.h"
 #include "foundation/text/TextAnimationOps.h"
 #include "model/counters/CountService.h"
+#include "ui/rewards/LevelRewardsLauncher.h"
 
 namespace ui {
 
@@ -48,8 +50,19 @@ void ResultDialog::ShowStats(float timeRecord) {
 void ResultDialog::Credit(const Args& args) {
     auto& resources = Services().Resolve<CountService>();
     _rewards = TallyRunRewards(args, resources);
-    for (const auto& reward : _rewards) reward->Apply({resources, *args.EquipmentService});
+    std::vector<LevelRewardsLauncher::ResourceData> flyingResources;
+    for (const auto& reward : _rewards) {
+        if (const auto* amount = dynamic_cast<const ResourceContent*>(reward.get())) {
+            CountableItem& counter = resources[amount->Resource()];
+            flyingResources.push_back({counter, counter.Amount(), static_cast<float>(amount->Amount())});
+        }
+        reward->Apply({resources, *args.EquipmentService});
+    }
     resources.SaveImmediate();
+
+    Container& application = World::Get<Scenes>().ApplicationContainer();
+    application.Instantiate<LevelRewardsLauncher>(LevelRewardsLauncher::TemplateName)
+        .Initialize(std::move(flyingResources), {});
 }
 
 Task ResultDialog::Reveal() {
@@ -72,12 +85,16 @@ Task ResultDialog::Reveal() {
 }
 
 void ResultDialog::AddRewardView(const IPurchaseContent& reward) {
-    SceneObject& cell = _settings.RewardsParent->AddChild("Reward");
+    ScrollView& list = *_settings.RewardList;
+    SceneObject& cell = list.Content().Object().AddChild("Reward");
     cell.Add<RectTransform>();
     RectTransform& view = reward.GetUiView(Services(), &cell).Rect();
     view.Object().SetLocalScale(0);
     Tweens::Scale(view.Object(), _settings.RewardViewSize / view.Size().x, RewardInterval).SetEase(Ease::OutBack);
     PlaySound("ui/coin");
+
+    list.Content().RebuildLayout();
+    if (list.Content().Size().y > RectOf(list).Size().y) Tweens::ScrollTo(list, Vec2(0), RewardInterval);
 }
 
 void ResultDialog::Hide() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/controls/Button.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
 #include "gameplay/run/RunRewards.h"
@@ -34,8 +35,8 @@ public:
         Ref<Text> TimeResult;
         Ref<SceneObject> NewRecordImage;
         Ref<SceneObject> RewardsStatsObject;
-        /// A grid; each reward's view is scaled to fill a cell of this side.
-        Ref<SceneObject> RewardsParent;
+        /// Its content is a grid; each reward's view is scaled to fill a cell of this side.
+        Ref<ScrollView> RewardList;
         float RewardViewSize = 0;
         Ref<SceneObject> NoRewardsObject;
         Ref<Button> ApplyButton;

@@ -1,0 +1,168 @@
+#include "engine/data/Resources.h"
+#include "engine/localization/Localization.h"
+#include "engine/scene/SceneGraph.h"
+#include "model/entity/config/EntityLoader.h"
+#include "support/RunScreensTest.h"
+#include "ui/dialogs/cards/InRaceRewardCard.h"
+
+namespace app {
+namespace {
+
+using namespace testing;
+
+class CardsTest : public RunScreensTest {
+protected:
+    void SetUp() override {
+        RunScreensTest::SetUp();
+        StartEmptyRace();
+    }
+
+    Entity& Player() const { return Car().CurrentEntity(); }
+
+    /// The groups that many level-ups would offer between them.
+    std::set<PropertyGroupId> Offered(AbilityType type) const {
+        std::set<PropertyGroupId> ids;
+        for (int draw = 0; draw < 300; ++draw) {
+            for (const auto& source : Cards().DrawLevelUpOffers()) {
+                const PropertyGroup& group = dynamic_cast<const AbilityCardSource&>(*source).PropertyGroup();
+                if (group.AbilityType() == type) ids.insert(group.Id());
+            }
+        }
+        return ids;
+    }
+
+    void TakeEveryUpgrade() {
+        while (true) {
+            const CardOffers offers = Cards().DrawLevelUpOffers();
+            if (!dynamic_cast<const AbilityCardSource*>(offers[0].get())) return;
+            Cards().Take(*offers[0]);
+        }
+    }
+};
+
+TEST_F(CardsTest, OneAppendEarnsOneLevelAndLevelsQueue) {
+    Earn(25);
+    EXPECT_EQ(Cards().CurrentExp(), 15);
+    Earn(1);
+    EXPECT_EQ(Cards().GetExperienceForNextLevel(), 4);
+    for (const int taken : {1, 2}) {
+        RunFor(3);
+        EXPECT_THAT(Dialogs(), ElementsAre("InRaceRewardDialog"));
+        EXPECT_TRUE(IsPaused());
+        TakeCard();
+        EXPECT_EQ(Player().UpgradesCount(), taken);
+    }
+    EXPECT_FALSE(Opens("InRaceRewardDialog"));
+    EXPECT_FALSE(IsPaused());
+    EXPECT_THAT(Texts(), Contains("3"));
+}
+
+TEST_F(CardsTest, OnlyTheFirstTappedCardCounts) {
+    Earn(10);
+    ASSERT_TRUE(Opens("InRaceRewardDialog"));
+    const std::vector cards = World::Get<SceneGraph>().FindAll<InRaceRewardCard>();
+    ASSERT_EQ(cards.size(), 3);
+    for (const int index : {1, 1, 0, 2}) cards[index]->TakeButton().Click();
+    EXPECT_FALSE(CanTap("InRaceRewardDialog/card0"));
+    RunFor(1);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    EXPECT_EQ(Player().UpgradesCount(), 1);
+}
+
+TEST_F(CardsTest, NewPassivesWaitForWeaponsAndOwnedOnesDoNot) {
+    EXPECT_THAT(Offered(AbilityType::Passive), IsEmpty());
+    Do("grant Rpg");
+    EXPECT_THAT(Offered(AbilityType::Passive), SizeIs(12));
+    Do("grant Magnet");
+    EXPECT_THAT(Offered(AbilityType::Passive), ElementsAre(PropertyGroupId::Magnet));
+    Do("grant Laser");
+    EXPECT_THAT(Offered(AbilityType::Passive), SizeIs(12));
+}
+
+TEST_F(CardsTest, AFullCarIsOfferedMoneyAndARepair) {
+    TakeEveryUpgrade();
+    const std::vector owned = Player().ActivePropertyGroups();
+    EXPECT_EQ(std::ranges::count(owned, AbilityType::Passive, &PropertyGroup::AbilityType), 6);
+    EXPECT_LE(std::ranges::count_if(owned,
+                                    [](const PropertyGroup* group) {
+                                        return group->AbilityType() == AbilityType::Active && !group->IsEvolution();
+                                    }),
+              6);
+
+    const float money = Counter(CountableItemId::Money).Amount();
+    Earn(10);
+    TakeCard();
+    EXPECT_EQ(Counter(CountableItemId::Money).Amount(), money + 50);
+
+    Car().Health().ApplyDamage(Car().Health().MaxHealth() / 2, DamageDealerType::Enemy);
+    Earn(10);
+    Tap("InRaceRewardDialog/card1");
+    EXPECT_EQ(Car().Health().CurrentHealth(), Car().Health().MaxHealth());
+}
+
+TEST_F(CardsTest, ACrystalWaitsForTheLevelUpAndGrantsOnClosing) {
+    for (const char* group : {"Rpg", "Laser"}) Do(fmt::format("grant {}", group));
+    Earn(10);
+    ASSERT_TRUE(Opens("InRaceRewardDialog"));
+    Cards().AppendExtraAbilities(2);
+    EXPECT_THAT(Dialogs(), ElementsAre("InRaceRewardDialog"));
+    TakeCard();
+    RunFor(2);
+    EXPECT_THAT(Dialogs(), ElementsAre("InRaceExtraRewardDialog"));
+    EXPECT_EQ(Player().UpgradesCount(), 3);
+    Tap("InRaceExtraRewardDialog/close");
+    EXPECT_EQ(Player().UpgradesCount(), 5);
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(CardsTest, ALevelUpNeverOffersWhatACrystalHasJustFinished) {
+    // Leaves the main gun one level short, and nothing else to offer.
+    for (PropertyGroupConfig& group : Resources::Get<EntityConfig>(PlayerEntityName).PropertyGroups) {
+        if (group.Id != PropertyGroupId::JustAGun) group.MaxLevel = 0;
+    }
+    for (int level = 2; level < 5; ++level) Do("grant JustAGun");
+    Earn(10);
+    Cards().AppendExtraAbilities(1);
+    RunFor(3);
+    Tap("InRaceExtraRewardDialog/close");
+    ASSERT_TRUE(Opens("InRaceRewardDialog"));
+    RunFor(0.5);
+    EXPECT_THAT(Texts(), Contains("Full Repair"));
+}
+
+TEST_F(RunScreensTest, EveryLevelOfEveryCardIsReadableInEveryLanguage) {
+    // Without the rules of who may have what, every card can be reached.
+    auto& config = Resources::Get<EntityConfig>(PlayerEntityName);
+    for (PropertyGroupConfig& group : config.PropertyGroups) {
+        if (group.AbilityType == AbilityType::None) continue;
+        group.ActivationDependencies.clear();
+        group.DisableUpgrades = false;
+        std::erase_if(group.Properties, [](const auto& each) { return each->Id == PropertyId::DisableUpgrades; });
+    }
+    StartEmptyRace();
+    Do("tap hud/pause");
+    SceneObject& parent = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    int shown = 0;
+    for (const std::string& language : Localization::Get().Languages()) {
+        Localization::Get().SetLanguage(language);
+        Entity entity(config);
+        for (PropertyGroup& group : entity.PropertyGroups()) {
+            for (; group.CanUpgrade(); group.AppendLevel(), ++shown) {
+                const AbilityCardSource source(group);
+                SCOPED_TRACE(source.NameKey() + ": " + source.Description());
+                EXPECT_NE(source.CardGroupColor(), AssociatedGroupColor::Gray);
+                EXPECT_THAT(source.Description(), AllOf(ContainsRegex("[0-9]"), Not(HasSubstr("{"))));
+                auto& card = SceneContainer().Instantiate<InRaceRewardCard>("Cards/Blue", &parent);
+                card.Setup(source);
+                for (const Text* text : card.Object().GetAllInChildren<Text>()) {
+                    EXPECT_TRUE(text->Fits() && text->IsTranslated());
+                }
+                card.Object().Destroy();
+            }
+        }
+    }
+    EXPECT_GT(shown, 200);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,236 @@
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
+#include "engine/localization/Localization.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/SceneGraph.h"
+#include "gameplay/run/EndGameHandler.h"
+#include "gameplay/run/RunRewards.h"
+#include "gameplay/run/plan/GameMaster.h"
+#include "model/equipment/EquipmentService.h"
+#include "model/levels/LevelsModelContainer.h"
+#include "model/shop/content/ContentGenerators.h"
+#include "support/RunScreensTest.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/hud/LevelTimeLine.h"
+
+namespace app {
+namespace {
+
+using namespace testing;
+
+class RunDialogsTest : public RunScreensTest {
+protected:
+    void SetGems(float amount) {
+        Counter(CountableItemId::Gems).ResetCountable();
+        Counter(CountableItemId::Gems).Append(amount);
+    }
+
+    void ReachTheOffer() {
+        StartEmptyRace();
+        Wreck();
+        ASSERT_TRUE(Opens("ReviveDialog"));
+    }
+
+    float Price() const { return static_cast<float>(ConfigOf(LevelId::DesertTest).ResourceForReviveAmount); }
+};
+
+TEST_F(RunDialogsTest, TheClockCountsUnpausedSeconds) {
+    StartEmptyRace();
+    EXPECT_EQ(Counter(CountableItemId::Time).Amount(), 1);
+    RunFor(60.2);
+    Tap("hud/pause");
+    RunFor(3);
+    Tap("PauseDialog/close");
+    EXPECT_THAT(Texts(), Contains("01:01"));
+    RunFor(1);
+    EXPECT_THAT(Texts(), Contains("01:02"));
+}
+
+TEST_F(RunDialogsTest, TheTimeLineFollowsTheWavesAndIsRecorded) {
+    MakeQuiet(LevelId::Desert);
+    LevelConfig& level = ConfigOf(LevelId::Desert);
+    level.NeedToCreateEnemiesOnScene = true;
+    const auto boss = std::make_shared<PlanBossPartConfig>();
+    const auto waves = level.GamePlan.Parts.front();
+    level.GamePlan.Parts = {waves, boss, waves, boss};
+    StartRace(LevelId::Desert);
+    Race().GameMaster()->SetSpawnActive(false);
+    RunFor(20);
+    Tap("hud/pause");
+    RunFor(10);
+
+    const SceneObject& timeLine = World::Get<SceneGraph>().FindAll<LevelTimeLine>().at(0)->Object();
+    const Slider& slider = *timeLine.GetInChildren<Slider>();
+    EXPECT_NEAR(slider.Value(), 20, 1.1);
+    const std::vector markers = timeLine.GetAllInChildren<ActiveSwitcher>();
+    ASSERT_EQ(markers.size(), 2);
+    EXPECT_NEAR(RectOf(*markers[1]).AnchoredPosition().x - RectOf(*markers[0]).AnchoredPosition().x,
+                RectOf(slider).Size().x / 2, 0.1);
+
+    auto& signals = Resolve<ISignalBusService>();
+    signals.Fire(OnPartChangeStatus{.Status = PartStatus::End, .CurrentPartType = PartType::BossFight});
+    EXPECT_FALSE(markers[0]->Object1().IsActiveSelf());
+    EXPECT_TRUE(markers[1]->Object1().IsActiveSelf());
+    signals.Fire(OnGameOverSignal{});
+    EXPECT_EQ(Resolve<IDataService>().Models().Resolve<LevelsModelContainer>().GetTimeWithoutBossFight(LevelId::Desert),
+              slider.Value());
+}
+
+TEST_F(RunDialogsTest, ThePauseMutesTheEffectsWithoutSavingIt) {
+    StartEmptyRace();
+    RunFor(1);
+    const auto gain = [] { return World::Get<AudioSystem>().Mixer.Gain("Effects"); };
+    const float loud = gain();
+    Tap("hud/pause");
+    EXPECT_LT(gain(), 0.001f);
+    EXPECT_EQ(Resolve<AudioService>().GetGroupVolume("Effects"), 1);
+    Tap("PauseDialog/close");
+    EXPECT_EQ(gain(), loud);
+}
+
+TEST_F(RunDialogsTest, ThePriceRevivesOnlyWhenItIsPaid) {
+    SetGems(Price());
+    ReachTheOffer();
+    SetGems(Price() - 1);
+    Tap("ReviveDialog/price");
+    EXPECT_TRUE(Car().IsDead());
+
+    SetGems(Price() + 5);
+    Tap("ReviveDialog/price");
+    EXPECT_FALSE(Car().IsDead());
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Counter(CountableItemId::Gems).Amount(), 5);
+}
+
+TEST_F(RunDialogsTest, AnUnansweredOfferOrAnAbandonedVideoEndsInDefeat) {
+    SetGems(Price() - 1);
+    ReachTheOffer();
+    RunFor(1);
+    EXPECT_FALSE(CanTap("ReviveDialog/price"));
+    Tap("ReviveDialog/ad");
+    Tap("ad/close");
+    ASSERT_TRUE(Opens("ResultDialog", 12));
+    EXPECT_THAT(Dialogs(), ElementsAre("ResultDialog"));
+    EXPECT_EQ(Race().EndGameHandler().Result(), ResultStatus::Defeat);
+    EXPECT_FALSE(CanTap("ResultDialog/close"));
+}
+
+TEST_F(RunDialogsTest, AVideoBegunAtTheLastMomentRevivesAndCannotBePaidForToo) {
+    SetGems(Price());
+    ReachTheOffer();
+    ASSERT_TRUE(RunUntil([] { return std::ranges::count(Texts(), "1") == 2; }, 12));
+    RunFor(0.8);
+    Do("tap ReviveDialog/ad");
+    RunFor(5.3);
+    EXPECT_FALSE(CanTap("ReviveDialog/price") || CanTap("ReviveDialog/close"));
+    RunFor(5);
+    EXPECT_FALSE(Car().IsDead());
+    EXPECT_THAT(Dialogs(), IsEmpty());
+}
+
+TEST_F(RunDialogsTest, ALateVideoDoesNotReviveALostRun) {
+    ReachTheOffer();
+    Tap("ReviveDialog/ad");
+    Resolve<IDialogService>().ActiveDialogs().back()->Hide();
+    RunFor(10);
+    EXPECT_TRUE(Car().IsDead());
+    EXPECT_THAT(Dialogs(), ElementsAre("ResultDialog"));
+}
+
+TEST_F(RunDialogsTest, TheTallyMergesResourcesAndAddsWhatTheRunCollected) {
+    struct Fixed final : ContentGeneratorBase {
+        void AddContentTo(ContentList& contents) override { contents = Contents; }
+        ContentList Contents;
+    } generator;
+    const auto amountOf = [](CountableItemId id, int amount) {
+        return std::make_shared<ResourceContent>(CountableItemConfig::Of(id), amount);
+    };
+    StartEmptyRace();
+    Counter(CountableItemId::Money).Append(7);
+    for (const ResultStatus status : {ResultStatus::Defeat, ResultStatus::Victory}) {
+        generator.Contents = {
+            std::make_shared<EquipmentContent>(*Resolve<EquipmentService>().Configs()[0], RarityTypeId::Common, 0, 1),
+            amountOf(CountableItemId::Money, 50), amountOf(CountableItemId::Spares, 0),
+            amountOf(CountableItemId::Money, 30)};
+        const ContentList rewards =
+            TallyRunRewards({.ContentGenerator = &generator, .Status = status}, Resolve<CountService>());
+        ASSERT_EQ(rewards.size(), status == ResultStatus::Victory ? 2 : 1);
+        EXPECT_EQ(rewards[0]->GetFinalAmount(), 87);
+    }
+}
+
+TEST_F(RunDialogsTest, ADialogAndABossEntranceDoNotEndEachOthersPause) {
+    StartEmptyRace();
+    auto& pause = Resolve<PauseService>();
+    pause.Pause();
+    Earn(10);
+    Cards().AppendExtraAbilities(1);
+    RunFor(5);
+    EXPECT_THAT(Dialogs(), IsEmpty());
+    pause.Continue();
+    RunFor(1);
+    ASSERT_THAT(Dialogs(), SizeIs(1));
+    pause.Pause();
+    pause.Continue();
+    EXPECT_TRUE(IsPaused());
+    pause.Pause();
+    Resolve<IDialogService>().ActiveDialogs().back()->Hide();
+    EXPECT_TRUE(IsPaused());
+}
+
+TEST_F(RunDialogsTest, WhateverCollidesTheRunIsPausedExactlyUnderDialogsAndHasAWayOut) {
+    RandomStream random(7);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        SetGems(random.Range(0.f, 2 * Price()));
+        StartEmptyRace();
+        const engine::Ref<ControlledCar> car = Car();
+        for (int moment = 0; car; ++moment) {
+            ASSERT_LT(moment, 3000) << PrintToString(Dialogs());
+            if (moment < 60 && random.Range(0, 12) == 0) Earn(10);
+            if (moment < 60 && random.Range(0, 20) == 0) Cards().AppendExtraAbilities(2);
+            if (!IsPaused() && !car->IsDead() && random.Range(0, 25) == 0) Wreck();
+
+            std::vector buttons = ReachableButtons();
+            std::erase_if(buttons, [](const ReachableButton& button) { return button.Name.ends_with("/settings"); });
+            if (!buttons.empty() && random.Range(0, 4) == 0) {
+                Do("tap " + buttons[random.Range(0, static_cast<int>(buttons.size()))].Name);
+            }
+            RunFrames(6);
+            if (car) ASSERT_EQ(IsPaused(), !Dialogs().empty()) << PrintToString(Dialogs());
+        }
+        RunFor(2);
+        ASSERT_THAT(Dialogs(), IsEmpty());
+    }
+}
+
+TEST_F(RunDialogsTest, TheSettingsActAtOnceAndAreRemembered) {
+    const auto open = [this] {
+        StartEmptyRace();
+        Tap("hud/pause");
+        Tap("PauseDialog/settings");
+    };
+    int vibrations = 0;
+    Device::Get().Vibrated.Subscribe(this, [&](HapticPattern) { ++vibrations; });
+    open();
+    for (const char* control : {"music", "graphics", "vibration", "vibration", "vibration", "previous-language"}) {
+        Tap(fmt::format("SettingsDialog/{}", control));
+    }
+    EXPECT_EQ(vibrations, 1);
+    EXPECT_EQ(World::Get<Graphics>().Quality(), 1);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Русский", "Настройки"}));
+    ExpectReadable();
+
+    Relaunch();
+    open();
+    std::vector<bool> switches;
+    for (const Toggle* toggle : Resolve<IDialogService>().ActiveDialogs().back()->Object().GetAllInChildren<Toggle>()) {
+        switches.push_back(toggle->IsOn());
+    }
+    EXPECT_THAT(switches, ElementsAre(false, true, false, false));
+    Tap("SettingsDialog/next-language");
+    EXPECT_EQ(Localization::Get().Language(), "en");
+}
+
+}  // namespace
+}  // namespace app
