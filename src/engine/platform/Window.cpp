@@ -116,13 +116,13 @@ Bitmap Window::Capture() const {
 }  // namespace engine
 
 #if __has_feature(address_sanitizer)
-// The GL driver does not free all it allocates. The leak check can tell its blocks from ours only while it stays
-// loaded.
+// The GL driver and D-Bus do not free all they allocate. The leak check can tell their blocks from ours only while they
+// stay loaded.
 extern "C" int dlclose(void*) {
     return 0;
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libGLX_mesa\n";
+    return "leak:_dri.so\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libdbus-1\n";
 }
 #endif
