@@ -133,6 +133,28 @@ TEST_F(WholeRunTest, AVictoryOutlastsAKillRightAfterItsResult) {
     EXPECT_THAT(Events(), ContainsRegex("race_start.*race_complete"));
 }
 
+TEST_F(WholeRunTest, ABossACardACrystalADeathAndTheVictoryTakeTurns) {
+    StartFromTheMenu();
+    RunFor(1);
+    Earn(100);
+    Wreck();
+    Do("console ToNextSpawnPart");
+    ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
+    Cards().AppendExtraAbilities(1);
+    RunFor(2.5);
+    EXPECT_THAT(Dialogs(), IsEmpty()) << "over the boss's entrance";
+
+    StandUntil("ReviveDialog");
+    Do("console ToNextSpawnPart");
+    Tap("ReviveDialog/ad");
+    StandUntil("ResultDialog");
+    EXPECT_EQ(Look()["run"].Get<std::string>("result"), "Victory");
+    EXPECT_GE(Car().CurrentEntity().UpgradesCount(), 2);
+    EXPECT_TRUE(IsPaused());
+    Tap("ResultDialog/close");
+    ExpectTheMenu();
+}
+
 TEST_F(WholeRunTest, ExitingFromThePauseKeepsNothingAndTheNextRunRuns) {
     StartFromTheMenu();
     RunFor(3);

@@ -21,10 +21,10 @@ void BuildReviveDialog(SceneObject& root) {
     Text& timer = AddText(dial, Place::Center({160, 120}), Styles::Number(96));
     AddLabel(frame.Body, Place::TopBand(90, 336, 8), "Revive_Offer", Styles::Sized(30));
 
-    Button& price = AddBlankButton(frame.Body, "price", Place::BottomLeft({220, 112}), ButtonColor::Green);
-    const IconValue amount = AddIconValue(price, Place::Center({190, 64}, {0, 5}), {}, 42);
+    Button& price = AddBlankButton(frame.Body, "price", Place::BottomLeft({196, 112}), ButtonColor::Green);
+    const IconValue amount = AddIconValue(price, Place::Center({170, 64}, {0, 5}), {}, 42);
     Button& video =
-        AddButton(frame.Body, "ad", Place::BottomRight({320, 112}), ButtonColor::Yellow, "Revive_Free", "items/Ad");
+        AddButton(frame.Body, "ad", Place::BottomRight({346, 112}), ButtonColor::Yellow, "Revive_Free", "items/Ad");
     root.Add<ReviveDialog>({.CloseButton = frame.Close,
                             .AdButton = video,
                             .ResourceButton = price,

@@ -65,8 +65,9 @@ Task EndGameHandler::AwaitAnyCaseHandling() {
 
 Task EndGameHandler::AwaitDialogsDelay() {
     co_await Delay(ShowDialogsDelay);
-    // Cards that came up meanwhile would be left under our dialog, and would continue the game when they close.
-    co_await WaitWhile([this] { return _dialogService.HasActiveDialog(); });
+    // Cards that came up meanwhile would be left under our dialog, and a revive would run the game in a boss's
+    // entrance.
+    co_await WaitWhile([this] { return _dialogService.HasActiveDialog() || _pauseService.IsPaused(); });
 }
 
 void EndGameHandler::ShowReviveOffer() {
