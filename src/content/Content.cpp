@@ -7,6 +7,7 @@
 #include "content/guns/GunTemplates.h"
 #include "content/hud/RaceHud.h"
 #include "content/menu/MenuTemplates.h"
+#include "content/perks/Perks.h"
 #include "content/player/PlayerTemplates.h"
 #include "content/run/PickUps.h"
 #include "content/startup/StartupTemplates.h"
@@ -19,6 +20,7 @@ namespace content {
 void DefineTemplates() {
     DefineGunTemplates();
     DefineStartupTemplates();
+    DefinePerkTemplates();
     DefinePlayerTemplates();
     DefineSoldierTemplates();
     DefineEnemyCarTemplates();

@@ -1,4 +1,5 @@
 #include "content/guns/GunTemplates.h"
+#include "content/perks/Perks.h"
 #include "content/player/PlayerCar.h"
 
 namespace content {
@@ -6,6 +7,7 @@ namespace content {
 // One line for each family. The car binds whatever is added here to the player's entity.
 void AddAbilities(const PlayerCar& car) {
     AddGuns(car);
+    AddPerks(car);
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "gameplay/player/ControlledCar.h"
 
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "gameplay/player/CommonCamera.h"
 #include "gameplay/player/input/IInputService.h"
@@ -56,14 +57,18 @@ void ControlledCar::OnDied() {
 void ControlledCar::OnRevived() {
     _settings.MovementCore->Body().SetKinematic(false);
     Revived.Raise();
+    Run(ShowRevival());
 }
 
-Task ControlledCar::ReviveSequence() {
-    if (!IsDead()) throw std::logic_error("Trying to revive alive player");
+void ControlledCar::Revive() {
+    if (!IsDead()) return Log::Error("Trying to revive alive player");
     SetHandlersEnabled(true);
     Health().RestoreHp();
     _settings.CarAppearance->SetTint(Colors::White);
     if (_wreckFire) _wreckFire->Destroy();
+}
+
+Task ControlledCar::ShowRevival() {
     co_await Delay(ReviveEffectDelay);
     _settings.ReviveEffect->Restart();
 }

@@ -37,7 +37,7 @@ public:
     int AimPriority() const override { return _settings.AimPriority; }
 
     /// Brings the wreck back to life. For a living car it only logs an error.
-    void Revive() { Run(ReviveSequence()); }
+    void Revive();
     Task BeforeEntityLevelRaised() override;
     void PlayHealingEffect() { _settings.HealingEffect->Restart(); }
     void PlayCollectableEffect() { _settings.CollectableEffect->Restart(); }
@@ -52,7 +52,7 @@ private:
 
     void OnDied();
     void OnRevived();
-    Task ReviveSequence();
+    Task ShowRevival();
     void SetHandlersEnabled(bool areEnabled);
 
     Settings _settings;

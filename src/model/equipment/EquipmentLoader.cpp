@@ -107,7 +107,10 @@ EntityDescription AddPerk(const Json& json, EntityConfig& rarities, RarityTypeId
 
     std::vector<bool> isUnlocked(static_cast<size_t>(from), false);
     isUnlocked.push_back(true);
-    auto& properties = AddGroup(json, rarities, id).Properties;
+    // The item may also change the perk's values from rarity to rarity.
+    const auto tuned = std::ranges::find(rarities.PropertyGroups, id, &PropertyGroupConfig::Id);
+    json.Check(!rarities.FindProperty({id, PropertyId::ActiveByDefault}), "the item switches this group already");
+    auto& properties = (tuned != rarities.PropertyGroups.end() ? *tuned : AddGroup(json, rarities, id)).Properties;
     properties.push_back(MakeTable(PropertyId::NeedToApplyEquipmentGroup, isUnlocked));
     properties.push_back(MakeTable(PropertyId::ActiveByDefault, isUnlocked));
 

@@ -7,6 +7,7 @@ void Health::ApplyDamage(float value, DamageDealerType damagedBy) {
     if (IsImmortal()) return;
     if (_attackBlocksRemaining > 0) {
         --_attackBlocksRemaining;
+        Blocked.Raise();
         return;
     }
     if (_isDead) return;
@@ -82,13 +83,16 @@ void Health::CheckRevival(DamageDealerType damagedBy) {
 }
 
 void Health::CheckRegeneration() {
-    if (_regenerationAmount > 0 && Object().IsActive() && !IsPaused()) _regeneration.Restart(ActivateRegeneration());
+    // A wait under way is kept: armour buffs change the group more often than a repair is due.
+    if (_regeneration.IsRunning()) return;
+    if (_regenerationAmount > 0 && Object().IsActive() && !IsPaused()) _regeneration.Run(ActivateRegeneration());
 }
 
 Task Health::ActivateRegeneration() {
     while (Object().IsActiveSelf()) {
         co_await Delay(_regenerationTime);
         AppendNormalized(_regenerationAmount);
+        Regenerated.Raise();
     }
 }
 

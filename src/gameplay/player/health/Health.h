@@ -34,6 +34,9 @@ public:
     Event<float> Damaged;
     /// With the amount asked for.
     Event<float> Appended;
+    /// A block has absorbed a hit.
+    Event<> Blocked;
+    Event<> Regenerated;
     /// With the new hit points.
     Event<float> Revive;
     Event<DamageDealerType> Died;

@@ -19,9 +19,13 @@ void CommonProjectile::OnFlightEnded(bool withCollision, Collider* other) {
     const Vec3 position = Object().Position();
     PlayEffect(*_scenePool, _settings.ExplosionParticle, position,
                {.Scale = _settings.SetExplosionDiameterAsScaleParticle ? 2 * _radius : 1});
-    std::array<Collider*, MaxTargets> targets;
-    DamageAround(position, _radius, targets);
+    Blast(position);
     Arrive();
+}
+
+void CommonProjectile::Blast(const Vec3& centre) {
+    std::array<Collider*, MaxTargets> targets;
+    DamageAround(centre, _radius, targets);
 }
 
 }  // namespace gameplay

@@ -19,6 +19,8 @@ public:
 protected:
     void OnSetupEnded() override;
     void OnFlightEnded(bool withCollision, Collider* other) override;
+    /// Deals the damage of the explosion.
+    virtual void Blast(const Vec3& centre);
 
 private:
     Settings _settings;

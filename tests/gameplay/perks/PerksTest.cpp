@@ -1,0 +1,293 @@
+#include "UpgradeBench.h"
+#include "gameplay/run/plan/GameMaster.h"
+#include "gameplay/run/plan/PlanSignals.h"
+#include "kit/signalbus/ISignalBusService.h"
+#include "model/equipment/EquipmentService.h"
+
+namespace app {
+namespace {
+
+using Id = PropertyGroupId;
+using Item = EquipmentId;
+
+class PerksTest : public UpgradeBench {
+public:
+    void Equip(Item item, RarityTypeId rarity = RarityTypeId::Rare) {
+        Resolve<EquipmentService>().CreateNewEquipment(item, rarity, 0)->Activate();
+    }
+
+    /// A race with that item on the car, no weapons, and every perk's first cooldown over.
+    void RideWith(Item item, RarityTypeId rarity = RarityTypeId::Rare) {
+        Equip(item, rarity);
+        StartQuietRace();
+        for (PropertyGroup& group : Car().CurrentEntity().PropertyGroups()) {
+            if (group.AbilityType() == AbilityType::Active) group.Deactivate();
+        }
+        RunFor(7);
+    }
+
+    /// Announces deaths 9 m ahead of the car, as the plan does.
+    void Kills(int count, EnemyType type = EnemyType::BasicEnemy) {
+        const OnEnemyDiedSignal death{type, Car().Object().Position() + Axis::Forward * 9.f};
+        for (int i = 0; i < count; ++i) Resolve<ISignalBusService>().Fire(death);
+    }
+
+    void PauseFor(double seconds) {
+        Pause().Pause();
+        RunFor(seconds);
+        Pause().Continue();
+    }
+
+    float Gun(PropertyId id = PropertyId::Damage) const { return GroupOf(Id::JustAGun).Get<float>(id); }
+    float HealthShare() const { return CarHealth() / Car().Health().MaxHealth(); }
+    /// The enemy's wounds, in units of the car's weapon damage.
+    float WoundsInShots(Enemy& enemy) const { return Wounds(enemy) / Gun(); }
+};
+
+struct PerkCase {
+    Id Group;
+    Item Carrier;
+    /// Provokes the perk and measures the outcome.
+    float (*Measure)(PerksTest&);
+    float Locked;
+    float Unlocked;
+};
+
+/// How many times the gun's value grows by that many kills.
+float GunGrowth(PerksTest& test, int kills, PropertyId id = PropertyId::Damage) {
+    const float before = test.Gun(id);
+    test.Kills(kills);
+    return test.Gun(id) / before;
+}
+
+const PerkCase Perks[] = {
+    {Id::ForceWaveFromPickupRepairKit, Item::Bumper3,
+     [](PerksTest& test) {
+         Enemy& dummy = test.Dummy(7);
+         for (const char* pickUp : {"Money", "RepairKit"}) test.Drop(pickUp);
+         return test.WoundsInShots(dummy);
+     },
+     0, 8},
+    {Id::ForceWaveFromTakingDamage, Item::Bumper1,
+     [](PerksTest& test) {
+         Enemy& dummy = test.Dummy(6);
+         test.Hit(1);
+         test.Hit(1);
+         test.RunFor(0.5);
+         return test.WoundsInShots(dummy);
+     },
+     0, 2.5f},
+    {Id::AbnormalZone, Item::WeaponFlamethrower,
+     [](PerksTest& test) {
+         Enemy& dummy = test.Dummy(10);
+         test.Kills(2);
+         test.RunFor(6);
+         return test.WoundsInShots(dummy);
+     },
+     0, 8 * 0.8f},
+    {Id::ShieldHealing, Item::Wheels3,
+     [](PerksTest& test) {
+         test.Hit(test.CarHealth() / 2);
+         test.PauseFor(0.1);
+         test.Kills(5);
+         test.Kills(1, EnemyType::EliteEnemy);
+         test.RunFor(4.5);
+         return test.HealthShare();
+     },
+     0.5f, 0.75f},
+    {Id::CarDamageBooster, Item::Bumper4,
+     [](PerksTest& test) {
+         test.Do("race Desert");
+         const float before = test.Gun();
+         test.RunFor(1);
+         test.Do("console ToNextSpawnPart");
+         test.RunFor(1);
+         return test.Gun() / before;
+     },
+     1, 1.3f},
+    {Id::ExtraResistByTakingDamage, Item::Shield1,
+     [](PerksTest& test) {
+         const float first = test.Hit(10);
+         test.Hit(10);
+         return (first - test.Hit(10)) / 10;
+     },
+     0, 0.3f},
+    {Id::ExtraDamageByKill, Item::WeaponJustAGun, [](PerksTest& test) { return GunGrowth(test, 3); }, 1, 1.25f},
+    {Id::SpeedBoosterWhenLowHealth, Item::Wheels1,
+     [](PerksTest& test) {
+         const float before = test.Car().Movement()->MaxMotorSpeed();
+         test.Hit(test.CarHealth() * 0.61f);
+         test.RunFor(0.1);
+         return test.Car().Movement()->MaxMotorSpeed() / before;
+     },
+     1, 1.25f},
+    {Id::DamageResistWhenLowHealth, Item::Shield3,
+     [](PerksTest& test) {
+         while (test.CarHealth() >= 90) test.Hit(5);
+         test.RunFor(0.1);
+         return 1 - test.Hit(10) / 10;
+     },
+     0.12f, 0.12f * 1.8f},
+    {Id::BoostDamageFromMassiveKills, Item::Bumper2, [](PerksTest& test) { return GunGrowth(test, 2000); }, 1, 1.3f},
+    {Id::ShieldByKills, Item::Shield2,
+     [](PerksTest& test) {
+         test.Kills(200);
+         float blocked = 0;
+         while (test.Hit(1) == 0 && blocked < 100) ++blocked;
+         return blocked;
+     },
+     0, 5},
+    {Id::HealthRecoveryByKills, Item::Wheels2,
+     [](PerksTest& test) {
+         test.Hit(test.CarHealth() / 2);
+         test.Kills(3 * 51 - 1);
+         return test.HealthShare();
+     },
+     0.5f, 0.6f},
+    {Id::ShieldRevive, Item::Shield4,
+     [](PerksTest& test) {
+         const float before = test.Gun();
+         test.Hit(1000);
+         return test.Car().IsDead() ? 0 : test.HealthShare() * test.Gun() / before;
+     },
+     0, 1.2f},
+    {Id::AbilitiesCooldownBuffByKill, Item::Wheels4,
+     [](PerksTest& test) { return GunGrowth(test, 2000, PropertyId::Cooldown); }, 1, 0.8f},
+};
+
+class EveryPerkTest : public PerksTest, public testing::WithParamInterface<PerkCase> {};
+
+TEST_P(EveryPerkTest, WorksFromRareOn) {
+    const PerkCase& perk = GetParam();
+    for (const auto& [rarity, expected] :
+         {std::pair{RarityTypeId::Uncommon, perk.Locked}, std::pair{RarityTypeId::Rare, perk.Unlocked}}) {
+        RideWith(perk.Carrier, rarity);
+        EXPECT_NEAR(perk.Measure(*this), expected, 0.002f) << EnumName(rarity);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EveryPerkTest, testing::ValuesIn(Perks),
+                         [](const auto& info) { return EnumName(info.param.Group); });
+
+TEST_F(PerksTest, PausesAtLowHealthStackNoBoostAndARepairEndsIt) {
+    Equip(Item::Wheels1);
+    RideWith(Item::Shield3);
+    const auto speedAndDamage = [this] {
+        RunFor(0.1);
+        return std::pair{Car().Movement()->MaxMotorSpeed(), std::round(Hit(1) * 100)};
+    };
+    const auto healthy = speedAndDamage();
+    Hit(CarHealth() * 0.9f);
+    const auto low = speedAndDamage();
+    EXPECT_NE(low, healthy);
+
+    for (int i = 0; i < 3; ++i) PauseFor(0.2);
+    EXPECT_EQ(speedAndDamage(), low);
+
+    Pause().Pause();
+    Car().Health().AppendNormalized(1);
+    Pause().Continue();
+    EXPECT_EQ(speedAndDamage(), healthy);
+}
+
+TEST_F(PerksTest, TheBossBoostLastsThroughPausesAndARevivalUntilThePartEnds) {
+    Equip(Item::Bumper4);
+    StartRace(LevelId::BrokenTown);
+    RunFor(0.5);
+    const float plain = Gun();
+    Race().GameMaster()->GoToNextPart();
+    RunFor(1);
+    PauseFor(0.5);
+    Car().Health().Kill(DamageDealerType::Enemy);
+    Car().Revive();
+    EXPECT_FLOAT_EQ(Gun(), plain * 1.3f);
+
+    Race().GameMaster()->GoToNextPart();
+    EXPECT_TRUE(RunUntil([&] { return Gun() == plain; }));
+}
+
+TEST_F(PerksTest, ATimedBuffOutlastsAPauseThenEndsAndPausedKillsDoNotCount) {
+    RideWith(Item::WeaponJustAGun);
+    const float plain = Gun();
+    Kills(1);
+    PauseFor(10);
+    RunFor(3.8);
+    EXPECT_GT(Gun(), plain);
+    RunFor(0.4);
+    Kills(1);
+    EXPECT_EQ(Gun(), plain) << "the cooldown leaves the pause out";
+
+    RunFor(2);
+    Pause().Pause();
+    Kills(1);
+    Pause().Continue();
+    EXPECT_EQ(Gun(), plain);
+    EXPECT_GT(GunGrowth(*this, 1), 1);
+}
+
+TEST_F(PerksTest, ArmourBuffsDoNotHoldUpTheRepairDroid) {
+    RideWith(Item::Shield1);
+    Do("grant RepairDroid");
+    Hit(50);
+    const float before = CarHealth();
+    RunFor(5.5);
+    EXPECT_GT(CarHealth(), before);
+}
+
+TEST_F(PerksTest, TheLegendaryShieldStopsAllDamageForAWhile) {
+    RideWith(Item::Shield2, RarityTypeId::Legendary);
+    Kills(50);
+    EXPECT_GT(Hit(1), 0);
+    Kills(200);
+    RunFor(2.8);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Hit(50), 0);
+    RunFor(0.4);
+    EXPECT_FLOAT_EQ(Hit(10), 10);
+}
+
+TEST_F(PerksTest, AHitStopsTheRepairAfterAnEliteKill) {
+    RideWith(Item::Wheels3);
+    Kills(1, EnemyType::Boss);
+    Hit(50);
+    const float wounded = CarHealth();
+    RunFor(12);
+    EXPECT_EQ(CarHealth(), wounded);
+}
+
+TEST_F(PerksTest, AForceWaveThrowsSurvivorsBackButWaitsForThePauseToEnd) {
+    RideWith(Item::Bumper1);
+    Enemy& soldier = Spawn("Shambler", Axis::Forward * 5.f, 30);
+    soldier.SetMovementSpeedMultiplier(0);
+    RunFor(0.5);
+    Hit(1);
+    PauseFor(1);
+    EXPECT_EQ(Wounds(soldier), 0);
+    RunFor(1);
+    EXPECT_GT(Wounds(soldier), 0);
+    EXPECT_GT(DistanceToCar(soldier), 8);
+}
+
+TEST_F(PerksTest, OnlySoManyZonesAreOpenAtOnce) {
+    RideWith(Item::WeaponFlamethrower);
+    PropertyGroup& zones = GroupOf(Id::AbnormalZone);
+    zones.GetProperty(PropertyId::Cooldown).DynamicMulMod().SetConstantModifier(this, -1);
+    Enemy& dummy = Dummy(10);
+    for (const int opened : {3, 6}) {
+        Kills(10);
+        RunFor(5);
+        EXPECT_NEAR(WoundsInShots(dummy), opened * 8 * 0.8f, 0.01f);
+    }
+}
+
+TEST_F(PerksTest, RealKillsInARealWaveRaiseTheDamage) {
+    Equip(Item::Bumper2);
+    Resources::Get<EntityConfig>(PlayerEntityName).UpgradeConditions.clear();
+    StartRace(LevelId::Desert);
+    const float plain = Gun();
+    Car().Health().AppendBlocks(10000);
+    EXPECT_TRUE(RunUntil([&] { return Gun() > plain; }, 120));
+    EXPECT_FLOAT_EQ(Gun(), plain * 1.03f);
+}
+
+}  // namespace
+}  // namespace app
