@@ -24,7 +24,7 @@ void AddGameScenes() {
     scenes.Add({
         .Name = EnumName(SceneId::MainMenu),
         .Installers = MainMenuInstallers(),
-        .Objects = {MainMenuTemplate},
+        .Objects = {MainMenuTemplate, VideoRewardGuardTemplate},
     });
     scenes.Add({
         .Name = EnumName(SceneId::RaceScene),

@@ -28,20 +28,21 @@ void BuildBossMarker(SceneObject& root) {
 }
 
 LevelPicker& AddLevelPicker(SceneObject& page, Image& background, UiParent stage) {
-    AddRays(stage, Place::Center({860, 860}, {0, 110}), Colors::White.WithAlpha(0.16f));
-    Image& island = AddIcon(stage, Place::Center({560, 480}, {0, 66}));
+    AddRays(stage, Place::Center({860, 860}, {0, 130}), Colors::White.WithAlpha(0.16f));
+    Image& island = AddIcon(stage, Place::Center({560, 480}, {0, 92}));
+    island.Object().SetName("Island");
     Image& lock = AddIcon(island, Place::Center({170, 170}, {0, 30}), "icons/Lock");
-    Image& hint = AddPill(lock, Place::Bottom({520, 84}, {0, -338}));
+    Image& hint = AddPill(lock, Place::Bottom({520, 84}, {0, -340}));
     AddLabel(hint, Place::Fill({24, 4, 24, 4}), "Menu_LockedHint");
 
-    Image& plate = AddImage(stage, Place::Center({600, 96}, {0, 392}), "ui/header");
+    Image& plate = AddImage(stage, Place::Top({620, 96}, {0, 56}), "ui/header");
     Text& name = AddText(plate, Place::Fill({40, 18, 40, 6}), Styles::Number(44));
     auto& picker = page.Add<LevelPicker>({.Background = background, .Island = island, .Lock = lock, .LevelName = name});
 
     const Vec2 arrowSize{80, 104};
-    AddIconButton(stage, "main/previous", Place::Left(arrowSize, {10, 70}), "icons/ArrowLeft")
+    AddIconButton(stage, "main/previous", Place::Left(arrowSize, {10, 96}), "icons/ArrowLeft")
         .Clicked.Subscribe(&picker, &LevelPicker::ShiftLeft);
-    AddIconButton(stage, "main/next", Place::Right(arrowSize, {10, 70}), "icons/ArrowRight")
+    AddIconButton(stage, "main/next", Place::Right(arrowSize, {10, 96}), "icons/ArrowRight")
         .Clicked.Subscribe(&picker, &LevelPicker::ShiftRight);
     return picker;
 }
@@ -55,7 +56,7 @@ void AddTimeLine(UiParent stage, const Placement& place, LevelPicker& picker) {
         .Add<ContentFitter>({.Width = true});
     Text& time = AddText(record, Place::Sized(104, 44), Styles::Number(34, Palette::Yellow, TextAlign::Left), "00:00");
 
-    Slider& slider = AddProgressBar(panel, Place::Bottom({470, 32}, {0, 46}), Palette::Orange);
+    Slider& slider = AddProgressBar(panel, Place::Bottom({490, 32}, {0, 46}), Palette::Orange);
     AddIcon(slider, Place::Left({56, 56}, {-36, 6}), "icons/Flag");
     panel.Add<LevelMenuTimeLine>({.Picker = picker,
                                   .Group = panel.Add<CanvasGroup>(),
@@ -97,10 +98,12 @@ MainMenuLayoutPart& BuildMainPage(SceneObject& page) {
     background.SetRaycastTarget(true);
     RectOf(background).SetSizeDelta({90, 160});
 
-    // On a taller screen the stage stays together in the middle.
-    RectTransform& stage = AddNode(AddPageBody(page), "Stage", Place::Center({720, 1044}));
+    // On a taller screen the stage takes up a part of the extra height.
+    RectTransform& stage =
+        AddNode(AddPageBody(page), "Stage", {.AnchorMin = {0.5f, 0.2f}, .AnchorMax = {0.5f, 0.8f}, .Size = {720, 418}});
     LevelPicker& picker = AddLevelPicker(page, background, stage);
-    AddTimeLine(stage, Place::Center({600, 150}, {0, -232}), picker);
+    const Vec2 belowIsland(0.5f, 0.3f);
+    AddTimeLine(stage, Place::At(belowIsland, {620, 150}, {0, -50}), picker);
     AddStartButton(stage, Place::Bottom({350, 156}, {0, 40}), picker);
 
     const Vec2 sideSize{144, 132}, sideOffset{22, 46};

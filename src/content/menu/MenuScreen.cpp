@@ -5,6 +5,7 @@
 #include "content/widgets/Counters.h"
 #include "ui/equipment/page/ActiveEquipmentCellView.h"
 #include "ui/menu/MainMenuSceneRoot.h"
+#include "ui/menu/VideoRewardGuard.h"
 #include "ui/menu/account/UIExperienceBar.h"
 #include "ui/menu/badges/NotificationSources.h"
 #include "ui/rewards/LevelRewardsLauncher.h"
@@ -33,7 +34,8 @@ MainMenuLayoutPart& BuildEquipmentPage(SceneObject& page) {
     auto& part = page.Add<MainMenuLayoutPart>(MainMenuWindowType::Equipment);
     const SceneObject& body = Template(EquipmentPageTemplate).Embed(AddPageBody(page).Object());
     for (const ActiveEquipmentCellView* slot : body.GetAllInChildren<ActiveEquipmentCellView>())
-        AddNotification(*slot).Add<EquipUpgradeAvailabilityNotification>(std::vector{slot->Type()});
+        AddNotification(*slot, Place::Right({40, 40}, {-12, 0}))
+            .Add<EquipUpgradeAvailabilityNotification>(std::vector{slot->Type()});
     return part;
 }
 
@@ -112,6 +114,11 @@ void BuildMenu(SceneObject& root) {
     root.Add<MainMenuSceneRoot>({bar, layout, counters});
 }
 
+void BuildVideoRewardGuard(SceneObject& root) {
+    constexpr int AboveDialogs = 800;
+    root.Add<VideoRewardGuard>(AddDimmer(MakeScreen(root, AboveDialogs), Colors::Clear).Object());
+}
+
 void BuildRewardsLauncher(SceneObject& root) {
     auto& launcher = root.Add<LevelRewardsLauncher>({.RewardIconTemplate = RewardIconTemplate});
     root.Add<Reaction>(launcher.Launched, Reaction::Settings{.Sound = "ui/reward"});
@@ -122,6 +129,7 @@ void BuildRewardsLauncher(SceneObject& root) {
 
 void DefineMenuTemplates() {
     Template::Define(MainMenuTemplate, BuildMenu);
+    Template::Define(VideoRewardGuardTemplate, BuildVideoRewardGuard);
     Template::Define(LevelRewardsLauncher::TemplateName, BuildRewardsLauncher);
     Template::Define(RewardIconTemplate, [](SceneObject& root) {
         MakeElement(root, Place::Center({88, 88}));

@@ -9,6 +9,7 @@ class MainMenuLayoutPart;
 namespace content {
 
 inline constexpr std::string_view MainMenuTemplate = "Menu/Screen";
+inline constexpr std::string_view VideoRewardGuardTemplate = "Menu/VideoRewardGuard";
 
 /// The menu's screen, and what its pages open.
 void DefineMenuTemplates();

@@ -8,18 +8,17 @@ namespace content {
 namespace {
 
 constexpr std::string_view CardTemplate = "Quests/Card";
-constexpr std::string_view RewardTemplate = "Quests/Reward";
 
 void BuildCard(SceneObject& root) {
-    MakeElement(root, Place::Center({400, 640}));
+    MakeElement(root, Place::Center({350, 640}));
     Image& background = AddCard(root, Place::Fill());
     AddIcon(root, Place::Top({320, 320}, {0, 24}), "icons/Glow", Colors::White.WithAlpha(0.55f));
     Image& picture = AddIcon(root, Place::Top({190, 190}, {0, 84}));
-    Text& type = AddText(root, Place::TopBand(52, 282, 20), Styles::Number(40, Palette::Yellow));
 
     RectTransform& details = AddNode(root, "Details");
-    Text& chapter = AddText(AddPill(details, Place::TopBand(52, 20, 26)), Place::Fill({16, 0, 16, 0}), Styles::Body());
-    Text& description = AddText(details, Place::TopBand(88, 336, 24), Styles::Sized(30));
+    Text& type = AddText(details, Place::TopBand(52, 276, 20), Styles::Number(40, Palette::Yellow));
+    Text& chapter = AddText(AddPill(details, Place::TopBand(52, 20, 16)), Place::Fill({16, 0, 16, 0}), Styles::Body());
+    Text& description = AddText(details, Place::TopBand(100, 326, 20), Styles::Body());
     Image& well = AddInset(details, Place::BottomBand(180, 28, 20));
     AddLabel(well, Place::TopBand(34, 6, 16), "Quests_Reward", Styles::Sized(24, Palette::Muted));
     RectTransform& rewards = AddRow(well, Place::BottomBand(CardSide, 14));
@@ -32,7 +31,7 @@ void BuildCard(SceneObject& root) {
                          .QuestImage = picture,
                          .QuestTypeText = type,
                          .QuestDescription = description,
-                         .RewardView = RewardTemplate,
+                         .RewardView = "Rewards/Resource",
                          .RewardsParent = rewards.Object(),
                          .QuestStatus = AddIcon(root, Place::Bottom({170, 170}, {0, 80})),
                          .QuestStatusComplete = "icons/Check",
@@ -40,7 +39,7 @@ void BuildCard(SceneObject& root) {
 }
 
 SceneObject& AddFinishedNote(UiParent parent) {
-    RectTransform& note = AddNode(parent, "Finished", Place::Center({380, 400}));
+    RectTransform& note = AddNode(parent, "Finished", Place::Center({340, 400}));
     AddRays(note, Place::Top({400, 400}, {0, -80}), Palette::Yellow.WithAlpha(0.5f));
     AddIcon(note, Place::Top({200, 200}, {0, 20}), "icons/Trophy");
     AddLabel(note, Place::BottomBand(130), "Quests_AllDone", Styles::Heading());
@@ -66,7 +65,7 @@ void BuildQuestsDialog(SceneObject& root) {
                                            .TakeButton = take,
                                            .PendingNote = pending.Object(),
                                            .FinishedNote = finished,
-                                           .OffsetBetweenCards = 380});
+                                           .OffsetBetweenCards = 326});
     flash.Object().Add<Reaction>(dialog.RewardTaken, Reaction::Settings{"ui/quest", Reaction::Motion::Burst});
 }
 
@@ -75,10 +74,6 @@ void BuildQuestsDialog(SceneObject& root) {
 void DefineQuestTemplates() {
     Template::Define(fmt::format("Dialogs/{}", QuestsDialog::DialogName), BuildQuestsDialog);
     Template::Define(CardTemplate, BuildCard);
-    Template::Define(RewardTemplate, [](SceneObject& root) {
-        MakeElement(root, Place::Center(Vec2(CardSide)));
-        root.Add<CountableItemView>(AddCountableButton(root));
-    });
 }
 
 }  // namespace content

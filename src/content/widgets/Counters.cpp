@@ -7,9 +7,9 @@ namespace content {
 
 namespace {
 
-Placement Third(int index) {
-    const auto left = static_cast<float>(index) / 3;
-    return {.AnchorMin = {left, 0.5f}, .AnchorMax = {left + 1.f / 3, 0.5f}, .Size = {-16, CounterHeight}};
+/// Between two shares of the parent's width.
+Placement Span(float left, float right) {
+    return {.AnchorMin = {left, 0.5f}, .AnchorMax = {right, 0.5f}, .Size = {-16, CounterHeight}};
 }
 
 void AddRefillTimer(UiParent counter, CountableItemId id) {
@@ -42,11 +42,11 @@ UIResourceCounterView& AddResourceCounter(UiParent parent, const Placement& plac
 
 ResourceCountersPanel& AddResourceCountersPanel(UiParent parent, const Placement& place) {
     SceneObject& panel = AddNode(parent, "Counters", place).Object();
-    UIResourceCounterView& fuel = AddResourceCounter(panel, Third(0), CountableItemId::Fuel, "counters/fuel");
+    UIResourceCounterView& fuel = AddResourceCounter(panel, Span(0, 0.29f), CountableItemId::Fuel, "counters/fuel");
     AddRefillTimer(fuel, CountableItemId::Fuel);
     return panel.Add<ResourceCountersPanel>(
-        {fuel, AddResourceCounter(panel, Third(1), CountableItemId::Gems, "counters/gems"),
-         AddResourceCounter(panel, Third(2), CountableItemId::Money, "counters/money")});
+        {fuel, AddResourceCounter(panel, Span(0.29f, 0.635f), CountableItemId::Gems, "counters/gems"),
+         AddResourceCounter(panel, Span(0.635f, 1), CountableItemId::Money, "counters/money")});
 }
 
 CountableAmountDisplay& AddPriceDisplay(UiParent parent, const Placement& place) {

@@ -18,6 +18,14 @@ Button& AddCardButton(UiParent element, std::string name) {
     return MakeButton(object, std::move(name));
 }
 
+CountableItemView::Settings AddCountableButton(UiParent element, std::string name = {}) {
+    const float side = SideOf(element);
+    Button& button = AddCardButton(element, std::move(name));
+    Image& tile = AddImage(button, Place::Fill(), "frames/Common", Color::Hex(0xb4c6f0));
+    return {button, AddIcon(tile, Place::Center(Vec2(side * 0.7f), {0, side * 0.06f})),
+            AddText(tile, Place::BottomBand(side * 0.32f, side * 0.04f, side * 0.07f), Styles::Number(side * 0.25f))};
+}
+
 Text& AddRewardName(UiParent element) {
     return AddText(element, Place::PivotedInMiddle(Place::Top({600, 64}, {0, -76})), Styles::Title());
 }
@@ -61,14 +69,6 @@ InventoryEquipmentItemView& MakeInventoryItemView(UiParent element, std::string 
                                                              .UpgradeAvailableArrow = arrow,
                                                              .UpgradeAvailableArrowAnimation = bobbing,
                                                              .NewSign = sign.Object()});
-}
-
-CountableItemView::Settings AddCountableButton(UiParent element, std::string name) {
-    const float side = SideOf(element);
-    Button& button = AddCardButton(element, std::move(name));
-    Image& tile = AddImage(button, Place::Fill(), "frames/Common", Color::Hex(0xb4c6f0));
-    return {button, AddIcon(tile, Place::Center(Vec2(side * 0.7f), {0, side * 0.06f})),
-            AddText(tile, Place::BottomBand(side * 0.32f, side * 0.04f, side * 0.07f), Styles::Number(side * 0.25f))};
 }
 
 CountableItemView& AddCountableItemView(UiParent parent, const Placement& place, std::string name) {

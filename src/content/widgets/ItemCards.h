@@ -21,8 +21,6 @@ EquipmentItemView::Settings AddEquipmentButton(UiParent element, std::string nam
 EquipmentItemView& AddEquipmentItemView(UiParent parent, const Placement& place, std::string name = {});
 /// Makes the element a card with the mark of a new item and the upgrade arrow.
 InventoryEquipmentItemView& MakeInventoryItemView(UiParent element, std::string name);
-/// Like AddEquipmentButton, for an amount of a resource.
-CountableItemView::Settings AddCountableButton(UiParent element, std::string name = {});
 CountableItemView& AddCountableItemView(UiParent parent, const Placement& place, std::string name = {});
 
 void DefineRewardTemplates();

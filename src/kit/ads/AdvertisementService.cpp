@@ -8,7 +8,6 @@ namespace kit {
 namespace {
 
 constexpr double InitDelay = 1;
-constexpr double RewardDelay = 1;
 
 void SetGameRunning(bool isRunning) {
     World::Get<AudioSystem>().ListenerVolume = isRunning ? 1 : 0;

@@ -7,6 +7,9 @@ namespace kit {
 /// Rewarded videos, one at a time. The events carry the placement of the latest request.
 class IAdvertisementService : public Tracked {
 public:
+    /// The seconds from RewardedEventShown to the reward.
+    static constexpr double RewardDelay = 1;
+
     Event<const std::string&> RewardedEventShow;
     Event<const std::string&> RewardedEventShown;
     /// Raised whenever a video closes, also one that was watched to its end.

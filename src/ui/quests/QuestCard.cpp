@@ -2,7 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/localization/Localization.h"
-#include "ui/widgets/items/CountableItemView.h"
+#include "model/counters/CountService.h"
+#include "ui/dialogs/run/ResourceRewardView.h"
 
 namespace ui {
 
@@ -19,8 +20,8 @@ void QuestCard::Setup(model::Quest& quest, std::string chapterName) {
     _settings.QuestDescription->SetText(
         Localization::Get().Translate(EnumName(config.QuestTranslationKey), {fmt::format("{}", config.Amount)}));
     for (const UpgradeCondition& line : config.Reward) {
-        _container->Instantiate<CountableItemView>(_settings.RewardView, _settings.RewardsParent.Get())
-            .SetView(*line.Resource, line.Amount);
+        _container->Instantiate<ResourceRewardView>(_settings.RewardView, _settings.RewardsParent.Get())
+            .Setup(_container->Resolve<CountService>()[*line.Resource], line.Amount);
     }
 }
 

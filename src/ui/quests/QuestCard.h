@@ -21,7 +21,7 @@ public:
         Ref<Image> QuestImage;
         Ref<Text> QuestTypeText;
         Ref<Text> QuestDescription;
-        /// Its root is a CountableItemView.
+        /// Its root is a ResourceRewardView.
         Template RewardView;
         Ref<SceneObject> RewardsParent;
         Ref<Image> QuestStatus;
