@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/area/AreaWeapons.h"
 #include "content/bosses/BossTemplates.h"
 #include "content/dialogs/RunDialogs.h"
 #include "content/enemies/EnemyTemplates.h"
@@ -19,6 +20,7 @@ namespace content {
 
 void DefineTemplates() {
     DefineGunTemplates();
+    DefineAreaWeaponTemplates();
     DefineStartupTemplates();
     DefinePerkTemplates();
     DefinePlayerTemplates();

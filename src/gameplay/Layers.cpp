@@ -8,11 +8,12 @@ namespace {
 /// Each pair is listed once. A pair that is not listed never meets.
 constexpr std::pair<Layer, LayerMask> Meetings[] = {
     {Player, {Default, Environment, Obstacle, Enemy, EnemyWeapon, EnemyProjectile, DestructibleObject, Debris, Zone}},
-    {Enemy, {Default, Environment, Obstacle, Enemy, PlayerProjectile, DestructibleObject, Chain, Zone}},
+    {Enemy, {Default, Environment, Obstacle, Enemy, PlayerProjectile, DestructibleObject, Zone}},
     {PlayerProjectile, {Obstacle}},
     {EnemyProjectile, {Obstacle}},
     {Debris, {Environment, Obstacle}},
     {Chain, {Environment}},
+    {Guardian, {Enemy, EnemyProjectile}},
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr Layer Player{3};
 constexpr Layer Enemy{4};
 /// Triggers with which enemies strike the car.
 constexpr Layer EnemyWeapon{5};
-/// The player's shots, flames and orbiting blades. Make them triggers on kinematic bodies, or they push the enemies.
+/// The player's shots and flames. Make them triggers on kinematic bodies, or they push the enemies.
 constexpr Layer PlayerProjectile{6};
 constexpr Layer EnemyProjectile{7};
 /// A standing prop that can be broken.
@@ -26,12 +26,14 @@ constexpr Layer DestructibleObject{8};
 constexpr Layer Debris{9};
 /// Found by overlaps only.
 constexpr Layer PickUp{10};
-/// The ball and chain behind the car.
+/// The ball and chain behind the car. It ploughs through enemies, and finds them by overlaps.
 constexpr Layer Chain{11};
 /// Triggers that wait for cars: ramps, speed areas and the boss's arena.
 constexpr Layer Zone{12};
 /// Drawn over the world; meets nothing.
 constexpr Layer WorldUI{13};
+/// The blades that orbit the car, which also meet the enemies' shots.
+constexpr Layer Guardian{14};
 
 /// What cars and walkers stand on and slide along.
 constexpr LayerMask Ground{Environment, Obstacle};

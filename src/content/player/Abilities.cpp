@@ -1,3 +1,4 @@
+#include "content/area/AreaWeapons.h"
 #include "content/guns/GunTemplates.h"
 #include "content/perks/Perks.h"
 #include "content/player/PlayerCar.h"
@@ -6,6 +7,7 @@ namespace content {
 
 // One line for each family. The car binds whatever is added here to the player's entity.
 void AddAbilities(const PlayerCar& car) {
+    AddAreaWeapons(car);
     AddGuns(car);
     AddPerks(car);
 }

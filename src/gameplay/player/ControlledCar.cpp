@@ -74,7 +74,9 @@ Task ControlledCar::ShowRevival() {
 }
 
 void ControlledCar::SetHandlersEnabled(bool areEnabled) {
-    for (const Ref<PropertyHandler>& handler : _propertyHandlers) handler->SetEnabled(areEnabled);
+    for (const Ref<PropertyHandler>& handler : _propertyHandlers) {
+        if (handler) handler->SetEnabled(areEnabled);
+    }
 }
 
 }  // namespace gameplay

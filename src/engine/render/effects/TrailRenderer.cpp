@@ -14,6 +14,10 @@ void TrailRenderer::Clear() {
     _isAttached = false;
 }
 
+float TrailRenderer::LifeAt(int index) const {
+    return InverseLerp(0, _settings.Time, static_cast<float>(Time::Now() - _points.at(index).Birth));
+}
+
 void TrailRenderer::OnDisable() {
     Renderer::OnDisable();
     Clear();
@@ -27,8 +31,9 @@ void TrailRenderer::OnLateUpdate() {
 void TrailRenderer::LayPoint() {
     const Vec3 position = Object().Position();
     const bool continues = _isAttached && !_points.empty();
-    if (continues && glm::distance(position, _points.back().Position) < _settings.MinVertexDistance) return;
-    _points.push_back({position, Time::Now(), !continues});
+    if (continues && glm::distance(position, _laidAt) < _settings.MinVertexDistance) return;
+    _laidAt = position;
+    _points.push_back({Object().TransformPoint(_settings.Offset), Time::Now(), !continues});
     _isAttached = true;
 }
 
@@ -42,7 +47,8 @@ void TrailRenderer::Submit(DrawList& list) const {
         tint.A *= _settings.Opacity.At(life);
         ribbon.push_back({position, _settings.Width * _settings.WidthOverLife.At(life), tint});
     };
-    if (const Vec3 head = Object().Position(); _isAttached && head != _points.back().Position) add(head, Time::Now());
+    if (const Vec3 head = Object().TransformPoint(_settings.Offset); _isAttached && head != _points.back().Position)
+        add(head, Time::Now());
     for (auto point = _points.rbegin(); point != _points.rend(); ++point) {
         add(point->Position, point->Birth);
         if (!point->FollowsGap) continue;

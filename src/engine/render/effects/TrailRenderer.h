@@ -22,6 +22,8 @@ public:
         /// How far the object moves before another point is laid.
         float MinVertexDistance = 0.5f;
         bool IsEmitting = true;
+        /// Where the points are laid, in the object's own space. Trails side by side on one object keep in step.
+        Vec3 Offset{0};
     };
     explicit TrailRenderer(Settings settings) : _settings(std::move(settings)) {}
 
@@ -36,6 +38,8 @@ public:
     int PointCount() const { return static_cast<int>(_points.size()); }
     /// Point 0 is the oldest.
     Vec3 PointAt(int index) const { return _points.at(index).Position; }
+    /// From 0 for a point just laid to 1 for one about to go.
+    float LifeAt(int index) const;
 
 protected:
     void OnDisable() override;
@@ -56,6 +60,8 @@ private:
     std::deque<Point> _points;
     /// Whether the newest point is joined to the object.
     bool _isAttached = false;
+    /// Where the object stood when that point was laid.
+    Vec3 _laidAt{0};
 };
 
 }  // namespace engine

@@ -35,8 +35,11 @@ void SphereObjectsDetector::Scan() {
     for (Collider* collider :
          Physics::OverlapSphere(Object().Position(), _settings.Radius, _settings.TargetLayers, buffer)) {
         if (IDetectable* detectable = collider->Object().Get<IDetectable>())
-            _detections.push_back({collider, detectable});
+            _detections.push_back(
+                {collider, detectable, 0, glm::distance(Object().Position(), collider->WorldCentre())});
     }
+    // A weapon that takes only the first few would otherwise always strike the same side of the car.
+    std::ranges::sort(_detections, {}, &Detection::Distance);
 }
 
 void SphereObjectsDetector::PrepareQuery(float radius) {

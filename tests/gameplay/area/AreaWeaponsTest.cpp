@@ -1,0 +1,294 @@
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneGraph.h"
+#include "gameplay/player/area/BombBehaviour.h"
+#include "gameplay/player/area/ChainsView.h"
+#include "gameplay/player/area/FireTrail.h"
+#include "gameplay/player/area/GuardianView.h"
+#include "support/EnemyTest.h"
+
+namespace app {
+namespace {
+
+using Id = PropertyGroupId;
+
+/// The real race, with soldiers that stand where they are put and never fall.
+class AreaWeaponsTest : public EnemyTest {
+protected:
+    PropertyGroup& GroupOf(Id id) const { return Car().CurrentEntity().GetPropertyGroup(id); }
+
+    void Fulfil(const ActivationDependency& need) const {
+        GroupOf(need.DependedFrom).TrySetLevel(need.NeedMaxLvl ? 5 : need.SpecificLvl);
+    }
+
+    void Arm(Id id) const {
+        for (const ActivationDependency& need : GroupOf(id).Config().ActivationDependencies) Fulfil(need);
+        ASSERT_TRUE(GroupOf(id).TrySetLevel(1));
+    }
+
+    Enemy& AddDummy(const Vec3& offset) {
+        Enemy& enemy = Spawn("Shambler", offset, 30);
+        enemy.SetMovementSpeedMultiplier(0);
+        Health& health = enemy.GetHealth();
+        health.Damaged.Subscribe(this, [this, &health](float damage) {
+            health.Append(damage);
+            Damage += damage;
+            ++Hits;
+        });
+        return enemy;
+    }
+
+    /// The car drives through them, so that every level meets the same crowd.
+    void AddCrowd() {
+        Car().Health().AppendBlocks(1'000'000);
+        for (float x = -6; x <= 14; x += 2) {
+            for (float z = -10; z <= 10; z += 2) {
+                const SceneObject& dummy = AddDummy({x, 0, z}).Object();
+                Physics::IgnoreCollision(dummy.Require<Collider>(), Car().Object().Require<Collider>());
+            }
+        }
+    }
+
+    /// Circles for that long and gives the damage per second.
+    float Circle(int seconds) {
+        Damage = 0;
+        for (int step = 0; step < seconds * 10; ++step) {
+            const float angle = 2 * Pi * step / 20;
+            Do(fmt::format("stick {} {}", std::sin(angle), std::cos(angle)));
+            RunFor(0.1);
+        }
+        return Damage / seconds;
+    }
+
+    template <class T>
+    static std::vector<T*> InScene() {
+        std::vector<T*> found;
+        for (const SceneObject* root : World::Get<SceneGraph>().Roots()) {
+            std::ranges::copy_if(root->GetAllInChildren<T>(), std::back_inserter(found), &T::IsActiveAndEnabled);
+        }
+        return found;
+    }
+
+    float DistanceFromCar(const Vec3& point) const {
+        return glm::length(ProjectOnPlane(point - Car().Object().Position(), Axis::Up));
+    }
+
+    float Damage = 0;
+    int Hits = 0;
+};
+
+struct Family {
+    Id Weapon;
+    std::optional<Id> Evolution;
+};
+
+class AreaFamilyTest : public AreaWeaponsTest, public testing::WithParamInterface<Family> {};
+
+TEST_P(AreaFamilyTest, EveryLevelHitsHarderAndTheEarnedEvolutionReplacesIt) {
+    AddCrowd();
+    PropertyGroup& weapon = GroupOf(GetParam().Weapon);
+    float damage = Circle(2);
+    ASSERT_EQ(damage, 0);
+    while (weapon.CanUpgrade()) {
+        EXPECT_THAT(weapon.GetDescription(), testing::ContainsRegex("[0-9]%"));
+        Pause().Pause();
+        weapon.AppendLevel();
+        Pause().Continue();
+        const float before = std::exchange(damage, Circle(20));
+        EXPECT_GT(damage, before) << "level " << weapon.Level();
+    }
+    EXPECT_EQ(weapon.Level(), 5);
+    if (!GetParam().Evolution) return;
+
+    PropertyGroup& evolution = GroupOf(*GetParam().Evolution);
+    for (const ActivationDependency& need : evolution.Config().ActivationDependencies) {
+        EXPECT_FALSE(evolution.CanUpgrade());
+        Fulfil(need);
+    }
+    ASSERT_TRUE(evolution.TrySetLevel(1));
+    EXPECT_GT(Circle(20), damage * 1.4f);
+
+    evolution.Deactivate();
+    Circle(4);
+    EXPECT_EQ(Circle(8), 0) << "the replaced weapon still works";
+}
+
+TEST_P(AreaFamilyTest, AloneItKillsAndThePassivesActOnIt) {
+    const Id id = GetParam().Weapon;
+    Car().Health().AppendBlocks(1'000'000);
+    int kills = 0;
+    for (int i = 0; i < 20; ++i) {
+        Enemy& soldier = Spawn("Shambler", {-4.f + i, 0, 3});
+        soldier.SetMovementSpeedMultiplier(0);
+        soldier.Died.SubscribeOnce(this, [&kills] { ++kills; });
+    }
+    Arm(id);
+    Circle(20);
+    EXPECT_GE(kills, 3);
+
+    const auto factor = [&](Id passive, PropertyId value) {
+        const float before = GroupOf(id).Get(value, 0.f);
+        GroupOf(passive).AppendLevel();
+        return before > 0 ? std::optional(GroupOf(id).Get<float>(value) / before) : std::nullopt;
+    };
+    EXPECT_GT(factor(Id::ReinforcedBullets, PropertyId::Damage), 1);
+    EXPECT_GT(factor(Id::Microchip, PropertyId::CastRadius).value_or(2), 1);
+    EXPECT_GT(factor(Id::CyberWatch, PropertyId::WholeDuration).value_or(2), 1);
+    EXPECT_LT(factor(Id::EnergyBattery, PropertyId::Cooldown).value_or(0), 1);
+}
+
+TEST_P(AreaFamilyTest, NothingIsHurtDuringAPause) {
+    AddCrowd();
+    const Vec3 start = Car().Object().Position();
+    for (const Id id : {GetParam().Weapon, GetParam().Evolution.value_or(GetParam().Weapon)}) {
+        Arm(id);
+        for (int pause = 0; pause < 4; ++pause) {
+            Car().Object().SetPosition(start);
+            // With four seconds the first pause falls into a fire trail's last half second.
+            EXPECT_GT(Circle(4), 0) << EnumName(id);
+            RunFrames(pause * 9);
+            Pause().Pause();
+            Damage = 0;
+            RunFor(1.5);
+            EXPECT_EQ(Damage, 0) << EnumName(id);
+            Pause().Continue();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Area, AreaFamilyTest,
+                         testing::Values(Family{Id::ElectricCoil, Id::ElectricCoilEvolution},
+                                         Family{Id::ForceField, Id::ForceFieldEvolution},
+                                         Family{Id::Guardian, Id::GuardianEvolution}, Family{Id::Chains},
+                                         Family{Id::FireTrail, Id::FireTrailEvolution},
+                                         Family{Id::Bombs, Id::BombsEvolution}),
+                         [](const auto& family) { return EnumName(family.param.Weapon); });
+
+TEST_F(AreaWeaponsTest, TheCoilHitsOnlyItsNumberOfTargetsOncePerCooldown) {
+    for (const float x : {-4.f, -2.f, 0.f, 2.f, 4.f}) AddDummy({x, 0, 5});
+    Arm(Id::ElectricCoil);
+    const int targets = GroupOf(Id::ElectricCoil).Get<int>(PropertyId::ParallelTargetsAmount);
+    RunFor(GroupOf(Id::ElectricCoil).Get<float>(PropertyId::Cooldown) * 2.5);
+    EXPECT_EQ(Hits, 3 * targets);
+}
+
+TEST_F(AreaWeaponsTest, ASoldierStaysSlowAfterLeavingTheField) {
+    Enemy& slowed = AddDummy({4, 0, 0});
+    Arm(Id::ForceFieldEvolution);
+    ASSERT_TRUE(RunUntil([this] { return Hits > 0; }));
+    GroupOf(Id::ForceFieldEvolution).Deactivate();
+    slowed.Object().SetPosition(Car().Object().Position() + Vec3(15, 0, 0));
+    const Enemy& other = Spawn("Shambler", {-15, 0, 0}, 30);
+    RunFor(1);
+    const float slowedStart = DistanceToCar(slowed), otherStart = DistanceToCar(other);
+    RunFor(0.5);
+    EXPECT_NEAR((slowedStart - DistanceToCar(slowed)) / (otherStart - DistanceToCar(other)), 0.4f, 0.06f);
+}
+
+TEST_F(AreaWeaponsTest, GuardiansOpenIntoAnEvenRingAndRestAfterTheirPhase) {
+    PropertyGroup& group = GroupOf(Id::Guardian);
+    group.TrySetLevel(2);
+    const float duration = group.Get<float>(PropertyId::WholeDuration);
+    const float radius = group.Get<float>(PropertyId::CastRadius);
+    Pause().Pause();
+    EXPECT_THAT(InScene<GuardianView>(), testing::IsEmpty());
+    Pause().Continue();
+
+    RunFor(duration / 2);
+    const std::vector guardians = InScene<GuardianView>();
+    ASSERT_EQ(guardians.size(), 3);
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec3 position = guardians[i]->Object().Position();
+        EXPECT_NEAR(DistanceFromCar(position), radius, 0.05f);
+        EXPECT_NEAR(glm::distance(position, guardians[(i + 1) % 3]->Object().Position()), radius * std::sqrt(3.f),
+                    0.1f);
+    }
+    RunFor(duration / 2 + 0.1);
+    EXPECT_THAT(InScene<GuardianView>(), testing::IsEmpty());
+    RunFor(group.Get<float>(PropertyId::Cooldown));
+    EXPECT_EQ(InScene<GuardianView>().size(), 3);
+}
+
+TEST_F(AreaWeaponsTest, GuardiansStopShots) {
+    Spawn("Spitter", {0, 0, 9}, 0).SetMovementSpeedMultiplier(0);
+    RunFor(20);
+    const float unguarded = CarDamage();
+    ASSERT_GT(unguarded, 0);
+    Car().Health().AppendNormalized(1);
+    Arm(Id::GuardianEvolution);
+    RunFor(20);
+    EXPECT_LT(CarDamage(), unguarded * 0.7f);
+}
+
+TEST_F(AreaWeaponsTest, TheBallKeepsUpThroughAJumpAndATeleportAndIsHarmlessBehindAWreck) {
+    Arm(Id::Chains);
+    RunFrames(2);
+    const SceneObject& ball = *InScene<ChainsView>().at(0)->Object().Children().back();
+    for (const Vec3& leap : {Vec3(0, 12, 0), Vec3(-20, 0, 0)}) {
+        Car().Object().SetPosition(Car().Object().Position() + leap);
+        Circle(4);
+        EXPECT_LT(DistanceFromCar(ball.Position()), 7.5f);
+        EXPECT_NEAR(ball.Position().y, 1.15f, 0.5f);
+    }
+
+    Do("stick 0 0");
+    RunFor(3);
+    AddDummy(ProjectOnPlane(ball.Position() - Car().Object().Position(), Axis::Up));
+    ASSERT_TRUE(RunUntil([this] { return Hits > 0; }));
+    Car().Health().Kill(DamageDealerType::None);
+    Hits = 0;
+    RunFor(1);
+    EXPECT_EQ(Hits, 0);
+}
+
+TEST_F(AreaWeaponsTest, AFireTrailBurnsOutAndGivesItsVoiceBack) {
+    const AudioPlayer3D& voices = Resolve<AudioService>().Player3D();
+    const int free = voices.FreeAgentsAmount();
+    Arm(Id::FireTrail);
+    for (int pause = 0; pause < 5; ++pause) {
+        RunFor(0.2);
+        Pause().Pause();
+        Pause().Continue();
+    }
+    GroupOf(Id::FireTrail).Deactivate();
+    RunFor(3);
+    EXPECT_THAT(InScene<FireTrail>(), testing::IsEmpty());
+    EXPECT_EQ(voices.FreeAgentsAmount(), free);
+}
+
+TEST_F(AreaWeaponsTest, BombsLieOnTheRingUpToTheirNumberAndLostOnesAreLaidAnew) {
+    Arm(Id::Bombs);
+    for (const float leap : {0.f, 50.f}) {
+        // It is the bombs that are carried off, since the proving ground is small.
+        for (BombBehaviour* bomb : InScene<BombBehaviour>())
+            bomb->Object().SetPosition(bomb->Object().Position() + Axis::Right * leap);
+        RunFor(8);
+        const std::vector bombs = InScene<BombBehaviour>();
+        ASSERT_EQ(bombs.size(), GroupOf(Id::Bombs).Get<int>(PropertyId::MaxAmount));
+        for (const BombBehaviour* bomb : bombs) {
+            EXPECT_NEAR(DistanceFromCar(bomb->Object().Position()),
+                        GroupOf(Id::Bombs).Get<float>(PropertyId::CastRadius), 0.01f);
+            EXPECT_NEAR(bomb->Object().Position().y, 0, 0.01f);
+        }
+    }
+}
+
+TEST_F(AreaWeaponsTest, AVortexBombPullsBeforeItBlowsAndWaitsOutAPause) {
+    const SceneObject& dummy = AddDummy({9, 0, 0}).Object();
+    Arm(Id::BombsEvolution);
+    RunFor(0.6);
+    Pause().Pause();
+    RunFrames(3);
+    const Vec3 held = dummy.Position();
+    RunFor(2);
+    EXPECT_LT(glm::distance(dummy.Position(), held), 0.01f);
+    EXPECT_EQ(Hits, 0);
+    Pause().Continue();
+    RunFor(0.6);
+    EXPECT_NEAR(DistanceFromCar(dummy.Position()), 6, 0.2f);
+    EXPECT_EQ(Hits, 0);
+    RunFor(0.3);
+    EXPECT_EQ(Hits, 1);
+}
+
+}  // namespace
+}  // namespace app
