@@ -28,6 +28,10 @@ void MoveFinger(Vec2 position) {
     Input::Get().Feed().MovePointer(FlipVertically(position));
 }
 
+void RequireForeground() {
+    if (Lifecycle::Get().IsSuspended()) throw std::logic_error("the application is in the background");
+}
+
 void SetInBackground(bool isInBackground) {
     if (isInBackground) Input::Get().Feed().ReleaseAll();
     Lifecycle::Get().SetFocus(!isInBackground);
@@ -62,6 +66,9 @@ void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) 
         Drag(from, to, arguments.Last(arguments.Seconds()));
     } else if (command == "stick") {
         HoldStick(arguments.Last(arguments.Pair(1)));
+    } else if (command == "autoplay") {
+        RequireForeground();
+        reply.Set("until", EnumName(_autoplayer.Play(arguments.Last(arguments.Seconds()))));
     } else if (command == "race") {
         StartRace(arguments.Last(arguments.Word()));
     } else if (command == "grant") {
@@ -88,6 +95,7 @@ void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) 
 
 void Driver::Step() {
     if (Lifecycle::Get().IsQuitRequested()) return;
+    ++_frames;
     World& world = World::Current();
     Lifecycle::Get().IsSuspended() ? world.Idle(1.0 / _fps) : world.Tick(1.0 / _fps);
 }
@@ -108,7 +116,7 @@ void Driver::Tap(std::string_view buttonName) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
-    if (Lifecycle::Get().IsSuspended()) throw std::logic_error("the application is in the background");
+    RequireForeground();
     MoveFinger(from);
     Input::Get().Feed().SetPointerDown(true);
     Step();

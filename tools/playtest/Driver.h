@@ -3,6 +3,7 @@
 #include "engine/core/Tracked.h"
 #include "engine/data/Json.h"
 #include "engine/platform/Window.h"
+#include "playtest/autoplay/Autoplayer.h"
 
 namespace playtest {
 
@@ -21,6 +22,8 @@ public:
 
     /// Lets one frame's time pass.
     void Step();
+    /// The seconds of all the frames so far.
+    double Clock() const { return static_cast<double>(_frames) / _fps; }
     void Wait(double seconds);
     /// Positions are pixels from the top left.
     void Tap(Vec2 position);
@@ -39,7 +42,9 @@ private:
     Json RunConsoleLine(const std::string& line);
 
     int _fps;
+    int64_t _frames = 0;
     int _errors = 0;
+    Autoplayer _autoplayer{*this};
     std::optional<Window> _window;
 };
 

@@ -36,6 +36,11 @@ Json DescribeBossHealth() {
 
 }  // namespace
 
+ControlledCar* FindCar() {
+    const auto* run = dynamic_cast<LevelBuilder*>(SceneRoot::Current());
+    return run ? &dynamic_cast<ControlledCar&>(run->PlayerControls().ControlledObject()) : nullptr;
+}
+
 void GrantLevel(const std::string& groupName) {
     const auto* run = dynamic_cast<LevelBuilder*>(SceneRoot::Current());
     if (!run) throw std::runtime_error("there is no run");
@@ -49,7 +54,7 @@ void GrantLevel(const std::string& groupName) {
 Json DescribeRun() {
     const auto* run = dynamic_cast<LevelBuilder*>(SceneRoot::Current());
     if (!run) return nullptr;
-    auto& car = dynamic_cast<ControlledCar&>(run->PlayerControls().ControlledObject());
+    const ControlledCar& car = *FindCar();
     const Vec3 position = car.Object().Position();
     const ResultStatus result = run->EndGameHandler().Result();
     return Json::Object({
@@ -60,6 +65,7 @@ Json DescribeRun() {
         {"enemies", CountLivingEnemies()},
         {"pickups", run->IOSpawner().SpawnedCount()},
         {"groups", DescribeGroups(car.CurrentEntity())},
+        {"cards", car.CurrentEntity().UpgradesCount()},
         {"boss_health", DescribeBossHealth()},
         {"result", result == ResultStatus::None ? Json() : Json(EnumName(result))},
     });

@@ -2,8 +2,14 @@
 
 #include "engine/data/Json.h"
 
+namespace gameplay {
+class ControlledCar;
+}
+
 namespace playtest {
 
+/// The player's car; null outside a run.
+gameplay::ControlledCar* FindCar();
 /// The member "run" of `look`: null outside a run.
 engine::Json DescribeRun();
 /// Gives the player's group of that name one level, as its card would. Throws where the group refuses.

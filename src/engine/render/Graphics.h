@@ -28,6 +28,9 @@ public:
     const DrawCounters& Counters() const { return _counters; }
     void CountDraw(size_t triangles) { _counters.CountDraw(triangles); }
 
+    /// Those that are enabled.
+    std::span<Renderer* const> Renderers() const { return _renderers; }
+
     /// Draws what a camera sees into a texture with premultiplied alpha and its bottom row at v = 0, for use in this
     /// frame. The framebuffer and the viewport are put back; any other GL state may change.
     const gl::Texture& DrawToTexture(const Camera& camera, glm::ivec2 size);

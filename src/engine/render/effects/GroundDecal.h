@@ -35,6 +35,7 @@ public:
     };
     explicit GroundDecal(Settings settings) : _settings(std::move(settings)) {}
 
+    const Settings& Look() const { return _settings; }
     void SetSize(Vec2 size) { _settings.Size = size; }
     void SetOpacity(float opacity) { _opacity = opacity; }
     /// Starts the growing fill again.

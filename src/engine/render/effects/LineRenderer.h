@@ -24,6 +24,7 @@ public:
     };
     explicit LineRenderer(Settings settings) : _settings(std::move(settings)) {}
 
+    const Settings& Look() const { return _settings; }
     const std::vector<Vec3>& Points() const { return _settings.Points; }
     void SetPoints(std::initializer_list<Vec3> points) { _settings.Points = points; }
     void SetPoints(std::span<const Vec3> points) { _settings.Points.assign(points.begin(), points.end()); }
