@@ -73,7 +73,7 @@ std::vector<Emitter> WithShrapnel(std::vector<Emitter> blast) {
 
 void DefineBombs() {
     DefineBomb(
-        "area/Bomb", "area/bomb", Blue,
+        "area/Bomb", "area/bomb", Cyan,
         {.ExplosionParticle = DefineBurst("area/BombBlast", WithShrapnel(Blast(Color::Hex(0x6fa0ff), Ink)), 0.2f)});
     DefineBomb("area/BombEvolution", "area/bomb_evolution", Violet,
                {.ExplosionParticle = DefineBurst("area/VortexBlast", WithShrapnel(Blast(Violet, Cyan)), 0.35f),

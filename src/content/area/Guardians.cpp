@@ -4,7 +4,7 @@
 #include "engine/models/ModelInstance.h"
 #include "foundation/view/Rotator.h"
 #include "gameplay/effects/EffectSound.h"
-#include "gameplay/effects/LoopingSound.h"
+#include "gameplay/effects/SoundCues.h"
 #include "gameplay/player/area/GuardiansAbility.h"
 
 namespace content::area {

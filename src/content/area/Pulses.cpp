@@ -5,7 +5,7 @@
 #include "engine/render/effects/GroundDecal.h"
 #include "foundation/view/Rotator.h"
 #include "gameplay/effects/LightningArc.h"
-#include "gameplay/effects/LoopingSound.h"
+#include "gameplay/effects/SoundCues.h"
 #include "gameplay/player/area/ForceField.h"
 
 namespace content::area {
@@ -108,8 +108,8 @@ void AddFields(const PlayerCar& car) {
                            .Fill = Cyan.WithAlpha(0.22f),
                            .Rim = Cyan.WithAlpha(0.95f),
                            .RimWidth = 0.18f,
-                           .Picture = "fx/bubble",
-                           .Spin = 90,
+                           .Picture = "fx/field",
+                           .Spin = 40,
                            .PulseRate = 1});
 
     SceneObject& fortress = AddField(car, PropertyGroupId::ForceFieldEvolution, FortressHit, Mint);
