@@ -36,6 +36,20 @@ TEST_F(CountersTest, AppendsRoundToEvenAndSpendsRoundDown) {
               R"({"Id":2,"TotalReceived":10.0,"TotalSpent":9.0,"AppendsAmount":3})");
 }
 
+TEST_F(CountersTest, TheConfigurationMustListEveryCounter) {
+    Launch();
+    EXPECT_THAT([] { LoadCountableItems(Json::Parse("{}", "counters.json")); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("InRaceExperience is missing")));
+}
+
+TEST_F(CountersTest, TheFirstSessionIsWrittenOnceAndKept) {
+    Launch();
+    const std::string first = ReadSave("GameStateModel").Dump();
+    EXPECT_THAT(first, testing::MatchesRegex(R"(\{"_firstSession":false,"_firstSessionTicks":[1-9][0-9]+\})"));
+    Relaunch(3600);
+    EXPECT_EQ(ReadSave("GameStateModel").Dump(), first);
+}
+
 TEST_F(CountersTest, ImpossibleSavedTotalsAreRepairedAndTheRestIsKept) {
     WriteSave("CountServiceModel", R"({"ItemModels":[
         {"Id":2,"TotalReceived":1e300,"TotalSpent":5}, {"Id":3,"TotalReceived":70,"TotalSpent":-4}, "rubbish",

@@ -105,7 +105,7 @@ TEST_F(EntityTest, AnEvolutionWaitsForItsGroupsAndReplacesTheWeapon) {
 }
 
 TEST_F(EntityTest, TheEntitysLevelNeverLowersAGroupAndItsConditionsCycle) {
-    LoadCountableItems(Json::Parse(R"({"Money": {}})"));
+    LoadCountableItems(Json::LoadAsset("config/counters.json"));
     Entity& entity = Make(R"({"MaxLevel": 9, "UpgradeConditions": {"Resource": "Money", "Amount": [5, 7]}, "Groups": {
         "Rpg": {"InitialLevel": 1, "Properties": {}}, "Laser": {"Properties": {"InitialLevel": 5}}}})");
     entity.SetLevel(3);

@@ -145,7 +145,7 @@ TEST_F(EquipmentTest, ImpossibleSavedItemsAreRepaired) {
     std::vector<EquipmentDataModel> items;
     for (const EquipmentPtr& item : Inventory().AllEquipment()) items.push_back(item->ToModel());
     using Record = EquipmentDataModel;
-    EXPECT_THAT(items, testing::UnorderedElementsAre(Record{Bumper1, Legendary, 0, true}, Record{Bumper2, Common, 59},
+    EXPECT_THAT(items, testing::UnorderedElementsAre(Record{Bumper1, Legendary, 0, true}, Record{Bumper2, Common, 9},
                                                      Record{CarSkinBattleBeetle, Common, 0, true},
                                                      Record{WeaponJustAGun, Common, 0, true, true}));
     EXPECT_TRUE(WasLogged("Repaired an impossible saved Bumper1"));

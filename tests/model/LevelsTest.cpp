@@ -1,10 +1,10 @@
+#include "ModelTest.h"
 #include "engine/data/Resources.h"
 #include "kit/data/IDataService.h"
 #include "model/counters/CountService.h"
 #include "model/levels/LevelController.h"
 #include "model/levels/LevelsModelContainer.h"
 #include "model/quests/QuestsService.h"
-#include "support/GameTest.h"
 
 namespace app {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class LevelsTest : public GameTest {
+class LevelsTest : public ModelTest {
 protected:
     void SetUp() override { Launch(); }
 
@@ -80,6 +80,7 @@ TEST_F(LevelsTest, AQuestPaysOnceAndStaysCollected) {
     for (int i = 0; i < 2; ++i) quests.SaveCompletedQuest(DesertQuest(0));
     for (int i = 0; i < 2; ++i) quests.GetReward(DesertQuest(0));
     EXPECT_EQ(collections, 1);
+    EXPECT_EQ(SavedBalance(resource), before + reward.Amount) << "a kill right now must not lose the reward";
 
     Relaunch();
     Resolve<QuestsService>().GetReward(DesertQuest(0));

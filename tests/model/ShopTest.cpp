@@ -169,6 +169,21 @@ TEST_F(ShopTest, AWatchedVideoPaysForFuel) {
     EXPECT_EQ(Count(CountableItemId::Fuel).Amount(), fuel + refill.ContentPack()[0]->GetFinalAmount());
 }
 
+TEST_F(ShopTest, AskingAgainBeforeAVideosRewardArrivesDoesNotGetPastTheDailyLimit) {
+    Launch();
+    Tap("consent/accept");
+    ASSERT_TRUE(RunUntil([this] { return Resolve<IAdvertisementService>().HasVideo(); }));
+    const Purchase& chest = Shop().GetPurchase(CoolChestForAd);
+    const uint32_t limit = chest.Dto().DailyLimit;
+    RunUntil(
+        [this] {
+            Shop().Buy(CoolChestForAd);
+            return false;
+        },
+        7 * (limit + 2));
+    EXPECT_EQ(chest.PurchaseCount(), limit);
+}
+
 TEST_F(ShopTest, ABadSavedDateKeepsTheCount) {
     WriteSave("PurchaseModelsContainer", R"({"Purchases":[{"Id":19,"PurchaseCount":1,"_durationTo":"soon",
         "_purchaseHistory":[{"DateTimeStr":"13/45/2030"},{"DateTimeStr":"01/02/2030 03:04:05"}]},

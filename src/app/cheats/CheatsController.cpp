@@ -44,10 +44,24 @@ CountableItem& RequireItem(CountService& resources, CountableItemId id) {
     return *item;
 }
 
+void AddResource(CountService& resources, CountableItemId type, float n) {
+    RequireWithin("n", n, 0.f, LargestAmount);
+    RequireItem(resources, type).Append(n, CountableChangerId::Debug);
+}
+
+void RemoveResource(CountService& resources, CountableItemId type, float n) {
+    RequireWithin("n", n, 0.f, LargestAmount);
+    RequireItem(resources, type).TrySpendResource(n, CountableChangerId::Debug);
+}
+
+void ResetResource(CountService& resources, CountableItemId type) {
+    RequireItem(resources, type).ResetCountable();
+}
+
 void AddEquipment(EquipmentService& equipment, EquipmentId id, RarityTypeId rarity, int level, int amount) {
     const auto config = std::ranges::find(equipment.Configs(), id, &EquipmentConfig::Id);
     if (config == equipment.Configs().end()) throw ConsoleRefusal(EnumName(id) + " is not a kind of equipment");
-    RequireWithin("lvl", level, 0, EquipmentService::CreateDummyEquipment(**config, rarity, 0)->GetMaxLevel());
+    RequireWithin("lvl", level, 0, (*config)->MaxLevelAt(rarity));
     RequireWithin("amount", amount, 0, MostItemsAtOnce);
     for (int i = 0; i < amount; ++i) equipment.CreateNewEquipment(id, rarity, level);
 }
@@ -64,6 +78,10 @@ void PrintEquipmentList(const EquipmentService& equipment) {
                             item->Level(), item->IsActive() ? "True" : "False");
     }
     Log::Info("{}", text);
+}
+
+void PrintPlayerStats(const Entity& player) {
+    Log::Info("{}", player.GetStatsString());
 }
 
 void PrintPropertyGroup(const Entity& player, PropertyGroupId id) {
@@ -90,6 +108,32 @@ void PrintRemoteConfigList(const IRemoteConfigClient& client) {
     Log::Info("{}", text);
 }
 
+void SwitchFPCCounterActivity(bool value) {
+    Console::Get().ShowsStats = value;
+}
+
+void SwitchUI(const LevelBuilder* run, bool isHidden) {
+    if (!run) return;
+    ItemsVisibilityController& items = run->Hud().ItemsVisibilityController();
+    isHidden ? items.HideAll() : items.ShowAll();
+}
+
+void AppendExtraRewards(const LevelBuilder* run, int amount) {
+    RequireWithin("amount", amount, 1, MostExtraRewards);
+    if (!run) return Log::Info("Extra args can only be called for race scene");
+    run->PlayerControls().ControlledObject().ExtraAbilitiesEarned.Raise(amount);
+}
+
+void ToNextSpawnPart(const LevelBuilder* run) {
+    if (!run) return Log::Info("Command 'ToNextSpawnPart' is only available for race scenes");
+    if (run->GameMaster()) run->GameMaster()->GoToNextPart();
+}
+
+void ChangeTimeScale(float speed) {
+    RequireWithin("speed", speed, 0.f, FastestTimeScale);
+    Time::SetScale(speed);
+}
+
 void OpenLocation(LevelsModelContainer& records, LevelId id) {
     records.TryToUnlockLevel(id);
     records.SaveModel();
@@ -111,19 +155,13 @@ void CheatsController::AddResourceCommands() {
     CountService& resources = _services.Resolve<CountService>();
     console.Register<CountableItemId, float>(
         this, {"Append", ResourcesGroup, "Добавляет n ресурсов типа type", {"type", "n"}},
-        [&resources](CountableItemId type, float n) {
-            RequireWithin("n", n, 0.f, LargestAmount);
-            RequireItem(resources, type).Append(n, CountableChangerId::Debug);
-        });
-    console.Register<CountableItemId, float>(
-        this, {"Remove", ResourcesGroup, "Удаляет n ресурсов типа type", {"type", "n"}},
-        [&resources](CountableItemId type, float n) {
-            RequireWithin("n", n, 0.f, LargestAmount);
-            RequireItem(resources, type).TrySpendResource(n, CountableChangerId::Debug);
-        });
-    console.Register<CountableItemId>(
-        this, {"Reset", ResourcesGroup, "Сбрасывает значение ресурса типа type", {"type"}},
-        [&resources](CountableItemId type) { RequireItem(resources, type).ResetCountable(); });
+        std::bind_front(AddResource, std::ref(resources)));
+    console.Register<CountableItemId, float>(this,
+                                             {"Remove", ResourcesGroup, "Удаляет n ресурсов типа type", {"type", "n"}},
+                                             std::bind_front(RemoveResource, std::ref(resources)));
+    console.Register<CountableItemId>(this,
+                                      {"Reset", ResourcesGroup, "Сбрасывает значение ресурса типа type", {"type"}},
+                                      std::bind_front(ResetResource, std::ref(resources)));
 }
 
 void CheatsController::AddEquipmentCommands() {
@@ -147,9 +185,8 @@ void CheatsController::AddEquipmentCommands() {
 
 void CheatsController::AddInfoCommands() {
     Console& console = Console::Get();
-    console.Register(
-        this, {"PEntityInfo", InfoGroup, "Вывподит в консоль информацию о текущих статах Entity игрока."},
-        [this] { WithPlayerEntity([](const Entity& player) { Log::Info("{}", player.GetStatsString()); }); });
+    console.Register(this, {"PEntityInfo", InfoGroup, "Вывподит в консоль информацию о текущих статах Entity игрока."},
+                     [this] { WithPlayerEntity(PrintPlayerStats); });
     console.Register<PropertyGroupId>(
         this, {"PGroupInfo", InfoGroup, "Вывподит в консоль информацию о текущих статах PropertyGroup игрока.", {"id"}},
         [this](PropertyGroupId id) {
@@ -163,7 +200,7 @@ void CheatsController::AddInfoCommands() {
                      {"PrintRemoteConfigList", InfoGroup, "Выводит список всех значений и индексов удаленного конфига"},
                      [this] { PrintRemoteConfigList(_services.Resolve<IRemoteConfigClient>()); });
     console.Register<bool>(this, {"SetFPSActivity", InfoGroup, "Включает/выключает счетчик ФПС", {"value"}},
-                           [](bool value) { Console::Get().ShowsStats = value; });
+                           SwitchFPCCounterActivity);
 }
 
 void CheatsController::AddCommonCommands() {
@@ -176,12 +213,7 @@ void CheatsController::AddCommonCommands() {
                                     });
     console.Register<int>(this,
                           {"AppendExtraRewards", CommonGroup, "Показывает окно дополнительных наград", {"amount"}},
-                          [this](int amount) {
-                              RequireWithin("amount", amount, 1, MostExtraRewards);
-                              const LevelBuilder* run = CurrentRun();
-                              if (!run) return Log::Info("Extra args can only be called for race scene");
-                              run->PlayerControls().ControlledObject().ExtraAbilitiesEarned.Raise(amount);
-                          });
+                          [this](int amount) { AppendExtraRewards(CurrentRun(), amount); });
 }
 
 void CheatsController::AddSceneCommands() {
@@ -193,22 +225,11 @@ void CheatsController::AddSceneCommands() {
 void CheatsController::AddGameplayCommands() {
     Console& console = Console::Get();
     console.Register<bool>(this, {"HUD OFF/ON", GameplayGroup, "Включает/отключает UI элементы", {"value"}},
-                           [this](bool isHidden) {
-                               const LevelBuilder* run = CurrentRun();
-                               if (!run) return;
-                               ItemsVisibilityController& items = run->Hud().ItemsVisibilityController();
-                               isHidden ? items.HideAll() : items.ShowAll();
-                           });
-    console.Register(this, {"ToNextSpawnPart", GameplayGroup, "Переход к следующей волне"}, [this] {
-        const LevelBuilder* run = CurrentRun();
-        if (!run) return Log::Info("Command 'ToNextSpawnPart' is only available for race scenes");
-        if (run->GameMaster()) run->GameMaster()->GoToNextPart();
-    });
+                           [this](bool isHidden) { SwitchUI(CurrentRun(), isHidden); });
+    console.Register(this, {"ToNextSpawnPart", GameplayGroup, "Переход к следующей волне"},
+                     [this] { ToNextSpawnPart(CurrentRun()); });
     console.Register<float>(this, {"ChangeTimeScale", GameplayGroup, "Изменить скорость игры", {"speed"}},
-                            [](float speed) {
-                                RequireWithin("speed", speed, 0.f, FastestTimeScale);
-                                Time::SetScale(speed);
-                            });
+                            ChangeTimeScale);
 }
 
 LevelBuilder* CheatsController::CurrentRun() const {

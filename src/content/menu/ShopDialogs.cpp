@@ -48,13 +48,13 @@ SceneObject& AddChances(UiParent well, const ChestKind& chest) {
 
     RectTransform& row = AddRow(well, Place::Fill(), 0);
     for (const auto& rarity : RaritiesOf(chest)) {
-        const std::string name = EnumName(rarity.RarityTypeId);
+        const std::string name = EnumName(rarity.Type);
         const float percent = 100 * static_cast<float>(rarity.GetWeight()) / total;
         RectTransform& cell = AddNode(row, name, Place::Sized(180, 170));
         Image& frame = AddImage(cell, Place::Top({128, 128}), "frames/" + name);
         AddText(frame, Place::Fill(8), Styles::Number(42), fmt::format("{:.0f}%", percent));
         AddLabel(cell, Place::BottomBand(36), "Rarity_" + name,
-                 Styles::Number(26, Palette::Rarities.at(static_cast<size_t>(rarity.RarityTypeId))));
+                 Styles::Number(26, Palette::Rarities.at(static_cast<size_t>(rarity.Type))));
     }
     return row.Object();
 }

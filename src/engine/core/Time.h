@@ -27,6 +27,7 @@ namespace Time {
 constexpr float FixedDeltaTime = 0.02f;
 /// Wall-clock ticks are 100 ns long and count from the start of the year 1.
 constexpr int64_t TicksPerSecond = 10'000'000;
+constexpr int64_t TicksPerDay = 24 * 60 * 60 * TicksPerSecond;
 constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;
 
 /// Game time since the application started; it follows the time scale.

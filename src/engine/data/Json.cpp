@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/data/Files.h"
 #include "engine/math/Color.h"
@@ -92,12 +93,20 @@ Json Json::Object(std::initializer_list<Member> members) {
 Json Json::Parse(std::string_view text, std::string_view source) {
     // Everything that walks the tree recurses, so a damaged file must not nest without bound.
     constexpr int DeepestNesting = 100;
-    const auto limitDepth = [source](int depth, JsonCodec::Tree::parse_event_t, JsonCodec::Tree&) {
+    using Step = JsonCodec::Tree::parse_event_t;
+    // The parser would let the last of two equal keys win without a word.
+    std::vector<std::set<std::string>> keysOfOpenObjects;
+    const auto check = [&](int depth, Step step, JsonCodec::Tree& parsed) {
         if (depth > DeepestNesting) throw JsonError(fmt::format("{}: nested too deeply", source));
+        if (step == Step::object_start) keysOfOpenObjects.emplace_back();
+        if (step == Step::object_end) keysOfOpenObjects.pop_back();
+        if (step == Step::key && !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second) {
+            throw JsonError(fmt::format("{}: the field '{}' is there twice", source, parsed.get<std::string>()));
+        }
         return true;
     };
     try {
-        return JsonCodec::Read(JsonCodec::Tree::parse(text, limitDepth), std::string(source) + ':');
+        return JsonCodec::Read(JsonCodec::Tree::parse(text, check), std::string(source) + ':');
     } catch (const nlohmann::json::exception& error) {
         const std::string_view message = error.what();
         throw JsonError(fmt::format("{}: {}", source, message.substr(message.find(' ') + 1)));

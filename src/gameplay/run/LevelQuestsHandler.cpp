@@ -1,18 +1,10 @@
 #include "gameplay/run/LevelQuestsHandler.h"
 
 #include "gameplay/run/EndGameHandler.h"
-#include "model/counters/CountService.h"
+#include "gameplay/run/QuestTasks.h"
 #include "model/levels/LevelConfig.h"
 
 namespace gameplay {
-
-bool IsQuestAchieved(const QuestConfig& quest, std::span<const GameMaster::DeathCount> diedEnemies, float seconds) {
-    if (quest.Type == QuestType::Survive) return seconds >= quest.Amount * 60;
-
-    int64_t kills = 0;
-    for (const auto& [enemy, count] : diedEnemies) kills += count * std::ranges::count(quest.AvailableEnemies, enemy);
-    return kills > 0 && static_cast<float>(kills) >= quest.Amount;
-}
 
 LevelQuestsHandler::LevelQuestsHandler(QuestsService& questsService, const LevelConfig& levelConfig,
                                        GameMaster& gameMaster, CountService& countService,
@@ -26,11 +18,15 @@ LevelQuestsHandler::LevelQuestsHandler(QuestsService& questsService, const Level
 }
 
 void LevelQuestsHandler::SaveCompletedQuests() {
-    const float seconds = _countService.Get(CountableItemId::Time).Amount();
     for (Quest* quest : _quests) {
-        if (!IsQuestAchieved(quest->Config(), _gameMaster->DiedEnemies(), seconds)) break;
+        if (!IsQuestCompleted(*quest)) break;
         _questsService.SaveCompletedQuest(*quest);
     }
+}
+
+bool LevelQuestsHandler::IsQuestCompleted(const Quest& quest) const {
+    if (quest.Config().Type == QuestType::Survive) return SurvivalTask(_countService).CheckForComplete(quest);
+    return EnemyKillingTask(_gameMaster->DiedEnemies()).CheckForComplete(quest);
 }
 
 }  // namespace gameplay

@@ -11,9 +11,6 @@ namespace gameplay {
 
 class EndGameHandler;
 
-/// Whether a run with these deaths, which lasted that many seconds, has achieved the quest's goal.
-bool IsQuestAchieved(const QuestConfig& quest, std::span<const GameMaster::DeathCount> diedEnemies, float seconds);
-
 /// When the run ends, completes the level's open quests in their order, up to the first that was not achieved.
 class LevelQuestsHandler : public Tracked {
 public:
@@ -22,6 +19,7 @@ public:
 
 private:
     void SaveCompletedQuests();
+    bool IsQuestCompleted(const Quest& quest) const;
 
     QuestsService& _questsService;
     Ref<GameMaster> _gameMaster;

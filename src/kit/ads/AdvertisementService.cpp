@@ -1,6 +1,7 @@
 #include "kit/ads/AdvertisementService.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "kit/core/IntentService.h"
 
@@ -60,8 +61,7 @@ void AdvertisementService::RegisterVideoHandlers() {
 
 void AdvertisementService::OnRewarded() {
     SetGameRunning(true);
-    // Taken now, so that a request made during the delay neither loses this reward nor collects it.
-    _tasks.Run(Reward(std::exchange(_shownCallback, {})));
+    _tasks.Run(Reward());
     RewardedEventShown.Raise(_place);
 }
 
@@ -71,8 +71,8 @@ void AdvertisementService::OnClosed() {
 }
 
 void AdvertisementService::OnShowFailed() {
+    if (const auto callback = std::exchange(_failedCallback, {})) Guarded(callback);
     SetGameRunning(true);
-    if (const auto callback = std::exchange(_failedCallback, {})) callback();
 }
 
 Task AdvertisementService::Preload() {
@@ -82,9 +82,11 @@ Task AdvertisementService::Preload() {
     _provider.LoadInterstitial();
 }
 
-Task AdvertisementService::Reward(std::function<void()> shownCallback) {
+Task AdvertisementService::Reward() {
+    _isRewardDue = true;
     co_await Delay(RewardDelay);
-    if (shownCallback) shownCallback();
+    _isRewardDue = false;
+    if (const auto callback = std::exchange(_shownCallback, {})) callback();
 }
 
 }  // namespace kit

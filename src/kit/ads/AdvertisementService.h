@@ -19,7 +19,7 @@ public:
     void PrepareService();
     void PlayRewarded(std::function<void()> shownCallback, std::function<void()> failedCallback = {},
                       std::string place = {}) override;
-    bool HasVideo() const override { return _provider.HasRewardedVideo(); }
+    bool HasVideo() const override { return !_isRewardDue && _provider.HasRewardedVideo(); }
 
     Event<bool> OnVideoStateChanged;
     /// Raised after a request's shown callback.
@@ -32,7 +32,7 @@ private:
     void OnClosed();
     void OnShowFailed();
     Task Preload();
-    Task Reward(std::function<void()> shownCallback);
+    Task Reward();
 
     IntentService& _intentService;
     AdvertisementServiceConfig _config;
@@ -41,6 +41,8 @@ private:
     std::string _place;
     std::function<void()> _shownCallback;
     std::function<void()> _failedCallback;
+    /// No video is offered meanwhile: it would take this one's reward, or get past a limit that has not counted it.
+    bool _isRewardDue = false;
     TaskScope _tasks{this};
 };
 

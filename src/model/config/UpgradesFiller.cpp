@@ -3,6 +3,7 @@
 #include <muParser.h>
 
 #include "engine/data/Json.h"
+#include "foundation/math/MathA.h"
 
 namespace model {
 
@@ -27,7 +28,6 @@ UpgradesFiller::UpgradesFiller(int itemsCount, int roundDigits, std::string expr
     : _itemsCount(itemsCount), _roundDigits(roundDigits), _expression(std::move(expression)) {}
 
 std::vector<float> UpgradesFiller::GenerateValues() const {
-    const double scale = std::pow(10.0, _roundDigits);
     std::vector<float> values;
     try {
         double index = 0;
@@ -36,7 +36,7 @@ std::vector<float> UpgradesFiller::GenerateValues() const {
         parser.SetExpr(_expression);
         for (int i = 0; i < _itemsCount; ++i) {
             index = i;
-            const double value = std::nearbyint(parser.Eval() * scale) / scale;
+            const double value = MathA::RoundToDecimals(parser.Eval(), _roundDigits);
             if (!(std::abs(value) <= LargestValue)) {
                 throw std::invalid_argument(fmt::format("'{}' gives {} for i = {}", _expression, value, i));
             }

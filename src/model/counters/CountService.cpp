@@ -8,9 +8,9 @@ namespace model {
 
 CountService::CountService(IDataService& data, const CountableItemsContainer& countableItemsContainer,
                            SceneLoadService& sceneLoadService)
-    : _model(data.Models().Resolve<CountServiceModel>()) {
-    for (const CountableItemConfig* config : countableItemsContainer.CountableItems) {
-        CountableItem& item = _countableItems.emplace_back(*config, _model.GetModel(config->Id));
+    : _model(data.Models().Resolve<CountServiceModel>()),
+      _countableItems(_model.RestoreItems(countableItemsContainer)) {
+    for (CountableItem& item : _countableItems) {
         item.Appended.Subscribe(this, [this](const CountableAmountChangedEventArgs& change) {
             SaveModel();
             AnyAppended.Raise(change);
@@ -31,18 +31,11 @@ CountableItem& CountService::Get(CountableItemId id) {
 }
 
 void CountService::SaveImmediate() {
-    UpdateModel();
-    _model.DemandSaveImmediate();
+    _model.SaveModelImmediate(_countableItems);
 }
 
 void CountService::SaveModel() {
-    UpdateModel();
-    _model.DemandSave();
-}
-
-void CountService::UpdateModel() {
-    _model.ItemModels.clear();
-    for (const CountableItem& item : _countableItems) _model.ItemModels.push_back(item.ToModel());
+    _model.SaveModel(_countableItems);
 }
 
 }  // namespace model

@@ -36,7 +36,6 @@ public:
     Event<const CountableAmountChangedEventArgs&> AnySpent;
 
 private:
-    void UpdateModel();
     void SaveModel();
 
     CountServiceModel& _model;

@@ -39,9 +39,28 @@ Json WriteItem(const CountableItemModel& item) {
 
 }  // namespace
 
-CountableItemModel CountServiceModel::GetModel(CountableItemId id) const {
-    const auto found = std::ranges::find(ItemModels, id, &CountableItemModel::Id);
-    return found == ItemModels.end() ? CountableItemModel{} : *found;
+std::deque<CountableItem> CountServiceModel::RestoreItems(const CountableItemsContainer& container) const {
+    std::deque<CountableItem> items;
+    for (const CountableItemConfig* config : container.CountableItems) {
+        const auto saved = std::ranges::find(ItemModels, config->Id, &CountableItemModel::Id);
+        items.emplace_back(*config, saved == ItemModels.end() ? CountableItemModel{} : *saved);
+    }
+    return items;
+}
+
+void CountServiceModel::SaveModel(const std::deque<CountableItem>& items) {
+    Update(items);
+    DemandSave();
+}
+
+void CountServiceModel::SaveModelImmediate(const std::deque<CountableItem>& items) {
+    Update(items);
+    DemandSaveImmediate();
+}
+
+void CountServiceModel::Update(const std::deque<CountableItem>& items) {
+    ItemModels.clear();
+    for (const CountableItem& item : items) ItemModels.push_back(item.ToModel());
 }
 
 Json CountServiceModel::Serialize() const {

@@ -38,6 +38,12 @@ CountableItemsContainer LoadCountableItems(const Json& json) {
         item.Check(config.Id != CountableItemId::None, "None is not an item");
         container.CountableItems.push_back(&Resources::Add(name, std::make_unique<CountableItemConfig>(config)));
     }
+    for (const CountableItemId id : EnumValues<CountableItemId>()) {
+        const bool isCounted =
+            id != CountableItemId::None && id != CountableItemId::RealMoney && id != CountableItemId::Ad;
+        json.Check(!isCounted || json.Has(EnumName(id)),
+                   fmt::format("{} is missing; the game counts it", EnumName(id)));
+    }
     return container;
 }
 

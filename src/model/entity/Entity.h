@@ -47,6 +47,7 @@ public:
     std::optional<model::UpgradeCondition> UpgradeCondition() const;
 
     std::string GetStatsString() const;
+    const std::string& ToString() const { return _entityConfig.Name; }
 
 private:
     Entity(const EntityConfig& config, EquipmentService* equipment);

@@ -47,7 +47,7 @@ Property::Buffs& Property::GetBuffs() {
 }
 
 void Property::Initialize(Entity& entity) {
-    for (const auto [groupId, propertyId] : _config.Multipliers) {
+    for (const auto [groupId, propertyId] : TryGetMultipliers()) {
         Property& source = entity.GetPropertyGroup(groupId).GetProperty(propertyId);
         source.ValueChanged.Subscribe(this, &Property::OnMultiplierGroupValueChanged);
         _multipliers.push_back(&source);
@@ -90,6 +90,10 @@ float Property::ApplyMultipliers(float value) const {
 std::string Property::GetValueAsString(int forLevel) const {
     return VisitTyped(_config,
                       [&]<class T>(const PropertyGeneric<T>&) { return ValueText(CalcTotalValue<T>(forLevel)); });
+}
+
+std::string Property::ToString() const {
+    return _group.ToString() + "_" + EnumName(Id());
 }
 
 std::string Property::GetStatsString() const {

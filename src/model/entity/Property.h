@@ -51,6 +51,9 @@ public:
     std::string GetUpgradeStringByIndex(int index) const { return _config.GetUpgradeStringByIndex(index); }
     int GetUpgradesAmount() const { return _config.GetUpgradesAmount(); }
     std::string GetStatsString() const;
+    std::string ToString() const;
+    /// The properties that scale this one; empty when there are none.
+    std::span<const PropertyAddress> TryGetMultipliers() const { return _config.Multipliers; }
 
     /// The level, a buff or a static multiplier changed.
     Event<> ValueChanged;

@@ -66,6 +66,7 @@ public:
     void OnDependencyChangedValue() { ValueChanged.Raise(); }
 
     std::string GetStatsString() const;
+    const std::string& ToString() const { return _config.Name; }
 
     Event<> LevelChanged;
     /// Raised after everything that can alter a value.

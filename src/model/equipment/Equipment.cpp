@@ -19,10 +19,6 @@ const Property* Equipment::FindProperty(const Entity& entity, PropertyGroupId gr
     return group ? group->FindProperty(id) : nullptr;
 }
 
-int Equipment::GetMaxLevel() const {
-    return Type().Id == EquipmentType::CarSkin ? _config.Levels.MaxLevel - 1 : MaxLevelOf(RarityId());
-}
-
 bool Equipment::CanUpgrade() const {
     return Level() < GetMaxLevel() && _levelBuffs.CanAppendLevel();
 }

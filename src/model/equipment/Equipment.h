@@ -30,6 +30,7 @@ public:
     std::string EquipmentNameTerm() const { return model::EquipmentNameTerm(Id()); }
     RarityTypeId RarityId() const { return static_cast<RarityTypeId>(_rarityBuffs.Level()); }
     const EquipmentRarityConfig& RarityConfig() const { return (*_config.RarityContainer)[RarityId()]; }
+    const EquipmentRarityConfig& Rarity() const { return RarityConfig(); }
     /// Counted from 0.
     int Level() const { return _levelBuffs.Level(); }
     int LevelForView() const { return Level() + 1; }
@@ -53,7 +54,7 @@ public:
         return TryGetPropertyValue<T>(pGroupId, pId).value_or(T{});
     }
 
-    int GetMaxLevel() const;
+    int GetMaxLevel() const { return _config.MaxLevelAt(RarityId()); }
     bool CanUpgrade() const;
     /// Null at the highest level.
     const UpgradeConditionList* TryGetUpgradePrice() const;

@@ -10,13 +10,17 @@ int MaxLevelOf(RarityTypeId rarity) {
 }
 
 std::string EquipmentNameTerm(EquipmentId id) {
-    return "EquipName_" + EnumName(id);
+    return std::string(EquipmentNamePref) + EnumName(id);
 }
 
 const EquipmentRarityConfig& RarityContainer::operator[](RarityTypeId id) const {
     const auto found = std::ranges::find(Rarities, id, &EquipmentRarityConfig::Id);
     if (found != Rarities.end()) return *found;
     throw std::out_of_range(fmt::format("Container is not contain rarity with '{}' id", EnumName(id)));
+}
+
+int EquipmentConfig::MaxLevelAt(RarityTypeId rarity) const {
+    return Type->Id == EquipmentType::CarSkin ? Levels.MaxLevel - 1 : MaxLevelOf(rarity);
 }
 
 const EquipmentConfig& EquipmentConfig::Of(EquipmentId id) {

@@ -20,6 +20,7 @@ inline constexpr std::array DefaultEquipment{EquipmentId::WeaponJustAGun, Equipm
 /// The highest level, counted from 0, of an item of that rarity other than a car skin; -1 for an unknown rarity.
 int MaxLevelOf(RarityTypeId rarity);
 
+inline constexpr std::string_view EquipmentNamePref = "EquipName_";
 /// The key of a kind's name.
 std::string EquipmentNameTerm(EquipmentId id);
 
@@ -61,6 +62,9 @@ struct EquipmentConfig {
     std::string Icon;
     /// Element i takes an item from level i to the next; the last serves all higher levels.
     std::vector<UpgradeConditionList> UpgradeConditions;
+
+    /// The highest level, counted from 0, that an item of this kind and that rarity reaches.
+    int MaxLevelAt(RarityTypeId rarity) const;
 
     /// The loaded configuration of that kind; throws when there is none.
     static const EquipmentConfig& Of(EquipmentId id);

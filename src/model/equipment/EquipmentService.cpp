@@ -47,9 +47,9 @@ void EquipmentService::InitializeEquipment() {
 
 void EquipmentService::Restore(const EquipmentConfig& config, const EquipmentDataModel& record) {
     const bool isActive = record.IsActive && !FindActive(config.Type->Id);
-    const EquipmentPtr item =
-        InstantiateEquipment(config, std::clamp(record.RarityTypeId, RarityTypeId::Common, RarityTypeId::Legendary),
-                             std::clamp(record.Level, 0, config.Levels.MaxLevel), record.IsReceivedRecently);
+    const RarityTypeId rarity = std::clamp(record.RarityTypeId, RarityTypeId::Common, RarityTypeId::Legendary);
+    const int level = std::clamp(record.Level, 0, config.MaxLevelAt(rarity));
+    const EquipmentPtr item = InstantiateEquipment(config, rarity, level, record.IsReceivedRecently);
     item->SetActiveWithoutEventCast(isActive);
     if (item->ToModel() != record) Log::Warning("Repaired an impossible saved {}", EnumName(config.Id));
 }

@@ -77,6 +77,7 @@ QuestConfig ReadQuest(const Json& json, const GamePlanConfig& plan) {
         .Icon = ReadSprite(json["Icon"]),
     };
     json["Type"].Check(quest.Type != QuestType::None, "a quest needs a type");
+    CheckedTerm(json["Text"], EnumName(quest.QuestTranslationKey));
     json.Check(quest.Type != QuestType::KillBoss || json.Has("Enemies"), "a boss quest names its boss in Enemies");
     return quest;
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/data/Json.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/math/MathExt.h"
+#include "foundation/math/VectorOps.h"
 
 namespace model {
 
@@ -11,13 +13,7 @@ namespace {
 NAMED_ENUM(Shape, RandomInCircle, LinearInCircle, LinearInSquare, InFrontOfPlayer);
 
 Vec3 PointOnCircle(float turns) {
-    return {std::sin(2 * Pi * turns), 0, std::cos(2 * Pi * turns)};
-}
-
-/// One coordinate of a walk around the square from -1 to 1: it rises, stays, falls and stays, a quarter each.
-float SquareCoordinate(float turns) {
-    const float along = turns < 0.5f ? std::min(1.f, 4 * turns) : 1 - std::min(1.f, 4 * (turns - 0.5f));
-    return 2 * along - 1;
+    return VectorOps::To3(MathExt::GetPointOnUnitCircle(turns));
 }
 
 }  // namespace
@@ -31,9 +27,7 @@ Vec3 LinearInCircleAllocationConfig::GetUnitPosition(const SceneObject& relative
 }
 
 Vec3 LinearInSquareAllocationConfig::GetUnitPosition(const SceneObject& relative, float normalizedPosInQueue) const {
-    const float x = SquareCoordinate(normalizedPosInQueue);
-    const float z = SquareCoordinate(std::fmod(normalizedPosInQueue + 0.25f, 1.f));
-    return relative.Position() + _sideLength / 2 * Vec3(x, 0, z);
+    return relative.Position() + _sideLength / 2 * VectorOps::To3(MathExt::GetPointOnUnitSquare(normalizedPosInQueue));
 }
 
 Vec3 InFrontOfPlayerAllocationConfig::GetUnitPosition(const SceneObject& relative, float) const {

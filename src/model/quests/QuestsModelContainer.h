@@ -8,7 +8,9 @@ namespace model {
 /// The saved history of the quests: every change appends a record, and the last record of a quest holds.
 class QuestsModelContainer final : public ProgressModel {
 public:
-    const std::vector<QuestDataModel>& GetModels() const { return _completedQuestsModels; }
+    const std::vector<QuestDataModel>& CompletedQuestsModels() const { return _completedQuestsModels; }
+    const std::vector<QuestDataModel>& GetModels() const { return CompletedQuestsModels(); }
+    /// Appends a record and writes at once.
     void SaveModel(const Quest& quest);
 
     Json Serialize() const override;

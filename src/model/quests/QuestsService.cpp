@@ -50,6 +50,8 @@ void QuestsService::GetReward(Quest& quest) {
     for (const UpgradeCondition& line : quest.Config().Reward) {
         _resources.Get(*line.Resource).Append(line.Amount, CountableChangerId::QuestReward, true);
     }
+    // The reward reaches the disk before the record that says it was collected.
+    _resources.SaveImmediate();
     SaveQuests(quest);
     OnAnyRewardCollected.Raise();
 }

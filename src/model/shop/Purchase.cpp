@@ -7,10 +7,8 @@ namespace model {
 
 namespace {
 
-constexpr int64_t TicksPerDay = 24 * 60 * 60 * Time::TicksPerSecond;
-
 int64_t DayOf(int64_t ticks) {
-    return ticks / TicksPerDay;
+    return ticks / Time::TicksPerDay;
 }
 
 int64_t TicksOf(double seconds) {
@@ -80,7 +78,8 @@ int64_t Purchase::EndOfInterval() const {
 
 double Purchase::TimeLeftToAvailableStatus() const {
     if (!_data.HasPurchaseLimit) return 0;
-    return SecondsUntil(_data.HasTimeBetweenPurchase ? EndOfInterval() : (DayOf(LastBuyingTime()) + 1) * TicksPerDay);
+    return SecondsUntil(_data.HasTimeBetweenPurchase ? EndOfInterval()
+                                                     : (DayOf(LastBuyingTime()) + 1) * Time::TicksPerDay);
 }
 
 int64_t Purchase::LastBuyingTime() const {

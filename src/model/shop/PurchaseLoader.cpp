@@ -38,6 +38,7 @@ PurchaseConfig ReadPurchase(const Json& json, const Json& sharedContents, std::s
                     "NeedToRestoreInNewSession", "Content"});
     PurchaseConfig config;
     config.ID = EnumFrom<PurchaseId>(json, json.Key());
+    json.Check(config.ID != PurchaseId::None, "None is not a purchase");
     config.UseIDAsAnalyticsKey = !json.Has("AnalyticsKey");
     config.AnalyticsKey = json.Get("AnalyticsKey", config.AnalyticsKey);
     config.Image = CheckedSprite(json, json.Get("Image", "shop/" + json.Key()));

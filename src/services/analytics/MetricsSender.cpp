@@ -11,7 +11,6 @@ namespace services {
 namespace {
 
 constexpr std::string_view metrics_send_key = "MetricsSender.metrics_send_key_";
-constexpr int64_t TicksPerDay = 24 * 60 * 60 * Time::TicksPerSecond;
 
 std::string Describe(std::string_view eventName, const MetricsParameters& parameters) {
     std::string text = fmt::format("EventType: {}\n", eventName);
@@ -63,7 +62,7 @@ void MetricsSender::ReportRevenue(const Revenue& revenue) {
 }
 
 int MetricsSender::PlayingDay() const {
-    return static_cast<int>(_timeSinceFirstPlay / TicksPerDay) + 1;
+    return static_cast<int>(_timeSinceFirstPlay / Time::TicksPerDay) + 1;
 }
 
 bool MetricsSender::Admit(std::string_view eventName, bool once) const {

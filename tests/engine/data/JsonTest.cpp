@@ -19,6 +19,8 @@ TEST(JsonTest, AMistakeNamesTheFileTheFieldAndTheReason) {
         {[&] { level.AllowOnly({"Ground", "Sky"}); }, "levels.json: Levels[0].Waves: unknown field"},
         {[] { Json::Parse("{\"a\":", "cut.json"); }, "cut.json: parse error at line 1"},
         {[] { Json::Parse(std::string(100'000, '['), "deep.json"); }, "deep.json: nested too deeply"},
+        {[] { Json::Parse(R"({"a": {"b": 1}, "b": 2, "a": 3})", "two.json"); },
+         "two.json: the field 'a' is there twice"},
     };
     for (const auto& [read, message] : cases) {
         EXPECT_THAT(read, testing::ThrowsMessage<JsonError>(testing::StartsWith(message)));

@@ -5,9 +5,10 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/scenes/SceneLoadService.h"
 #include "gameplay/run/EndGameHandler.h"
-#include "gameplay/run/LevelQuestsHandler.h"
+#include "gameplay/run/QuestTasks.h"
 #include "gameplay/run/plan/IBossArena.h"
 #include "model/levels/LevelsModelContainer.h"
+#include "model/quests/QuestsService.h"
 #include "support/RaceTest.h"
 
 namespace app {
@@ -222,7 +223,8 @@ TEST(QuestGoalTest, KillsAddUpOverTheListedKindsOnly) {
     const EntityConfig first, second, other;
     const GameMaster::DeathCount deaths[] = {{&first, 6}, {&other, 50}, {&second, 5}};
     const auto isAchieved = [&](float amount, std::vector<const EntityConfig*> enemies) {
-        return IsQuestAchieved({.Type = QuestType::Cleanup, .Amount = amount, .AvailableEnemies = enemies}, deaths, 0);
+        const QuestConfig goal{.Type = QuestType::Cleanup, .Amount = amount, .AvailableEnemies = enemies};
+        return EnemyKillingTask(deaths).CheckForComplete(Quest(goal, LevelId::Desert, false, false));
     };
     EXPECT_TRUE(isAchieved(11, {&first, &second}));
     EXPECT_FALSE(isAchieved(12, {&first, &second}));

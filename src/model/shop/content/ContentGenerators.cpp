@@ -10,7 +10,7 @@ void StaticGenerator::AddContentTo(ContentList& contentContainer) {
 
 void ProbabilisticGenerator::AddContentTo(ContentList& contentContainer) {
     std::vector<ProbabilisticItem> pool = ProbableItems;
-    for (int picks = ItemsAmount.Draw(); picks > 0 && !pool.empty(); --picks) {
+    for (int picks = Random::Range(ItemsAmountFrom, ItemsAmountTo); picks > 0 && !pool.empty(); --picks) {
         const ProbabilisticItem* pick = IEnumerableExtensions::GetByWeight(pool);
         pick->GenItem->AddContentTo(contentContainer);
         pool.erase(pool.begin() + (pick - pool.data()));

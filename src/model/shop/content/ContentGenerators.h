@@ -31,7 +31,9 @@ struct ProbabilisticItem {
 struct ProbabilisticGenerator final : ContentGeneratorBase {
     void AddContentTo(ContentList& contentContainer) override;
 
-    CountRange ItemsAmount{0, 0};
+    int ItemsAmountFrom = 0;
+    /// Excluded.
+    int ItemsAmountTo = 0;
     std::vector<ProbabilisticItem> ProbableItems;
 };
 

@@ -14,19 +14,23 @@ int ReadCount(const Json& json) {
     return count;
 }
 
+/// The upper end is excluded.
+using CountRange = std::pair<int, int>;
+
 /// A number or `[least, most]`; 1 when the member is absent.
 CountRange ReadRange(const Json& owner, std::string_view key) {
     const Json* json = owner.Find(key);
-    if (!json) return {};
-    if (!json->IsArray()) return {ReadCount(*json), ReadCount(*json)};
-    const CountRange range{ReadCount((*json)[0]), ReadCount((*json)[1])};
-    json->Check(json->Items().size() == 2 && range.Min <= range.Max, "expected [least, most]");
-    return range;
+    if (!json) return {1, 2};
+    if (!json->IsArray()) return {ReadCount(*json), ReadCount(*json) + 1};
+    const int least = ReadCount((*json)[0]);
+    const int most = ReadCount((*json)[1]);
+    json->Check(json->Items().size() == 2 && least <= most, "expected [least, most]");
+    return {least, most + 1};
 }
 
 CountRange ReadPicks(const Json& owner, size_t poolSize) {
     const CountRange picks = ReadRange(owner, "Picks");
-    owner.Check(std::cmp_less_equal(picks.Max, poolSize), "asks for more Picks than there is to pick from");
+    owner.Check(std::cmp_less_equal(picks.second - 1, poolSize), "asks for more Picks than there is to pick from");
     return picks;
 }
 
@@ -71,8 +75,8 @@ GenItemPtr ReadRandomResources(const Json& json) {
     json.AllowOnly({"RandomResources", "Picks", "Amount", "View", "Probability"});
     auto item = NewItem<ResourceProb, IRewardCountableView>(json);
     item->ResourcesForSampling = json.Get<std::vector<const CountableItemConfig*>>("RandomResources");
-    item->SamplingAmount = ReadPicks(json, item->ResourcesForSampling.size());
-    item->EachAmount = ReadRange(json, "Amount");
+    std::tie(item->SamplingAmountMin, item->SamplingAmountMax) = ReadPicks(json, item->ResourcesForSampling.size());
+    std::tie(item->EachAmountMin, item->EachAmountMax) = ReadRange(json, "Amount");
     return item;
 }
 
@@ -82,7 +86,8 @@ GenItemPtr ReadEquipment(const Json& json) {
     item->Config = json.Get<const EquipmentConfig*>("Equipment");
     item->Rarity = json.Get("Rarity", RarityTypeId::Common);
     item->Level = json.Get("Level", 0);
-    json.Check(item->Level >= 0 && item->Level <= item->Config->Levels.MaxLevel, "the item has no such Level");
+    json.Check(item->Level >= 0 && item->Level <= item->Config->MaxLevelAt(item->Rarity),
+               "an item of this Rarity has no such Level");
     if (json.Has("Amount")) item->Amount = ReadCount(json["Amount"]);
     return item;
 }
@@ -91,8 +96,8 @@ GenItemPtr ReadRandomEquipment(const Json& json) {
     json.AllowOnly({"RandomEquipment", "Picks", "Amount", "Rarities", "View", "Probability"});
     auto item = NewItem<EquipmentProb, IRewardEquipmentView>(json);
     item->EquipForSampling = ReadEquipmentPool(json["RandomEquipment"]);
-    item->SamplingAmount = ReadPicks(json, item->EquipForSampling.size());
-    item->EachAmount = ReadRange(json, "Amount");
+    std::tie(item->SamplingAmountMin, item->SamplingAmountMax) = ReadPicks(json, item->EquipForSampling.size());
+    std::tie(item->EachAmountMin, item->EachAmountMax) = ReadRange(json, "Amount");
     if (const Json* rarities = json.Find("Rarities")) {
         for (const Json& weight : rarities->Members()) {
             item->Rarities.push_back({EnumFrom<RarityTypeId>(weight, weight.Key()), weight.As<uint32_t>()});
@@ -121,7 +126,7 @@ ProbabilisticGenerator ReadProbabilistic(const Json& json) {
     for (const Json& item : json["ProbableItems"].Items()) {
         generator.ProbableItems.push_back({ReadItem(item), item.Get<uint32_t>("Probability")});
     }
-    generator.ItemsAmount = ReadPicks(json, generator.ProbableItems.size());
+    std::tie(generator.ItemsAmountFrom, generator.ItemsAmountTo) = ReadPicks(json, generator.ProbableItems.size());
     return generator;
 }
 
@@ -131,8 +136,9 @@ std::shared_ptr<ContentGeneratorBase> ReadLevelReward(const Json& json) {
     generator->RewardForKills.UiViewTemplate = json.Get("View", Template(IRewardCountableView::DefaultTemplate));
     for (const Json& reward : json["RewardForKills"].Items()) {
         reward.AllowOnly({"KillForResource", "Picks", "Resources"});
+        const auto [least, end] = ReadRange(reward, "Picks");
         generator->RewardForKills.Rewards.push_back(
-            {ReadCount(reward["KillForResource"]), ReadRange(reward, "Picks"), ReadLines(reward["Resources"])});
+            {ReadCount(reward["KillForResource"]), least, end - 1, ReadLines(reward["Resources"])});
     }
     if (json.Has("StaticItems")) generator->StaticItems = ReadStatic(json["StaticItems"]);
     if (json.Has("ProbableItems")) generator->ProbableItems = ReadProbabilistic(json);

@@ -17,10 +17,6 @@ T TakeRandom(std::vector<T>& pool) {
 
 }  // namespace
 
-int CountRange::Draw() const {
-    return Random::Range(Min, Max + 1);
-}
-
 void ResourceStatic::AddContentTo(ContentList& contentContainer) const {
     contentContainer.push_back(std::make_shared<ResourceContent>(*Line.Resource, Line.Amount, UiViewTemplate));
 }
@@ -44,8 +40,8 @@ std::string EquipmentStatic::ToString() const {
 }
 
 void ResourceProb::AddContentTo(ContentList& contentContainer) const {
-    const int picks = SamplingAmount.Draw();
-    const int amount = EachAmount.Draw();
+    const int picks = Random::Range(SamplingAmountMin, SamplingAmountMax);
+    const int amount = Random::Range(EachAmountMin, EachAmountMax);
     auto pool = ResourcesForSampling;
     for (int i = 0; i < picks; ++i) {
         contentContainer.push_back(std::make_shared<ResourceContent>(*TakeRandom(pool), amount, UiViewTemplate));
@@ -53,13 +49,13 @@ void ResourceProb::AddContentTo(ContentList& contentContainer) const {
 }
 
 void EquipmentProb::AddContentTo(ContentList& contentContainer) const {
-    const int picks = SamplingAmount.Draw();
-    const int amount = EachAmount.Draw();
+    const int picks = Random::Range(SamplingAmountMin, SamplingAmountMax);
+    const int amount = Random::Range(EachAmountMin, EachAmountMax);
     auto pool = EquipForSampling;
     for (int i = 0; i < picks; ++i) {
         const EquipmentConfig& config = *TakeRandom(pool);
         const RarityProbability* drawn = IEnumerableExtensions::GetByWeight(Rarities);
-        const RarityTypeId rarity = drawn ? drawn->RarityTypeId : RarityTypeId::Common;
+        const RarityTypeId rarity = drawn ? drawn->Type : RarityTypeId::Common;
         contentContainer.push_back(std::make_shared<EquipmentContent>(config, rarity, 0, amount, UiViewTemplate));
     }
 }
@@ -67,7 +63,7 @@ void EquipmentProb::AddContentTo(ContentList& contentContainer) const {
 void ResourceProbForKills::AddContentTo(ContentList& contentContainer) const {
     for (const ObligatoryRewardForKills& reward : Rewards) {
         const int times = reward.KillForResource == 0 ? 0 : _allKills / reward.KillForResource;
-        for (int picks = reward.SamplingAmount.Draw(); picks > 0; --picks) {
+        for (int picks = Random::Range(reward.SamplingAmountMin, reward.SamplingAmountMax + 1); picks > 0; --picks) {
             const auto& [resource, amount] = IEnumerableExtensions::GetRandom(reward.StaticResources);
             contentContainer.push_back(std::make_shared<ResourceContent>(*resource, times * amount, UiViewTemplate));
         }

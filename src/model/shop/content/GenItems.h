@@ -4,14 +4,6 @@
 
 namespace model {
 
-/// A whole number that is drawn at random; both ends are included.
-struct CountRange {
-    int Min = 1;
-    int Max = 1;
-
-    int Draw() const;
-};
-
 /// A fixed amount of one resource.
 struct StaticResources {
     const CountableItemConfig* Resource = nullptr;
@@ -61,26 +53,40 @@ struct ResourceProb final : GenItemBase {
     void AddContentTo(ContentList& contentContainer) const override;
 
     std::vector<const CountableItemConfig*> ResourcesForSampling;
-    CountRange SamplingAmount;
-    CountRange EachAmount;
+    // Both upper ends are excluded.
+    int SamplingAmountMin = 0;
+    int SamplingAmountMax = 0;
+    int EachAmountMin = 1;
+    int EachAmountMax = 1;
 };
 
 /// Some different kinds of item out of a pool, each with a rarity drawn by weight.
 struct EquipmentProb final : GenItemBase {
-    using RarityProbability = ChestEquipmentWeight;
+    /// A rarity's chance.
+    struct RarityProbability {
+        RarityTypeId Type = RarityTypeId::Common;
+        uint32_t Weight = 0;
+
+        uint32_t GetWeight() const { return Weight; }
+    };
 
     void AddContentTo(ContentList& contentContainer) const override;
 
     std::vector<const EquipmentConfig*> EquipForSampling;
-    CountRange SamplingAmount;
     std::vector<RarityProbability> Rarities;
-    CountRange EachAmount;
+    // Both upper ends are excluded.
+    int SamplingAmountMin = 0;
+    int SamplingAmountMax = 0;
+    int EachAmountMin = 1;
+    int EachAmountMax = 1;
 };
 
 /// Lines picked from a pool, each paid once for every so many kills.
 struct ObligatoryRewardForKills {
     int KillForResource = 0;
-    CountRange SamplingAmount;
+    int SamplingAmountMin = 0;
+    /// Included, unlike the upper ends of the other items.
+    int SamplingAmountMax = 0;
     std::vector<model::StaticResources> StaticResources;
 };
 

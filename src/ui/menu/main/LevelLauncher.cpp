@@ -1,6 +1,7 @@
 #include "ui/menu/main/LevelLauncher.h"
 
 #include "engine/di/Container.h"
+#include "engine/tween/Tween.h"
 #include "foundation/text/TextUtils.h"
 #include "kit/data/IDataService.h"
 
@@ -42,6 +43,8 @@ void LevelLauncher::StartLevel() {
         return;
     }
     _settings.Button->SetInteractable(false);
+    SceneObject& button = _settings.Button->Object();
+    Sequence(&button).Append(Tweens::Scale(button, 0.9f, 0.05f)).Append(Tweens::Scale(button, 1, 0.05f));
     Launched.Raise();
     _sceneLoadService->LoadScene(EnumName(level.Config->SceneId), level);
 }
