@@ -27,6 +27,7 @@
 #include "services/local/LocalAnalytics.h"
 #include "services/local/SandboxBilling.h"
 #include "ui/startup/LoadingCurtain.h"
+#include "ui/tutorial/TutorController.h"
 #include "ui/widgets/counters/FlyingRewards.h"
 
 namespace app {
@@ -119,6 +120,11 @@ void QuestsInstaller(Container& container) {
     container.Construct<QuestsService, IDataService, CountService, LevelConfigContainer>();
 }
 
+void TutorInstaller(Container& container) {
+    container.Bind<TutorController>(
+        [](Container& owner) { return std::make_unique<TutorController>(TutorConfig::Load(), owner); });
+}
+
 Installer SceneObjectPoolInstaller(bool isGlobal) {
     return [isGlobal](Container& container) {
         container.BindInstance<ISceneObjectPool>(container.Own(std::make_unique<SceneObjectPool>(container, isGlobal)));
@@ -145,7 +151,7 @@ void RaceSceneInstaller(Container& container) {
 }  // namespace
 
 std::vector<Installer> ApplicationInstallers() {
-    return {ServicesInstaller, EquipmentInstaller, QuestsInstaller, SceneObjectPoolInstaller(true)};
+    return {ServicesInstaller, EquipmentInstaller, QuestsInstaller, TutorInstaller, SceneObjectPoolInstaller(true)};
 }
 
 std::vector<Installer> MainMenuInstallers() {

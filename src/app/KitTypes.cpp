@@ -11,19 +11,17 @@
 #include "services/gamestate/GameStateModel.h"
 #include "services/local/FileRemoteConfigClient.h"
 #include "services/local/PlaceholderAdsProvider.h"
+#include "ui/tutorial/TutorDataModel.h"
 
 namespace app {
 namespace {
 
 std::vector<ProgressModelType> SavedModels() {
     return {
-        ProgressModelType::Of<TimerModel>(),
-        ProgressModelType::Of<QuestsModelContainer>(),
-        ProgressModelType::Of<PurchaseModelsContainer>(),
-        ProgressModelType::Of<LevelsModelContainer>(),
-        ProgressModelType::Of<GameStateModel>(),
-        ProgressModelType::Of<EquipmentModelContainer>(),
-        ProgressModelType::Of<CountServiceModel>(),
+        ProgressModelType::Of<TutorDataModel>(),          ProgressModelType::Of<TimerModel>(),
+        ProgressModelType::Of<QuestsModelContainer>(),    ProgressModelType::Of<PurchaseModelsContainer>(),
+        ProgressModelType::Of<LevelsModelContainer>(),    ProgressModelType::Of<GameStateModel>(),
+        ProgressModelType::Of<EquipmentModelContainer>(), ProgressModelType::Of<CountServiceModel>(),
     };
 }
 

@@ -13,6 +13,7 @@
 #include "content/run/PickUps.h"
 #include "content/startup/StartupTemplates.h"
 #include "content/store/StoreTemplates.h"
+#include "content/tutorial/TutorialTemplates.h"
 #include "content/widgets/ItemCards.h"
 #include "content/world/Locations.h"
 
@@ -38,6 +39,7 @@ void DefineTemplates() {
     DefineStoreTemplates();
     DefineRewardTemplates();
     DefineEquipmentTemplates();
+    DefineTutorialTemplates();
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@ namespace app {
 
 void GameTest::Launch() {
     StartGame();
+    if (SkipsTutorial) Do("skip-tutorial");
 }
 
 void GameTest::Relaunch(double secondsLater) {

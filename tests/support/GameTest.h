@@ -33,6 +33,9 @@ protected:
     }
     static Container& SceneContainer();
 
+    /// Whether the game is launched for a player who has finished the tutorial.
+    bool SkipsTutorial = true;
+
 private:
     std::optional<playtest::Driver> _driver;
 };

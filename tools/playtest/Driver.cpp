@@ -15,6 +15,7 @@
 #include "playtest/Arguments.h"
 #include "playtest/Look.h"
 #include "playtest/LookAtRun.h"
+#include "playtest/Tutorial.h"
 
 namespace playtest {
 
@@ -71,6 +72,9 @@ void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) 
         reply.Set("until", EnumName(_autoplayer.Play(arguments.Last(arguments.Seconds()))));
     } else if (command == "race") {
         StartRace(arguments.Last(arguments.Word()));
+    } else if (command == "skip-tutorial") {
+        arguments.End();
+        SkipTutorial();
     } else if (command == "grant") {
         GrantLevel(arguments.Last(arguments.Word()));
     } else if (command == "console") {
@@ -137,6 +141,7 @@ void Driver::StartRace(const std::string& levelName) {
     const Level level(Resources::Get<LevelConfig>(levelName));
     Container& services = World::Get<Scenes>().ApplicationContainer();
     if (services.Resolve<IDialogService>().HasActiveDialog()) throw std::runtime_error("a dialog is open");
+    SkipTutorial();
     services.Resolve<PauseService>().Continue();
     services.Resolve<SceneLoadService>().LoadScene(EnumName(level.Config->SceneId), level, false);
     Step();

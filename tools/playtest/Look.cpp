@@ -12,6 +12,7 @@
 #include "model/equipment/EquipmentService.h"
 #include "model/levels/LevelsModelContainer.h"
 #include "playtest/LookAtRun.h"
+#include "playtest/Tutorial.h"
 
 namespace playtest {
 
@@ -82,6 +83,7 @@ void DescribeGame(Json& reply) {
     reply.Set("counters", DescribeCounters(container.Resolve<CountService>()));
     reply.Set("equipment", DescribeEquipment(container.Resolve<EquipmentService>()));
     reply.Set("unlocked", DescribeUnlocked(container.Resolve<IDataService>()));
+    DescribeTutorial(reply);
     reply.Set("run", DescribeRun());
 }
 

@@ -14,6 +14,7 @@
 #include "model/counters/CountService.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/levels/LevelsModelContainer.h"
+#include "ui/tutorial/TutorController.h"
 
 namespace app {
 
@@ -205,6 +206,13 @@ void CheatsController::AddInfoCommands() {
 
 void CheatsController::AddCommonCommands() {
     Console& console = Console::Get();
+    console.Register<TutorSequenceId, bool>(
+        this, {"TutorSeqCmpl", CommonGroup, "Устанавливает статус последовательностии тутора", {"id", "isCompleted"}},
+        [this](TutorSequenceId id, bool isCompleted) {
+            auto& tutor = _services.Resolve<TutorController>();
+            if (!tutor.IsActive() || id == TutorSequenceId::None) throw ConsoleRefusal("there is no such sequence");
+            tutor.ForceSetSequenceCompleting(id, isCompleted);
+        });
     console.Register<HapticPattern>(this, {"PlayVibration", CommonGroup, "Воспроизводит вибрацию", {"type"}},
                                     [this](HapticPattern type) {
                                         const auto& vibrations = _services.Resolve<VibrationsUtility>();

@@ -3,6 +3,7 @@
 #include "engine/data/Resources.h"
 #include "ui/equipment/page/EquipmentPageController.h"
 #include "ui/equipment/stats/StatsPanel.h"
+#include "ui/tutorial/overlay/TutorMarkers.h"
 #include "ui/widgets/effects/ButtonScaleEffect.h"
 
 namespace content {
@@ -69,6 +70,8 @@ HighlightedEquipmentItemView& AddPopUp(UiParent page) {
         AddButton(popUp, "equipment/info", Place::Top(ButtonSize, {0, 13}), ButtonColor::Blue, "Equipment_btn_Info");
     Button& action = AddButton(popUp, "equipment/apply", Place::Bottom(ButtonSize, {0, 15}), ButtonColor::Green,
                                HighlightedEquipmentItemView::ApplyEquipmentLocTerm);
+    info.Object().Add<UiTutorTarget>(UiTutorTargetType::MenuEquipmentHighlightedUpgrade);
+    action.Object().Add<UiTutorTarget>(UiTutorTargetType::MenuEquipmentHighlightedApply);
     const EquipmentCard card = AddEquipmentCard(AddNode(popUp, "Item", Place::Center(Vec2(Side), {0, 3})), Side);
     return popUp.Add<HighlightedEquipmentItemView>({popUp.Add<CanvasGroup>(), action, info, LabelOf(action), card});
 }

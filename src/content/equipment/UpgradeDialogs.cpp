@@ -4,6 +4,7 @@
 #include "ui/equipment/dialogs/EquipmentAbilityInfoItem.h"
 #include "ui/equipment/dialogs/EquipmentInfoDialog.h"
 #include "ui/equipment/dialogs/GarageDialog.h"
+#include "ui/tutorial/overlay/TutorMarkers.h"
 
 namespace content {
 
@@ -84,6 +85,7 @@ void BuildInfoDialog(SceneObject& root) {
     ScrollView& lines = AddScrollList(well, Place::Fill({4, 8, 4, 4}), 8, Insets::All(10));
 
     const UpgradeDialog::Settings offer = AddOffer(frame.Body, frame.Close, frame.Title, levelBar);
+    offer.UpgradeButton->Object().Add<UiTutorTarget>(UiTutorTargetType::EquipmentInfoUpgradeBtn);
     auto& dialog = root.Add<EquipmentInfoDialog>({.Upgrade = offer,
                                                   .ItemView = card,
                                                   .RarityText = rarity,

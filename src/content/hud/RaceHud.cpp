@@ -5,12 +5,19 @@
 #include "ui/hud/LevelTimeLine.h"
 #include "ui/hud/PauseButtonHandler.h"
 #include "ui/hud/TimerCounter.h"
+#include "ui/tutorial/overlay/TutorMarkers.h"
 
 namespace content {
 
 namespace {
 
 constexpr const char* BossMarkerTemplate = "Hud/BossMarker";
+
+void AddStick(SceneObject& group) {
+    AddJoystick(group, Place::Fill());
+    // The tutorial's hand moves over the stick's resting place.
+    AddNode(group, "Hint", Place::Bottom({}, {0, 220})).Object().Add<TutorSpawnPosition>(PositionId::HudAfterBlackout);
+}
 
 void AddExperienceBar(SceneObject& group) {
     constexpr float Length = 632;
@@ -64,7 +71,7 @@ void BuildRaceHud(SceneObject& root) {
     };
 
     // The stick takes the whole screen, so it lies under everything else.
-    AddJoystick(addGroup(HudItemType::Joystick, Place::Fill()), Place::Fill());
+    AddStick(addGroup(HudItemType::Joystick, Place::Fill()));
     AddExperienceBar(addGroup(HudItemType::ExperienceBar));
     AddClock(addGroup(HudItemType::Timer));
     AddCounter(addGroup(HudItemType::MoneyCounter), CountableItemId::Money, 58);

@@ -6,6 +6,7 @@
 #include "ui/menu/main/LevelLauncher.h"
 #include "ui/menu/main/LevelMenuTimeLine.h"
 #include "ui/menu/main/MainScreenPageController.h"
+#include "ui/tutorial/overlay/TutorMarkers.h"
 #include "ui/widgets/effects/Reaction.h"
 
 namespace content {
@@ -69,6 +70,7 @@ void AddStartButton(UiParent stage, const Placement& place, LevelPicker& picker)
     SceneObject& holder = AddNode(stage, "Start", place).Object();
     SceneObject& face = AddImage(holder, Place::Fill(), ButtonSprite(ButtonColor::Yellow)).Object();
     auto& button = face.Add<Button>({.Name = "main/start"});
+    face.Add<UiTutorTarget>(UiTutorTargetType::MenuStartRaceBtn);
     AddShine(button);
     AddLabel(face, Place::TopBand(72, 8, 20), "Menu_Start", Styles::Sized(60));
     const IconValue price = AddIconValue(face, Place::BottomBand(48, 22), {}, 32);

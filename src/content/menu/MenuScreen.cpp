@@ -9,6 +9,7 @@
 #include "ui/menu/account/UIExperienceBar.h"
 #include "ui/menu/badges/NotificationSources.h"
 #include "ui/rewards/LevelRewardsLauncher.h"
+#include "ui/tutorial/overlay/TutorMarkers.h"
 #include "ui/widgets/effects/ButtonScaleEffect.h"
 #include "ui/widgets/effects/ButtonSound.h"
 #include "ui/widgets/effects/Reaction.h"
@@ -84,9 +85,13 @@ NavigationBarController& AddNavigationBar(UiParent safeArea) {
     AddImage(bar, Place::Fill({-Overhang, -Overhang, -Overhang, 14}), {}, Palette::Ink).SetRaycastTarget(true);
     SceneObject& tabs = AddNode(bar, "Tabs").Object();
     tabs.Add<LinearLayout>({.StretchAcross = true});
-    return bar.Add<NavigationBarController>({{AddTab(tabs, MainMenuWindowType::PremShop, "nav/shop", "Shop"),
-                                              AddTab(tabs, MainMenuWindowType::Equipment, "nav/equipment", "Equipment"),
-                                              AddTab(tabs, MainMenuWindowType::Main, "nav/main", "Main")}});
+    const Ref<MainMenuNavigationButton> shop = AddTab(tabs, MainMenuWindowType::PremShop, "nav/shop", "Shop");
+    const Ref<MainMenuNavigationButton> equipment =
+        AddTab(tabs, MainMenuWindowType::Equipment, "nav/equipment", "Equipment");
+    const Ref<MainMenuNavigationButton> main = AddTab(tabs, MainMenuWindowType::Main, "nav/main", "Main");
+    equipment->Object().Add<UiTutorTarget>(UiTutorTargetType::MenuPageEquipment);
+    main->Object().Add<UiTutorTarget>(UiTutorTargetType::MenuPageMain);
+    return bar.Add<NavigationBarController>({{shop, equipment, main}});
 }
 
 void BuildMenu(SceneObject& root) {

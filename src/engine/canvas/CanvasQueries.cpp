@@ -41,6 +41,12 @@ std::vector<ReachableButton> ReachableButtons() {
     return buttons;
 }
 
+bool IsReachable(const Control& control) {
+    const std::vector<Element> elements = World::Get<CanvasSystem>().Elements();
+    const auto element = std::ranges::find(elements, &control, &Element::Input);
+    return element != elements.end() && ReachablePoint(*element, elements);
+}
+
 std::vector<ShownText> ShownTexts() {
     std::vector<ShownText> texts;
     for (const Element& element : World::Get<CanvasSystem>().Elements()) {

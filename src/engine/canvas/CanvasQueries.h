@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Control;
+
 struct ReachableButton {
     std::string Name;
     /// A point where a tap presses it, in pixels from the bottom left.
@@ -23,6 +25,9 @@ struct ShownText {
 /// The named controls that a tap would reach now, from the back to the front.
 /// A name without a slash is put behind that of the object directly under the canvas, such as a dialog's root.
 std::vector<ReachableButton> ReachableButtons();
+
+/// Whether a tap somewhere would press the control now.
+bool IsReachable(const Control& control);
 
 /// The texts on the screen now, from the back to the front.
 std::vector<ShownText> ShownTexts();

@@ -10,14 +10,17 @@
 #include "model/levels/LevelController.h"
 #include "model/levels/LevelsModelContainer.h"
 #include "model/recovery/TimerModel.h"
+#include "ui/tutorial/TutorController.h"
 
 namespace ui {
 
 void LoadSceneController::Inject(Container& container) {
     _sceneLoadService = &container.Resolve<SceneLoadService>();
+    _tutor = &container.Resolve<TutorController>();
+    _levels = &container.Resolve<LevelController>();
     const auto& models = container.Resolve<IDataService>().Models();
     auto& records = models.Resolve<LevelsModelContainer>();
-    records.UpdateLevelsModel(container.Resolve<LevelController>().LevelIds());
+    records.UpdateLevelsModel(_levels->LevelIds());
 
     // Only a new installation, or one whose records were lost, has the first level locked.
     if (records.IsLevelUnlocked(LevelId::Desert)) return;
@@ -43,7 +46,12 @@ Task LoadSceneController::ImitateLoading() {
 }
 
 void LoadSceneController::LoadScene() {
-    _sceneLoadService->LoadScene(_settings.MenuSceneName, {}, false);
+    if (_tutor->IsActive() && !_tutor->GetSequence(TutorSequenceId::HelperControls).IsSequenceCompleted()) {
+        const Level& level = _levels->Get(LevelId::Desert);
+        _sceneLoadService->LoadScene(EnumName(level.Config->SceneId), level, false);
+    } else {
+        _sceneLoadService->LoadScene(_settings.MenuSceneName, {}, false);
+    }
 }
 
 }  // namespace ui

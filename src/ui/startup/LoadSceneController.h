@@ -8,7 +8,13 @@ namespace foundation {
 class SceneLoadService;
 }
 
+namespace model {
+class LevelController;
+}
+
 namespace ui {
+
+class TutorController;
 
 /// Runs the loading scene: prepares the level records and a first launch, asks for consent, and goes on to the game.
 class LoadSceneController final : public Component {
@@ -32,6 +38,8 @@ private:
 
     Settings _settings;
     SceneLoadService* _sceneLoadService = nullptr;
+    TutorController* _tutor = nullptr;
+    const LevelController* _levels = nullptr;
     std::optional<GdprService> _gdprService;
 };
 

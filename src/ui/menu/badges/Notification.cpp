@@ -6,10 +6,12 @@
 namespace ui {
 
 void Notification::Inject(Container& container) {
-    _tutor = container.TryResolve<ITutorProgress>();
+    _tutorController = container.Resolve<TutorController>();
+    _tutorController->SequenceCompleted.Subscribe(this, [this] { SetVisibility(_isDue); });
 }
 
 void Notification::SetVisibility(bool isVisible) {
+    _isDue = isVisible;
     _isVisible = isVisible && CanBeVisible();
     _animationSequence.Kill();
     _sign->SetLocalRotation(NoRotation);

@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "ui/tutorial/ITutorProgress.h"
+#include "ui/tutorial/TutorController.h"
 
 namespace ui {
 
@@ -19,7 +19,7 @@ public:
     Event<> VisibilityChanged;
 
     bool IsVisible() const { return _isVisible; }
-    bool CanBeVisible() const { return IsTutorialOver(_tutor); }
+    bool CanBeVisible() const { return _tutorController->AllTutorsCompleted(); }
     void SetVisibility(bool isVisible);
 
 private:
@@ -27,8 +27,10 @@ private:
     Tween Wobble();
 
     Ref<SceneObject> _sign;
-    Ref<ITutorProgress> _tutor;
+    Ref<TutorController> _tutorController;
     Tween _animationSequence;
+    /// What was last asked for, which the tutorial may be holding back.
+    bool _isDue = false;
     bool _isVisible = false;
 };
 

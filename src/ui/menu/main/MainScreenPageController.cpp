@@ -7,7 +7,7 @@ namespace ui {
 
 void MainScreenPageController::Inject(Container& container) {
     _dialogs = container.Resolve<IDialogService>();
-    _tutor = container.TryResolve<ITutorProgress>();
+    _tutorController = container.Resolve<TutorController>();
 }
 
 void MainScreenPageController::OpenTasksDialog() {

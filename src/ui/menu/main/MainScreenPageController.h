@@ -2,7 +2,7 @@
 
 #include "kit/dialog/IDialogService.h"
 #include "ui/menu/main/LevelPicker.h"
-#include "ui/tutorial/ITutorProgress.h"
+#include "ui/tutorial/TutorController.h"
 
 namespace ui {
 
@@ -17,7 +17,7 @@ public:
 
     void OpenTasksDialog();
     void OpenSettingsDialog();
-    void SwitchQuestsChestActivity() { _settings.QuestsChest->SetActive(IsTutorialOver(_tutor)); }
+    void SwitchQuestsChestActivity() { _settings.QuestsChest->SetActive(_tutorController->AllTutorsCompleted()); }
 
 private:
     void Inject(Container& container) override;
@@ -25,7 +25,7 @@ private:
 
     Settings _settings;
     Ref<IDialogService> _dialogs;
-    Ref<ITutorProgress> _tutor;
+    Ref<TutorController> _tutorController;
 };
 
 }  // namespace ui

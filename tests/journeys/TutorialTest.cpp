@@ -1,0 +1,280 @@
+#include "engine/canvas/CanvasQueries.h"
+#include "engine/data/Files.h"
+#include "engine/localization/Localization.h"
+#include "engine/platform/Screen.h"
+#include "foundation/scenes/SceneLoadService.h"
+#include "gameplay/run/plan/GameMaster.h"
+#include "support/RaceTest.h"
+#include "ui/menu/badges/Notification.h"
+#include "ui/tutorial/TutorMenu.h"
+#include "ui/tutorial/overlay/TutorViewController.h"
+
+namespace app {
+namespace {
+
+using enum TutorStepId;
+
+constexpr std::array Steps{HelperControlsStep1,
+                           EquipmentIntroduction_OpenEquipPage,
+                           EquipmentIntroduction_TapEquip,
+                           EquipmentIntroduction_ClickApply,
+                           EquipmentIntroduction_OpenStartRacePage,
+                           EquipmentIntroduction_StartRace,
+                           EquipmentUpgrade_OpenEquipmentPage,
+                           EquipmentUpgrade_ClickEquipment,
+                           EquipmentUpgrade_ClickInfoBtn,
+                           EquipmentUpgrade_ClickUpgradeBtn};
+
+class TutorialTest : public RaceTest {
+protected:
+    TutorialTest() { SkipsTutorial = false; }
+
+    TutorController& Tutor() const { return Resolve<TutorController>(); }
+    MainMenuSceneRoot& MenuRoot() const {
+        return *Ref(Resolve<SceneLoadService>().TryGetSceneRoot<MainMenuSceneRoot>());
+    }
+    bool IsIn(std::string_view scene) { return Look().Get<std::string>("scene") == scene; }
+
+    /// Waits for the step and for its speech.
+    void Await(TutorStepId step) {
+        if (!RunUntil([&] { return Tutor().DisplayedStep() == step; })) {
+            throw std::runtime_error(EnumName(step) + " did not come");
+        }
+        RunFor(2);
+    }
+
+    void Drive() {
+        const glm::ivec2 thumb = Screen::Get().Size() * Vec2(0.5f, 0.83f);
+        Do(fmt::format("drag {0} {1} {0} {2} 0.3", thumb.x, thumb.y, thumb.y - 100));
+    }
+
+    void LeaveRun() {
+        Tap("hud/pause");
+        Tap("PauseDialog/exit");
+        Tap("ExitDialog/exit");
+    }
+
+    /// Does what the step on display asks, and what it takes for the next one to come.
+    void Obey(TutorStepId step) {
+        if (step == HelperControlsStep1) {
+            Drive();
+            return LeaveRun();
+        }
+        const Json hand = Look()["hand"];
+        Do(fmt::format("tap {} {}", hand.Get<int>("x"), hand.Get<int>("y")));
+        if (step != EquipmentIntroduction_StartRace) return;
+        Do("console Append Money 1000");
+        Do("console Append WeaponBlueprints 10");
+        LeaveRun();
+    }
+
+    void PlayUpTo(TutorStepId last) {
+        Tap("consent/accept");
+        PlayFrom(HelperControlsStep1, last);
+    }
+
+    /// Leaves `last` on display; None plays to the end.
+    void PlayFrom(TutorStepId first, TutorStepId last = None) {
+        for (const TutorStepId step : Steps) {
+            if (step < first) continue;
+            Await(step);
+            if (step == last) return;
+            Obey(step);
+        }
+    }
+
+    void ExpectFreeMenu() {
+        ASSERT_TRUE(RunUntil([this] { return !Tutor().DisplayedStep(); }, 3));
+        RunFor(1);
+        if (CanTap("EquipmentInfoDialog/close")) Tap("EquipmentInfoDialog/close");
+        Tap("nav/equipment");
+        EXPECT_TRUE(MenuRoot().SwipeLayout().IsSwipesEnabled());
+        EXPECT_TRUE(MenuRoot().Object().GetInChildren<RecyclingList>()->Scroll().IsEnabled());
+        const HighlightedEquipmentItemView& popUp = TutorMenu(MenuRoot()).PopUp();
+        EXPECT_TRUE(popUp.CanHide && popUp.IsActionBtnInteractable() && popUp.IsInfoBtnInteractable());
+        EXPECT_FALSE(popUp.IsShown());
+    }
+
+    void ExpectEachEventSentOnce() {
+        const std::string events = ReadFile(DataDir() / "analytics.jsonl").value_or("");
+        for (const char* name :
+             {"tutor_equip_start", "tutor_equip_complete", "tutor_upgrade_start", "tutor_upgrade_complete"}) {
+            EXPECT_NE(events.find(name), std::string::npos) << name;
+            EXPECT_EQ(events.find(name), events.rfind(name)) << name;
+        }
+    }
+
+    bool IsAnyBadgeShown() const {
+        return std::ranges::any_of(MenuRoot().Object().GetAllInChildren<Notification>(), &Notification::IsVisible);
+    }
+};
+
+class TutorialOnScreenTest : public TutorialTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(TutorialOnScreenTest, TheHandLeadsANewPlayerThroughEveryStep) {
+    Screen::Get().Resize(GetParam());
+    Tap("consent/accept");
+    for (const TutorStepId step : Steps) {
+        SCOPED_TRACE(EnumName(step));
+        Await(step);
+        for (const std::string& language : Localization::Get().Languages()) {
+            Localization::Get().SetLanguage(language);
+            RunFor(1.5);
+            const std::vector texts = ShownTexts();
+            const auto speech =
+                std::ranges::find(texts, Localization::Get().Translate(EnumName(step)), &ShownText::Content);
+            EXPECT_TRUE(speech != texts.end() && speech->Fits && speech->Translated) << language;
+        }
+        if (step != HelperControlsStep1) {
+            EXPECT_EQ(ReachableButtons().size(), 1u) << Look()["buttons"].Dump();
+            EXPECT_FALSE(IsAnyBadgeShown());
+        }
+        Obey(step);
+    }
+    EXPECT_TRUE(Tutor().AllTutorsCompleted());
+    EXPECT_EQ(Resolve<EquipmentService>().FindActive(EquipmentType::Weapon)->Level(), 1);
+    ExpectFreeMenu();
+    EXPECT_TRUE(IsAnyBadgeShown());
+    Tap("nav/main");
+    EXPECT_TRUE(RunUntil([this] { return CanTap("main/quests"); }));
+    ExpectEachEventSentOnce();
+
+    Relaunch();
+    Tap("nav/shop");
+    EXPECT_TRUE(Look()["tutorial"].IsNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TutorialOnScreenTest,
+                         testing::Values(Vec2(720, 1280), Vec2(1080, 2400), Vec2(1536, 2048)));
+
+class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<TutorStepId> {};
+
+TEST_P(TutorialRestartTest, AnUnfinishedSequenceStartsOverAndCanBeFinished) {
+    const TutorStepId step = GetParam();
+    PlayUpTo(step);
+    Relaunch();
+    if (step <= EquipmentIntroduction_ClickApply) {
+        PlayFrom(std::min(step, EquipmentIntroduction_OpenEquipPage));
+    } else {
+        if (step <= EquipmentIntroduction_StartRace) {
+            ASSERT_TRUE(RunUntil([this] { return CanTap("main/start"); }));
+            EXPECT_FALSE(CanTap("main/quests"));
+            Do("console Append Money 1000");
+            Do("console Append WeaponBlueprints 10");
+        }
+        PlayFrom(EquipmentUpgrade_OpenEquipmentPage);
+    }
+    EXPECT_TRUE(Tutor().AllTutorsCompleted());
+    ExpectEachEventSentOnce();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialRestartTest, testing::ValuesIn(Steps),
+                         [](const auto& info) { return EnumName(info.param); });
+
+struct Mishap {
+    TutorStepId Step;
+    const char* ConsoleLine;
+};
+
+class TutorialMishapTest : public TutorialTest, public testing::WithParamInterface<Mishap> {};
+
+TEST_P(TutorialMishapTest, AStepThatCannotBeDoneLetsGoUntilTheNextLaunch) {
+    const auto [step, line] = GetParam();
+    PlayUpTo(step);
+    if (line) {
+        Do(fmt::format("console {}", line));
+    } else {
+        Resolve<SceneLoadService>().LoadScene("MainMenu");
+    }
+    ExpectFreeMenu();
+
+    Do("console Append Money 1000");
+    RunFor(1);
+    EXPECT_FALSE(Tutor().DisplayedStep());
+    Relaunch();
+    Await(step < EquipmentUpgrade_OpenEquipmentPage ? EquipmentIntroduction_OpenEquipPage
+                                                    : EquipmentUpgrade_OpenEquipmentPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mishaps, TutorialMishapTest,
+                         testing::Values(Mishap{EquipmentIntroduction_OpenEquipPage, nullptr},
+                                         Mishap{EquipmentIntroduction_TapEquip, "ClearEquipment"},
+                                         Mishap{EquipmentIntroduction_ClickApply, "ClearEquipment"},
+                                         Mishap{EquipmentUpgrade_ClickEquipment, "Reset Money"},
+                                         Mishap{EquipmentUpgrade_ClickInfoBtn, nullptr},
+                                         Mishap{EquipmentUpgrade_ClickUpgradeBtn, "Reset Money"}),
+                         [](const auto& info) { return EnumName(info.param.Step); });
+
+TEST_F(TutorialTest, TheFirstRunWaitsForThePlayerToDrive) {
+    PlayUpTo(HelperControlsStep1);
+    const Ref hint(Tutor().ItemsSpawner().GetItem(TutorSpawnItemId::ControlsFinger, "HelperControlsStep1",
+                                                  PositionId::HudAfterBlackout));
+    RunFor(10);
+    EXPECT_EQ(Look()["run"].Get<std::string>("level"), "Desert");
+    EXPECT_EQ(Look()["run"].Get<int>("enemies"), 0);
+    Drive();
+    EXPECT_FALSE(hint || Tutor().DisplayedStep());
+    EXPECT_TRUE(RunUntil([this] { return Look()["run"].Get<int>("enemies") > 0; }));
+}
+
+TEST_F(TutorialTest, APlayerWhoLeavesWithoutDrivingIsTaughtAtTheNextLaunch) {
+    PlayUpTo(HelperControlsStep1);
+    LeaveRun();
+    Await(EquipmentIntroduction_OpenEquipPage);
+    Relaunch();
+    Await(HelperControlsStep1);
+}
+
+TEST_F(TutorialTest, ARunStartsWithoutFuelAndWithTheWeaponLeftOff) {
+    // A new item comes first in the inventory, so the lesson is about that one.
+    Resolve<EquipmentService>().FindActive(EquipmentType::Weapon)->SetRecentlyReceived(false);
+    Do("console AddEquipment Bumper1 Rare 0");
+    PlayUpTo(EquipmentIntroduction_OpenStartRacePage);
+    ASSERT_FALSE(Resolve<EquipmentService>().FindActive(EquipmentType::Weapon));
+    Do("console Reset Fuel");
+    Obey(EquipmentIntroduction_OpenStartRacePage);
+    Tap("main/start");
+    ASSERT_TRUE(RunUntil([this] { return IsIn("RaceScene"); }));
+    EXPECT_EQ(Counter(CountableItemId::Fuel).Amount(), 0);
+    EXPECT_TRUE(Car().CurrentEntity().GetPropertyGroup(PropertyGroupId::JustAGun).IsActive());
+}
+
+TEST_F(TutorialTest, TheUpgradeLessonWaitsForGearAndForDialogs) {
+    Do("console TutorSeqCmpl HelperControls true");
+    Do("console TutorSeqCmpl EquipmentIntroduction true");
+    Relaunch();
+    Tap("consent/accept");
+    Do("console Append Money 1000");
+    // Enough for the car, which is not on the equipment page.
+    Do("console Append Spares 50");
+    Tap("main/settings");
+    Do("console Append WeaponBlueprints 10");
+    RunFor(3);
+    EXPECT_FALSE(Tutor().DisplayedStep());
+    Tap("SettingsDialog/close");
+    PlayFrom(EquipmentUpgrade_OpenEquipmentPage);
+}
+
+TEST_F(TutorialTest, RequestsEndByTapOrTimerAndFollowEachOther) {
+    const Request tapped{.CharacterId = CharacterId::Prospector,
+                         .TextKey = "HelperControlsStep1",
+                         .NeedShowBlackout = true,
+                         .HideByBlackoutClick = true};
+    const Request timed{.CharacterId = CharacterId::Prospector,
+                        .TextKey = "HelperControlsStep1",
+                        .EnableDurationTimer = true,
+                        .VisibilityDuration = 1};
+    TutorViewController& view = Tutor().View();
+    view.SetViewDisplayRequest(tapped);
+    view.SetViewDisplayRequest(timed);
+    Do("tap 360 1200");
+    EXPECT_TRUE(view.IsDisplaying(tapped)) << "the first tap only ends the typing";
+    Do("tap 360 1200");
+    EXPECT_TRUE(view.IsDisplaying(timed));
+    RunFor(1);
+    EXPECT_FALSE(view.IsCharacterShown());
+    Tap("consent/accept");
+}
+
+}  // namespace
+}  // namespace app
