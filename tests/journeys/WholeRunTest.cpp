@@ -133,6 +133,18 @@ TEST_F(WholeRunTest, AVictoryOutlastsAKillRightAfterItsResult) {
     EXPECT_THAT(Events(), ContainsRegex("race_start.*race_complete"));
 }
 
+TEST_F(WholeRunTest, ADefeatsRecordsOutlastAKillRightAfterItsResult) {
+    StartFromTheMenu();
+    RunFor(3);
+    Wreck();
+    StandUntil("ReviveDialog");
+    Tap("ReviveDialog/close");
+
+    KillAndRelaunch();
+    EXPECT_GT(Records().GetTimeRecord(LevelId::Desert), 3);
+    EXPECT_GT(Records().GetTimeWithoutBossFight(LevelId::Desert), 1);
+}
+
 TEST_F(WholeRunTest, ABossACardACrystalADeathAndTheVictoryTakeTurns) {
     StartFromTheMenu();
     RunFor(1);

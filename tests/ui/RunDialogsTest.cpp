@@ -159,6 +159,23 @@ TEST_F(RunDialogsTest, TheTallyMergesResourcesAndAddsWhatTheRunCollected) {
     }
 }
 
+TEST_F(RunDialogsTest, ThePlainWaysOutLeadToTheMenuAndDoNotStayOverIt) {
+    for (const auto& [dialog, button] : {std::pair("ArenaTransitionDialog", "ok"), {"LevelResultDialog", "close"}}) {
+        SCOPED_TRACE(dialog);
+        StartEmptyRace();
+        Resolve<IDialogService>().CallDialog(dialog, SourceContext::PROJECT_CONTEXT);
+        RunFor(0.5);
+        for (const char* language : {"ru", "en"}) {
+            Localization::Get().SetLanguage(language);
+            ExpectReadable();
+        }
+        Tap(fmt::format("{}/{}", dialog, button));
+        RunFor(2);
+        EXPECT_EQ(Look().Get<std::string>("scene"), "MainMenu");
+        EXPECT_THAT(Dialogs(), IsEmpty());
+    }
+}
+
 TEST_F(RunDialogsTest, ADialogAndABossEntranceDoNotEndEachOthersPause) {
     StartEmptyRace();
     auto& pause = Resolve<PauseService>();

@@ -3,6 +3,7 @@
 #include "ui/dialogs/run/ResourceRewardView.h"
 #include "ui/dialogs/run/ResultDialog.h"
 #include "ui/dialogs/run/ReviveDialog.h"
+#include "ui/dialogs/run/TransitionDialogs.h"
 #include "ui/widgets/effects/PulseEffect.h"
 
 namespace content {
@@ -90,6 +91,21 @@ void BuildResultDialog(SceneObject& root) {
     root.Add<ResultDialog>(view);
 }
 
+void BuildArenaTransitionDialog(SceneObject& root) {
+    const DialogFrame frame = MakeDialog(root, {620, 400}, "ArenaTransition_Title");
+    AddIcon(frame.Body, Place::Top({140, 140}, {0, 10}), "icons/Exit");
+    Button& ok = AddButton(frame.Body, "ok", Place::Bottom({356, 100}), ButtonColor::Green, "ArenaTransition_Ok");
+    root.Add<ArenaTransitionDialog>({frame.Close, ok});
+}
+
+void BuildLevelResultDialog(SceneObject& root) {
+    const DialogFrame frame = MakeDialog(root, {620, 400}, "LevelResult_Title");
+    frame.Close.Object().Destroy();
+    AddIcon(frame.Body, Place::Top({140, 140}, {0, 10}), "icons/Home");
+    Button& close = AddButton(frame.Body, "close", Place::Bottom({356, 100}), ButtonColor::Yellow, "Result_Continue");
+    root.Add<LevelResultDialog>(DialogView::Settings{.CloseButton = close});
+}
+
 void BuildResourceReward(SceneObject& root) {
     MakeElement(root, Place::Sized(CardSide, CardSide));
     Image& icon = AddIcon(root, Place::Fill());
@@ -102,6 +118,8 @@ void DefineEndOfRunDialogs() {
     Template::Define("Rewards/Resource", BuildResourceReward);
     Template::Define("Dialogs/ReviveDialog", BuildReviveDialog);
     Template::Define("Dialogs/ResultDialog", BuildResultDialog);
+    Template::Define("Dialogs/ArenaTransitionDialog", BuildArenaTransitionDialog);
+    Template::Define("Dialogs/LevelResultDialog", BuildLevelResultDialog);
 }
 
 }  // namespace content

@@ -11,7 +11,7 @@ Template DefineStar(std::string_view name, float size);
 void DefineCardDialogs();
 /// The pause and its question before leaving.
 void DefinePauseDialogs();
-/// The revive offer and the result.
+/// The revive offer, the result and the two plain ways out of a level.
 void DefineEndOfRunDialogs();
 void DefineSettingsDialog();
 

@@ -98,6 +98,8 @@ void EndGameHandler::Defeat() {
     const float timeRecord = _records.GetTimeRecord(_levelConfig.Id);
     StopGame(ResultStatus::Defeat);
     _signalBusService.Fire(OnGameOverSignal{});
+    // The time line has just added its record, which would wait for the next throttled save.
+    _records.DemandSaveImmediate();
     ShowResult(timeRecord);
 }
 

@@ -30,8 +30,8 @@ void SettingsDialog::ListenToControls() {
     _settings.GraphicsToggle->ValueChanged.Subscribe(
         this, [](bool isOn) { World::Get<Graphics>().SetQuality(isOn ? 1 : 0); });
     _settings.VibrationToggle->ValueChanged.Subscribe(this, &SettingsDialog::OnVibrationChanged);
-    _settings.NextLanguageButton->Clicked.Subscribe(this, [this] { StepLanguage(1); });
-    _settings.PrevLanguageButton->Clicked.Subscribe(this, [this] { StepLanguage(-1); });
+    _settings.NextLanguageButton->Clicked.Subscribe(this, [this] { OnLanguageButtonClick(true); });
+    _settings.PrevLanguageButton->Clicked.Subscribe(this, [this] { OnLanguageButtonClick(false); });
 }
 
 void SettingsDialog::OnVibrationChanged(bool isOn) {
@@ -39,12 +39,13 @@ void SettingsDialog::OnVibrationChanged(bool isOn) {
     if (isOn) _vibrations->Vibrate(HapticPattern::Success);
 }
 
-void SettingsDialog::StepLanguage(int step) {
+void SettingsDialog::OnLanguageButtonClick(bool isNextBtn) {
     Localization& localization = Localization::Get();
     const std::vector languages = localization.Languages();
     const auto count = std::ssize(languages);
-    const auto index = std::ranges::find(languages, localization.Language()) - languages.begin();
-    localization.SetLanguage(languages[(index + step + count) % count]);
+    const auto current = std::ranges::find(languages, localization.Language());
+    const auto index = current == languages.end() ? -1 : current - languages.begin();
+    localization.SetLanguage(languages[(index + (isNextBtn ? 1 : -1) + 2 * count) % count]);
     UpdateLanguageLabel();
 }
 

@@ -32,7 +32,7 @@ private:
     void SetControlsValues();
     void ListenToControls();
     void OnVibrationChanged(bool isOn);
-    void StepLanguage(int step);
+    void OnLanguageButtonClick(bool isNextBtn);
     void UpdateLanguageLabel();
 
     Settings _settings;

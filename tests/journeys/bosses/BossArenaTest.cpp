@@ -3,8 +3,10 @@
 #include "engine/canvas/graphics/Groups.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/enemies/boss/arena/FenceView.h"
+#include "gameplay/run/RunRewards.h"
 #include "gameplay/run/hud/InRaceHud.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
+#include "model/shop/content/ContentGenerators.h"
 
 namespace app {
 namespace {
@@ -139,6 +141,40 @@ TEST_F(BossArenaTest, StoppingThePartInAnyStateLeavesNothingBehind) {
         EXPECT_EQ(BossDeaths(), 1);
         Relaunch();
     }
+}
+
+TEST_F(BossArenaTest, TheFightGoesOnAfterARevive) {
+    StartPlan({{"Butcher", 0}});
+    EnterArena({0, 0, -15});
+    Car().Health().Kill(DamageDealerType::Enemy);
+    ASSERT_TRUE(RunUntil([this] { return CanTap("ReviveDialog/ad"); }));
+    Tap("ReviveDialog/ad");
+    ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }));
+    RunFor(1);
+    EXPECT_TRUE(CanTap("hud/pause"));
+    EXPECT_EQ(FindActive<FenceView>().size(), 4);
+    EXPECT_TRUE(RunUntil([this] { return DamageTaken() > 0; }, 30));
+}
+
+TEST_F(BossArenaTest, EachBeatenBossAddsItsExperienceToTheRewards) {
+    struct OnePoint final : ContentGeneratorBase {
+        void AddContentTo(ContentList& contents) override {
+            contents.push_back(
+                std::make_shared<ResourceContent>(CountableItemConfig::Of(CountableItemId::GlobalExperience), 1));
+        }
+    } generator;
+    StartPlan({{"Butcher", 0}, {"Butcher", 0}});
+    const float worth =
+        Boss().GetEntity().GetPropertyGroup(PropertyGroupId::Template).Get<float>(PropertyId::GlobalExperience);
+    ASSERT_GT(worth, 0);
+    while (BossDeaths() < 2) {
+        ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
+        Race().GameMaster()->GoToNextPart();
+    }
+
+    const ContentList rewards =
+        TallyRunRewards({.ContentGenerator = &generator, .GameMaster = Race().GameMaster()}, Resolve<CountService>());
+    EXPECT_EQ(rewards.at(0)->GetFinalAmount(), 1 + 2 * worth);
 }
 
 TEST_F(BossArenaTest, ANewRaceMayBeginInTheMiddleOfAnyState) {

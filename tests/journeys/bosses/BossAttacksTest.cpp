@@ -1,12 +1,14 @@
 #include <set>
 
 #include "BossTest.h"
+#include "content/world/Props.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "gameplay/enemies/boss/legs/LegTarget.h"
 #include "gameplay/player/projectiles/BaseProjectile.h"
 #include "gameplay/player/projectiles/HomingProjectile.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
+#include "gameplay/run/props/DestructibleObject.h"
 
 namespace app {
 namespace {
@@ -125,6 +127,23 @@ TEST_F(BossTest, EveryBehaviourOfEveryBossOccursInItsFight) {
         }
         for (const UAIBehaviour* behaviour : Boss().Object().GetAll<UAIBehaviour>())
             EXPECT_TRUE(seen.contains(behaviour)) << typeid(*behaviour).name();
+        Relaunch();
+    }
+}
+
+TEST_F(BossTest, BothKindsOfLaserSmashAPropInTheirWay) {
+    for (const auto& [name, group] : {std::pair("Brainer", Laser), {"Goliath", SpinningLaser}}) {
+        SCOPED_TRACE(name);
+        StartPlan({{name, 0}});
+        AttackBehaviour& attack = KeepOnly(group);
+        EnterArena({0, 0, -12});
+        SceneObject& object = SceneContainer().InstantiateInactive(content::Props::Sapling);
+        object.SetPosition(Centre + Vec3(0, 0, -8.5f));
+        object.SetActive(true);
+        const auto& prop = object.Require<DestructibleObject>();
+        RunFor(0.3);
+        ASSERT_FALSE(attack.CanBeInterrupt() || prop.IsDestructed());
+        EXPECT_TRUE(RunUntil([&] { return prop.IsDestructed(); }));
         Relaunch();
     }
 }

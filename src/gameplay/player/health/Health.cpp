@@ -62,7 +62,7 @@ void Health::UpdateProperties() {
 
 void Health::OnEnable() {
     AbilityBase::OnEnable();
-    // A boss stands in its arena before it is given an entity; its set-up calls Reset.
+    // An owner that binds it later calls Reset itself.
     if (IsBound()) Reset();
 }
 

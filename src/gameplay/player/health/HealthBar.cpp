@@ -45,7 +45,7 @@ void HealthBar::OnRevive(float restored) {
 }
 
 float HealthBar::ShareOf(float hitPoints) const {
-    // A boss's bar is bound before the boss has any hit points.
+    // A health that has no entity yet has no maximum.
     return _health->MaxHealth() > 0 ? Clamp01(hitPoints / _health->MaxHealth()) : 1;
 }
 

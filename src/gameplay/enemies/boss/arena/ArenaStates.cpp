@@ -7,7 +7,6 @@ namespace gameplay {
 
 namespace {
 
-constexpr float FadeTime = 0.5f;
 constexpr int BossCameraPriority = 10;
 constexpr int FightCameraPriority = 5;
 /// The share of the way to the boss by which the view leans towards it, and how far at most.
@@ -29,7 +28,7 @@ void BattlePreviewBossState::Enter() {
     _sharedFields.Preview->Object().SetActive(true);
     _sharedFields.SkipIntroArea->Object().SetActive(true);
     _sharedFields.SkipIntroArea->DoubleClickDetected.Subscribe(this, &BattlePreviewBossState::Finish);
-    _sharedFields.Hud->HideAll(FadeTime);
+    _sharedFields.Hud->HideAll();
     SetBossLayer(Layers::WorldUI);
     _routines.Run(Preview());
 }
@@ -41,7 +40,7 @@ void BattlePreviewBossState::CleanUp() {
     _sharedFields.Preview->Object().SetActive(false);
     _sharedFields.BossCamera->SetPriority(0);
     SetBossLayer(Layers::Enemy);
-    if (_sharedFields.Hud) _sharedFields.Hud->ShowAll(FadeTime);
+    if (_sharedFields.Hud) _sharedFields.Hud->ShowAll();
 }
 
 Task BattlePreviewBossState::Preview() {
@@ -107,8 +106,9 @@ Task BattleAwaitPlayerState::ShowPointer() {
 void BattleState::Enter() {
     _sharedFields.Boss->Setup(*_sharedFields.PartConfig);
     _sharedFields.Boss->Died.Subscribe(this, &BattleState::OnBossDied);
-    _sharedFields.BossFightUIItemsVisibility->Show(HudItemType::HealthBar, FadeTime);
-    _sharedFields.Hud->HideAll(FadeTime, {HudItemType::PauseButton, HudItemType::Joystick});
+    _sharedFields.BossFightUIItemsVisibility->Show(HudItemType::HealthBar);
+    _sharedFields.Hud->HideAll(ItemsVisibilityController::AppearingDuration,
+                               {HudItemType::PauseButton, HudItemType::Joystick});
     _sharedFields.GameMaster->KillLivingBaseEnemies(false, DamageDealerType::BossFightStart);
     RaiseFence();
     _routines.Run(KeepBossInView());
@@ -149,8 +149,8 @@ Task BattleState::KeepBossInView() {
 
 void BattleState::OnBossDied() {
     using enum HudItemType;
-    for (const auto item : {ExperienceBar, KillsCounter, MoneyCounter}) _sharedFields.Hud->Show(item, FadeTime);
-    _sharedFields.BossFightUIItemsVisibility->Hide(HealthBar, FadeTime);
+    for (const auto item : {ExperienceBar, KillsCounter, MoneyCounter}) _sharedFields.Hud->Show(item);
+    _sharedFields.BossFightUIItemsVisibility->Hide(HealthBar);
 }
 
 }  // namespace gameplay

@@ -1,0 +1,89 @@
+#include "BossTest.h"
+#include "engine/models/ModelInstance.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/enemies/boss/ai/Battlefield.h"
+
+namespace app {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+/// Scores what it is told to, and notes what the agent does with it.
+class Scripted final : public UAIBehaviour {
+public:
+    Scripted(std::string name, std::vector<std::string>& calls) : _name(std::move(name)), _calls(calls) {}
+
+    float Evaluate(const UAIContext&) override { return Score; }
+    void Enter() override { _calls.push_back("+" + _name); }
+    void Exit() override { _calls.push_back("-" + _name); }
+    void SetInterruptible(bool value) { _canBeInterrupt = value; }
+
+    float Score = 0;
+
+private:
+    std::string _name;
+    std::vector<std::string>& _calls;
+};
+
+TEST_F(BossTest, TheHighestPositiveScoreRunsAndTheEarlierOfEquals) {
+    StartQuietRace();
+    std::vector<std::string> calls;
+    const Template boss = Template::Define("bosses/Scripted", [&calls](SceneObject& root) {
+        root.Add<Scripted>("a", calls);
+        root.Add<Scripted>("b", calls);
+        root.Add<Battlefield>(1.f);
+        root.Add<UAIAgentBoss>(
+            {.Config = &Resources::Get<EntityConfig>("bosses/Butcher"),
+             .Health = root.Add<Health>(),
+             .Animator = root.Add<Animator>({.Model = AttachModel(root, "bosses/butcher"), .States = {{"Idle"}}}),
+             .Body = root.Add<SphereCollider>({})});
+    });
+    auto& agent = SceneContainer().Instantiate<UAIAgentBoss>(boss);
+    Scripted& first = *agent.Object().GetAll<Scripted>()[0];
+    Scripted& second = *agent.Object().GetAll<Scripted>()[1];
+    PlanBossPartConfig part;
+    part.BattlefieldSize = {500, 500};
+    agent.Setup(part);
+    const auto decide = [&](float firstScore, float secondScore) {
+        first.Score = firstScore;
+        second.Score = secondScore;
+        RunFrames(1);
+        return std::exchange(calls, {});
+    };
+
+    EXPECT_THAT(decide(0, -1), IsEmpty());
+    EXPECT_THAT(decide(1, 1), ElementsAre("+a"));
+    EXPECT_THAT(decide(1, 1), ElementsAre("-a", "+a"));
+    first.SetInterruptible(false);
+    EXPECT_THAT(decide(1, 2), IsEmpty());
+    first.SetInterruptible(true);
+    Resolve<PauseService>().Pause();
+    EXPECT_THAT(decide(1, 2), IsEmpty());
+    Resolve<PauseService>().Continue();
+    EXPECT_THAT(decide(1, 2), ElementsAre("-a", "+b"));
+    EXPECT_THAT(decide(0, 0), ElementsAre("-b"));
+
+    second.SetInterruptible(false);
+    agent.Object().Destroy();
+    EXPECT_THAT(calls, ElementsAre("-b"));
+}
+
+TEST_F(BossTest, TheContextNamesAnEntryThatIsMissingEmptyOrOfAnotherType) {
+    using enum UAIContext::PropId;
+    UAIContext context("Frank");
+    const auto read = [&] { context.Get<SceneObject>(EnemyTransform); };
+    const auto fails = ThrowsMessage<std::out_of_range>(StrEq("Frank has no initilized EnemyTransform property"));
+    EXPECT_THAT(read, fails);
+    context.Add<SceneObject>(EnemyTransform, nullptr);
+    EXPECT_THAT(read, fails);
+    context.Set(EnemyTransform, &Resolve<PauseService>());
+    EXPECT_THAT(read, fails);
+    context.Set(EnemyTransform, &SceneObject::Create("Car"));
+    EXPECT_NO_THROW(read());
+}
+
+}  // namespace
+}  // namespace app
