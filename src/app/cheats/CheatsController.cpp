@@ -7,6 +7,7 @@
 #include "foundation/vibration/VibrationsUtility.h"
 #include "gameplay/player/PlayerControls.h"
 #include "gameplay/run/LevelBuilder.h"
+#include "gameplay/run/cards/InRaceRewardHandler.h"
 #include "gameplay/run/hud/InRaceHud.h"
 #include "gameplay/run/plan/GameMaster.h"
 #include "kit/data/IDataService.h"
@@ -122,7 +123,7 @@ void SwitchUI(const LevelBuilder* run, bool isHidden) {
 void AppendExtraRewards(const LevelBuilder* run, int amount) {
     RequireWithin("amount", amount, 1, MostExtraRewards);
     if (!run) return Log::Info("Extra args can only be called for race scene");
-    run->PlayerControls().ControlledObject().ExtraAbilitiesEarned.Raise(amount);
+    run->PlayerControls().ControlledObject().InRaceRewardHandler().AppendExtraAbilities(amount);
 }
 
 void ToNextSpawnPart(const LevelBuilder* run) {

@@ -1,5 +1,7 @@
 #include "content/run/PickUps.h"
 
+#include "content/guns/GunLooks.h"
+
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/BlobShadow.h"
@@ -52,12 +54,6 @@ void AddBeacon(SceneObject& root, Color color) {
     root.AddChild("Twinkles").Add<ParticleSystem>({.Emitters = {twinkles}, .IsLooping = true});
 }
 
-Template DefineBurst(std::string_view name, std::vector<Emitter> burst) {
-    return Template::Define(name, [burst = std::move(burst)](SceneObject& root) {
-        root.Add<ParticleSystem>({.Emitters = burst, .IgnoresRotation = true});
-    });
-}
-
 void DefineCountable(std::string_view name, std::string model, PickUpView::Settings view, Color glow, float glowSize,
                      std::string sound) {
     Template::Define(name, [=](SceneObject& root) {
@@ -77,7 +73,7 @@ void DefineRepairKit() {
 
 void DefineBomb() {
     const Emitter echo = emitters::Shockwave(Sky, 44, 0.6f).With([](Emitter& emitter) { emitter.Delay = 0.12f; });
-    const Template blast = DefineBurst(
+    const Template blast = guns::DefineBurst(
         "PickUps/BombBlast", {emitters::Shockwave(Colors::White, 70, 0.55f), echo, emitters::Halo(Ice, 40, 0.4f),
                               emitters::Sparks(Gold, 22, 40), emitters::Flash(Colors::White, 14)});
     Template::Define("PickUps/Bomb", [blast](SceneObject& root) {
@@ -96,7 +92,8 @@ void DefineMagnet() {
             emitter.Opacity = {0, 0.8f, 0.8f};
         });
     };
-    const Template pull = DefineBurst("PickUps/MagnetPull", {closingRing(0), closingRing(0.12f), closingRing(0.24f)});
+    const Template pull =
+        guns::DefineBurst("PickUps/MagnetPull", {closingRing(0), closingRing(0.12f), closingRing(0.24f)});
     Template::Define("PickUps/Magnet", [pull](SceneObject& root) {
         AddHoveringBody(root, "pickups/magnet", Facing);
         AddBeacon(root, Sky);
@@ -105,9 +102,9 @@ void DefineMagnet() {
 }
 
 void DefineEnergyCrystal() {
-    const Template burst =
-        DefineBurst("PickUps/CrystalBurst", {emitters::Shockwave(Violet, 12, 0.5f), emitters::Halo(Violet, 8, 0.5f),
-                                             emitters::Twinkles(Colors::White, 6, 18)});
+    const Template burst = guns::DefineBurst("PickUps/CrystalBurst",
+                                             {emitters::Shockwave(Violet, 12, 0.5f), emitters::Halo(Violet, 8, 0.5f),
+                                              emitters::Twinkles(Colors::White, 6, 18)});
     Template::Define("PickUps/EnergyCrystal", [burst](SceneObject& root) {
         ModelInstance& model = AddBody(root, "pickups/energy_crystal");
         model.Object().SetLocalScale(1.4f);

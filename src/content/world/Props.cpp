@@ -5,7 +5,6 @@
 #include "engine/render/BakedShadow.h"
 #include "engine/render/particles/Emitters.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "foundation/effects/ParticleSystemCallback.h"
 #include "gameplay/Layers.h"
 #include "gameplay/player/movement/CarPathAccelerator.h"
 #include "gameplay/player/movement/PBSpeedArea.h"
@@ -41,7 +40,6 @@ struct Breakable {
 Template DefineEffect(std::string_view name, std::vector<Emitter> emitters) {
     return Template::Define(name, [emitters = std::move(emitters)](SceneObject& root) {
         root.Add<ParticleSystem>({.Emitters = emitters});
-        root.Add<ParticleSystemCallback>();
     });
 }
 

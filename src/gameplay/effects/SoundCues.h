@@ -7,7 +7,7 @@
 namespace gameplay {
 
 /// A sound at its object, for an event or a feedback to play.
-class SoundCue final : public Component {
+class SoundCue : public Component {
 public:
     explicit SoundCue(const AudioData* sound) : _sound(sound) {}
 

@@ -16,7 +16,6 @@ void PlayerControlledObject::Inject(Container& container) {
     _inRaceRewardHandler = std::make_unique<gameplay::InRaceRewardHandler>(
         *this, container.Resolve<CountService>(), container.Resolve<IDialogService>(), *_entity,
         container.Resolve<LevelConfig>().RewardHandlerConfig, container.Resolve<PauseService>());
-    ExtraAbilitiesEarned.Subscribe(_inRaceRewardHandler.get(), &gameplay::InRaceRewardHandler::AppendExtraAbilities);
     // A dialog outlives its scene, so none may open once the run is being left.
     container.Resolve<SceneLoadService>().LoadSceneRequestReceived.Subscribe(_inRaceRewardHandler.get(),
                                                                              &gameplay::InRaceRewardHandler::Stop);

@@ -26,8 +26,6 @@ public:
     Event<> Died;
     Event<> Revived;
     Event<> Destroyed;
-    /// With the number of extra ability levels to offer.
-    Event<int> ExtraAbilitiesEarned;
 
 protected:
     void Inject(Container& container) override;

@@ -8,15 +8,20 @@
 namespace gameplay {
 
 PlayerControls::PlayerControls(ISceneObjectPool& pool, CommonCamera& camera, const LevelConfig& levelConfig,
-                               Location& location)
-    : _controlledObject(pool.Get<PlayerControlledObject>(levelConfig.InitialControlled)) {
+                               Location& location) {
+    InitializeControlled(pool.Get<PlayerControlledObject>(levelConfig.InitialControlled), camera, location);
+    location.SetPlayerControls(this);
+}
+
+void PlayerControls::InitializeControlled(PlayerControlledObject& controlled, CommonCamera& camera,
+                                          Location& location) {
+    _controlledObject = controlled;
     // Placed first, so that an ability that starts with the car starts in the right place.
     SceneObject& player = _controlledObject->Object();
     player.SetParent(nullptr);
     player.SetPosition(location.GetPlayerInitialPoint());
     player.SetActive(true);
     camera.SetFollow(GetObservableTransform());
-    location.SetPlayerControls(this);
 }
 
 }  // namespace gameplay

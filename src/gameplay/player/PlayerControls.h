@@ -23,6 +23,8 @@ public:
     SceneObject& GetObservableTransform() const { return _controlledObject->Transform(); }
 
 private:
+    void InitializeControlled(PlayerControlledObject& controlled, CommonCamera& camera, Location& location);
+
     Ref<PlayerControlledObject> _controlledObject;
 };
 

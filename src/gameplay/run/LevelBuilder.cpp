@@ -31,7 +31,7 @@ void LevelBuilder::Inject(Container& container) {
     for (const auto id : {InRaceExperience, InRaceKills, LocationWave}) {
         container.Resolve<CountService>().Get(id).ResetCountable();
     }
-    InitializeScene(container);
+    InitializeScene(container, Config().NeedToCreateEnemiesOnScene, Config().AreQuestsOnLevel);
     Screen::Get().TargetFrameRate = RunFrameRate;
 }
 
@@ -40,14 +40,14 @@ void LevelBuilder::OnDisable() {
     if (_ioSpawner) _ioSpawner->StopSpawn();
 }
 
-void LevelBuilder::InitializeScene(Container& container) {
+void LevelBuilder::InitializeScene(Container& container, bool needToCreateEnemy, bool areQuestsOnLevel) {
     CreateLocation(container);
     CreatePlayer(container);
     CreateInteractiveObjectsSpawner(container);
-    if (Config().NeedToCreateEnemiesOnScene) CreateGameMaster(container);
+    if (needToCreateEnemy) CreateGameMaster(container);
     CreateUI(container);
     CreateEndGameHandler(container);
-    if (Config().AreQuestsOnLevel) CreateLevelQuests(container);
+    if (areQuestsOnLevel) CreateLevelQuests(container);
 
     auto& records = container.Resolve<IDataService>().Models().Resolve<LevelsModelContainer>();
     SendRaceEvent(MetricsConstants::RaceStart, _level->Id, records);
@@ -80,10 +80,10 @@ void LevelBuilder::CreateGameMaster(Container& container) {
 
 void LevelBuilder::CreateUI(Container& container) {
     _hud = container.Resolve<ISceneObjectPool>().Get<InRaceHud>(Config().InRaceHud);
-    _hud->Setup(*_level, container.Resolve<ISignalBusService>());
     _hud->Object().SetParent(nullptr, false);
     _hud->Object().SetActive(true);
     container.BindInstance(*_hud);
+    _hud->Setup(*_level, container.Resolve<ISignalBusService>());
 }
 
 void LevelBuilder::CreateEndGameHandler(Container& container) {
@@ -95,7 +95,7 @@ void LevelBuilder::CreateEndGameHandler(Container& container) {
 }
 
 void LevelBuilder::CreateLevelQuests(Container& container) {
-    container.Own(std::make_unique<LevelQuestsHandler>(container.Resolve<QuestsService>(), Config(), *_gameMaster,
+    container.Own(std::make_unique<LevelQuestsHandler>(container.Resolve<QuestsService>(), Config(), _gameMaster,
                                                        container.Resolve<CountService>(), *_endGameHandler));
 }
 

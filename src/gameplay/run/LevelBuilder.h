@@ -32,7 +32,7 @@ private:
     void OnDisable() override;
 
     const LevelConfig& Config() const { return *CurrentLevel().Config; }
-    void InitializeScene(Container& container);
+    void InitializeScene(Container& container, bool needToCreateEnemy, bool areQuestsOnLevel);
     void CreateLocation(Container& container);
     void CreatePlayer(Container& container);
     void CreateInteractiveObjectsSpawner(Container& container);

@@ -7,7 +7,7 @@
 namespace gameplay {
 
 LevelQuestsHandler::LevelQuestsHandler(QuestsService& questsService, const LevelConfig& levelConfig,
-                                       GameMaster& gameMaster, CountService& countService,
+                                       GameMaster* gameMaster, CountService& countService,
                                        EndGameHandler& endGameHandler)
     : _questsService(questsService),
       _gameMaster(gameMaster),
@@ -26,7 +26,7 @@ void LevelQuestsHandler::SaveCompletedQuests() {
 
 bool LevelQuestsHandler::IsQuestCompleted(const Quest& quest) const {
     if (quest.Config().Type == QuestType::Survive) return SurvivalTask(_countService).CheckForComplete(quest);
-    return EnemyKillingTask(_gameMaster->DiedEnemies()).CheckForComplete(quest);
+    return _gameMaster && EnemyKillingTask(_gameMaster->DiedEnemies()).CheckForComplete(quest);
 }
 
 }  // namespace gameplay

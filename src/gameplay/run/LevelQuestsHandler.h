@@ -14,7 +14,8 @@ class EndGameHandler;
 /// When the run ends, completes the level's open quests in their order, up to the first that was not achieved.
 class LevelQuestsHandler : public Tracked {
 public:
-    LevelQuestsHandler(QuestsService& questsService, const LevelConfig& levelConfig, GameMaster& gameMaster,
+    /// `gameMaster` is null in a run without a plan, where nothing is killed.
+    LevelQuestsHandler(QuestsService& questsService, const LevelConfig& levelConfig, GameMaster* gameMaster,
                        CountService& countService, EndGameHandler& endGameHandler);
 
 private:

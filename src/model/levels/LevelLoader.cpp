@@ -117,7 +117,6 @@ std::unique_ptr<LevelConfig> ReadLevel(const std::string& name, const Json& shar
     std::tie(level->NecessaryResourceToStart, level->ResourceAmount) = ReadPrice(json["StartPrice"]);
     level->IslandSprite = ReadSprite(json["IslandSprite"]);
     level->BackgroundSprite = ReadSprite(json["BackgroundSprite"]);
-    file.Check(level->NeedToCreateEnemiesOnScene || !level->AreQuestsOnLevel, "a level with quests needs enemies");
     return level;
 }
 

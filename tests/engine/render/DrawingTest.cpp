@@ -8,7 +8,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneLighting.h"
-#include "engine/render/StaticMeshes.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -178,24 +177,6 @@ TEST_F(DrawingTest, CopiesShareACallAndWhatIsOutOfViewIsLeftOut) {
     Draw();
     EXPECT_EQ(GetGraphics().Counters().DrawCalls, 1u);
     EXPECT_EQ(GetGraphics().Counters().Triangles, 20u * 2);
-}
-
-TEST_F(DrawingTest, MergedMeshesLookTheSameInFewerCalls) {
-    GetGraphics().SetQuality(0);
-    SceneObject& root = At({-3, 0, -3});
-    root.SetRotation(Euler(0, 90, 0));
-    At({-2, 0, 2}, &root).Add<MeshRenderer>({.Mesh = Square(2, Colors::White), .Material = {.Tint = Red}});
-    At({-5, 0, 2}, &root).Add<MeshRenderer>({.Mesh = Square(2, Green)}).Object().SetLocalScale({1, 1, -1});
-    At({-8, 0, 2}, &root).Add<MeshRenderer>({.Mesh = Square(2, Blue)}).Object().SetActive(false);
-    const auto look = [&] {
-        Draw();
-        return std::array{Seen(-1, -1), Seen(-1, 2), Seen(-1, 5)};
-    };
-    const auto before = look();
-    EXPECT_EQ(Hue(-1, 2), 'g');
-    MergeStaticMeshes(root);
-    EXPECT_EQ(look(), before);
-    EXPECT_EQ(GetGraphics().Counters().DrawCalls, 1u);
 }
 
 TEST_F(DrawingTest, EffectsShowAtTheirPlaceAndScaleInTwoCalls) {

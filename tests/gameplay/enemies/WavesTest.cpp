@@ -125,6 +125,19 @@ TEST_F(WavesTest, StoppingAPartClearsItWithoutCountingKills) {
     EXPECT_EQ(PartsEnded(), 1);
 }
 
+TEST_F(WavesTest, APartThatWaitsForTheEndOfAPauseCanBeStoppedToo) {
+    Play({{Shamblers(20, 5, 10)}, {Shamblers(20, 0, 10)}});
+    Resolve<PauseService>().Pause();
+    for (int part = 0; part < 2; ++part) {
+        RunFrames(3);
+        Plan().GoToNextPart();
+    }
+    Resolve<PauseService>().Continue();
+    RunFor(2);
+    EXPECT_EQ(PartsEnded(), 2);
+    EXPECT_TRUE(Living().empty());
+}
+
 TEST_F(WavesTest, ATemplateThatIsNoEnemyEndsThePlanWithAnError) {
     static const EntityConfig spit = ReadEntityConfig(
         Json::Parse(R"({"Groups": {"Template": {"Properties": {"Template": "enemies/Spit"}}}})"), "NoEnemy");

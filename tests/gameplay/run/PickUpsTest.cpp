@@ -123,17 +123,31 @@ TEST_F(PickUpsTest, ARepairKitHealsItsShareOfTheMaximumButNoWreck) {
 }
 
 TEST_F(PickUpsTest, ACrystalEarnsExtraLevelsAndItsPlatformComesBack) {
-    StartQuietRace();
+    auto& crystal =
+        dynamic_cast<InteractiveObjectConfigEnergyCrystal&>(Resources::Get<InteractiveObjectConfig>("EnergyCrystal"));
+    crystal.MinAbilitiesAmount = 1;
+    crystal.MaxAbilitiesAmount = 2;
+    const auto levels = [this] {
+        int sum = 0;
+        for (const PropertyGroup& group : Car().CurrentEntity().PropertyGroups()) sum += group.Level();
+        return sum;
+    };
     std::set<int> amounts;
-    Car().ExtraAbilitiesEarned.Clear();
-    Car().ExtraAbilitiesEarned.Subscribe(this, [&](int amount) { amounts.insert(amount); });
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < 12; ++i) {
+        // Two owned groups are good for two crystals.
+        if (i % 2 == 0) {
+            StartQuietRace();
+            Do("grant Rpg");
+        }
+        const int before = levels();
         const SceneObject& platform = *Drop("EnergyCrystal").Object().Find("Platform");
         EXPECT_EQ(platform.LocalScale(), Vec3(1));
-        RunFor(0.7);
+        Tap("InRaceExtraRewardDialog/close");
+        RunFor(1);
         EXPECT_EQ(platform.LocalScale(), Vec3(0));
+        amounts.insert(levels() - before);
     }
-    EXPECT_THAT(amounts, testing::ElementsAre(1, 2, 3));
+    EXPECT_THAT(amounts, testing::ElementsAre(1, 2));
 }
 
 TEST_F(PickUpsTest, ABombKillsTheEnemiesOfEveryWaveSoFarWithTheirDrops) {

@@ -219,6 +219,18 @@ TEST_F(RunFlowTest, QuestsCompleteInTheirOrderAcrossRuns) {
     }
 }
 
+TEST_F(RunFlowTest, ARunWithoutAPlanStillHasItsQuests) {
+    LevelConfig& desert = ConfigOf(LevelId::Desert);
+    desert.NeedToCreateEnemiesOnScene = false;
+    desert.Quests.AllQuestsConfigs[0].Type = QuestType::Survive;
+    desert.Quests.AllQuestsConfigs[0].Amount = 0;
+    Start();
+    EXPECT_EQ(Race().GameMaster(), nullptr);
+    DieAndWait(2.1);
+    Dialogs.Last<ReviveDialogArgs>().Skip();
+    EXPECT_EQ(Resolve<QuestsService>().CompletedQuests().size(), 1u);
+}
+
 TEST(QuestGoalTest, KillsAddUpOverTheListedKindsOnly) {
     const EntityConfig first, second, other;
     const GameMaster::DeathCount deaths[] = {{&first, 6}, {&other, 50}, {&second, 5}};

@@ -68,10 +68,8 @@ void ElectricGunProjectile::CreateSubProjectiles(std::span<Collider* const> targ
         --*_forksLeft;
         auto& fork = _scenePool->Get<ElectricGunProjectile>(_subProjectileTemplate);
         fork.Object().SetActive(true);
-        const auto giveBack = [pool = _scenePool, &fork, source = _subProjectileTemplate] {
-            pool->Return(fork, source);
-        };
-        fork.Setup(targets[i]->WorldCentre(), giveBack, *_propertyGroup, Object(), _targetLayerMask, _damageDealerType);
+        fork.Setup(targets[i]->WorldCentre(), fork.ReturnUnder(_subProjectileTemplate), *_propertyGroup, Object(),
+                   _targetLayerMask, _damageDealerType);
         fork._forksLeft = _forksLeft;
     }
 }

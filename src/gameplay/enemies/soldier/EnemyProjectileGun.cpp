@@ -15,11 +15,8 @@ void EnemyProjectileGun::Attack(SceneObject& target) {
 
     auto& projectile = _objectPool->Get<BaseProjectile>(_settings.Projectile);
     projectile.Object().SetActive(true);
-    const auto giveBack = [pool = _objectPool, &projectile, source = _settings.Projectile] {
-        pool->Return(projectile, source);
-    };
-    projectile.Setup(target.Position(), giveBack, Group(), *_settings.ProjectileParent, Layers::Player,
-                     DamageDealerType::Enemy);
+    projectile.Setup(target.Position(), projectile.ReturnUnder(_settings.Projectile), Group(),
+                     *_settings.ProjectileParent, Layers::Player, DamageDealerType::Enemy);
 }
 
 }  // namespace gameplay

@@ -6,8 +6,7 @@ namespace gameplay {
 
 int SphereObjectsDetector::TryGetSorted(float radius, std::span<Ref<Collider>> nearest) {
     PrepareQuery(radius);
-    std::ranges::sort(_detections, {},
-                      [](const Detection& detection) { return std::pair(-detection.Priority, detection.Distance); });
+    Sort();
     if (_detections.empty() || _detections.front().Distance > radius) return 0;
     std::ranges::fill(nearest, _detections.front().Target);
     return static_cast<int>(nearest.size());
@@ -40,6 +39,13 @@ void SphereObjectsDetector::Scan() {
     }
     // A weapon that takes only the first few would otherwise always strike the same side of the car.
     std::ranges::sort(_detections, {}, &Detection::Distance);
+}
+
+void SphereObjectsDetector::Sort() {
+    // By insertion, which keeps equals in their order and allocates nothing.
+    const auto rank = [](const Detection& detection) { return std::pair(-detection.Priority, detection.Distance); };
+    for (auto next = _detections.begin(); next != _detections.end(); ++next)
+        std::rotate(std::ranges::upper_bound(_detections.begin(), next, rank(*next), {}, rank), next, next + 1);
 }
 
 void SphereObjectsDetector::PrepareQuery(float radius) {

@@ -41,6 +41,7 @@ private:
 
     Task ScanLoop();
     void Scan();
+    void Sort();
     /// Widens the scan if need be, forgets what is gone and measures the rest.
     void PrepareQuery(float radius);
 

@@ -100,7 +100,7 @@ void PBMovementCore::OnFixedUpdate() {
     Move();
     Rotate();
     ApplyGravity();
-    if (_forcedVelocity) Body().SetVelocity(*_forcedVelocity);
+    ApplyForcedVelocity();
 }
 
 void PBMovementCore::CheckGrounded() {
@@ -140,15 +140,17 @@ void PBMovementCore::CheckSlopeAndDirections() {
         Physics::SphereCast(SensorOrigin(), _settings.SlopeSensorsThreshold, GlobalDown, length, _settings.GroundMask);
     _globalForward = Object().Forward();
     _isFlight = !IsPerched() && (!_isGrounded || !slope);
-    if (_isFlight) {
-        _groundNormal = Vec3(0);
-        _forward = Normalized(CurrentVelocity());
-        _down = GlobalDown;
-    } else {
-        _groundNormal = IsPerched() ? Axis::Up : slope->Normal;
-        _forward = VectorOps::WithY(_globalForward, Normalized(ProjectOnPlane(_globalForward, _groundNormal)).y);
-        _down = _groundNormal * glm::dot(GlobalDown, _groundNormal);
-    }
+    if (_isFlight) return OnFlight();
+
+    _groundNormal = IsPerched() ? Axis::Up : slope->Normal;
+    _forward = VectorOps::WithY(_globalForward, Normalized(ProjectOnPlane(_globalForward, _groundNormal)).y);
+    _down = _groundNormal * glm::dot(GlobalDown, _groundNormal);
+}
+
+void PBMovementCore::OnFlight() {
+    _groundNormal = Vec3(0);
+    _forward = Normalized(CurrentVelocity());
+    _down = GlobalDown;
 }
 
 void PBMovementCore::CalcSkidValue() {
@@ -207,6 +209,10 @@ void PBMovementCore::ApplyGravity() {
         }
     }
     Body().AddForce(pull * -Physics::Gravity.y, ForceMode::Acceleration);
+}
+
+void PBMovementCore::ApplyForcedVelocity() {
+    if (_forcedVelocity) Body().SetVelocity(*_forcedVelocity);
 }
 
 }  // namespace gameplay

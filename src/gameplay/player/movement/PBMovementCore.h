@@ -85,10 +85,12 @@ private:
     bool IsPerched() const;
     void CheckWall();
     void CheckSlopeAndDirections();
+    void OnFlight();
     void CalcSkidValue();
     void Move();
     void Rotate();
     void ApplyGravity();
+    void ApplyForcedVelocity();
     Task EasePush(Vec3 velocity, float duration, EaseExtension::Type ease);
     Task EndForcedVelocity(float delay);
 

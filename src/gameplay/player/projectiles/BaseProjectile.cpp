@@ -33,6 +33,10 @@ void BaseProjectile::Setup(const Vec3& targetPos, std::function<void()> arrivedC
     OnSetupEnded();
 }
 
+std::function<void()> BaseProjectile::ReturnUnder(const Template& source) {
+    return [this, source] { _scenePool->Return(*this, source); };
+}
+
 void BaseProjectile::SetPaused(bool isPaused) {
     _isPaused = _isDeactivated = isPaused;
 }

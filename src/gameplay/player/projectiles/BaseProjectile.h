@@ -33,6 +33,8 @@ public:
     /// `arrivedCallback`, which comes at most once.
     void Setup(const Vec3& targetPos, std::function<void()> arrivedCallback, PropertyGroup& propertyGroup,
                const SceneObject& projectileParent, LayerMask targetLayerMask, DamageDealerType damageDealerType);
+    /// An arrival callback for an owner that only wants it back in the pool.
+    std::function<void()> ReturnUnder(const Template& source);
     /// It flies on, but deals no more damage.
     void Deactivate() { _isDeactivated = true; }
     bool IsDeactivated() const { return _isDeactivated; }

@@ -27,8 +27,7 @@ void PBCarSoundsController::StartSounds() {
     PBMovementCore& core = *_settings.MovementCore;
     core.Moving.Subscribe(this, &PBCarSoundsController::OnMoving);
     core.Drifting.Subscribe(this, &PBCarSoundsController::OnDrifting);
-    core.ForcedVelocity.Subscribe(
-        this, [this] { _enginePlayer3DAgent->SetPitch(_settings.MaxEnginePitch * ForcedPitchFactor); });
+    core.ForcedVelocity.Subscribe(this, &PBCarSoundsController::OnForcedVelocity);
 }
 
 Ref<IPlayer3DAgent> PBCarSoundsController::StartLoop(const AudioData* sound) {
@@ -65,6 +64,10 @@ void PBCarSoundsController::OnMoving(float normalizedSpeed) {
     if (_enginePitch <= PeakSpeed) return;
     const Curve& pattern = _settings.TruckPitchOnPeak;
     _enginePitch = pattern.Evaluate(std::fmod(Time::SinceLevelLoad(), pattern.Keys().back().Time));
+}
+
+void PBCarSoundsController::OnForcedVelocity() {
+    _enginePlayer3DAgent->SetPitch(_settings.MaxEnginePitch * ForcedPitchFactor);
 }
 
 void PBCarSoundsController::OnDrifting(float value) {

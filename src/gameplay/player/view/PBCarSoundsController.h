@@ -33,6 +33,7 @@ private:
     void StartSounds();
     Ref<IPlayer3DAgent> StartLoop(const AudioData* sound);
     void OnMoving(float normalizedSpeed);
+    void OnForcedVelocity();
     void OnDrifting(float value);
 
     Settings _settings;

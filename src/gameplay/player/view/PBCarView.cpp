@@ -21,7 +21,7 @@ void PBCarView::OnUpdate() {
     }
     UpdateSpeedEffect();
     UpdateView();
-    UpdateWheels();
+    SetSteeringWheels();
 }
 
 void PBCarView::UpdateSpeedEffect() {
@@ -48,7 +48,7 @@ void PBCarView::UpdateView() {
     view.SetRotation(Euler(eased.x, EulerAngles(Object().Rotation()).y, eased.z));
 }
 
-void PBCarView::UpdateWheels() {
+void PBCarView::SetSteeringWheels() {
     const PBMovementCore& core = *_settings.MovementCore;
     const float limit = _settings.MaxForwardWheelsRotation;
     const float steering = std::clamp(core.RelativeTargetRotationAngle(), -limit, limit);

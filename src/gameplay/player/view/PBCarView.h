@@ -33,7 +33,8 @@ private:
     void OnUpdate() override;
     void UpdateSpeedEffect();
     void UpdateView();
-    void UpdateWheels();
+    /// Also rolls all four.
+    void SetSteeringWheels();
 
     Settings _settings;
     std::optional<Quat> _forcedRotation;

@@ -27,11 +27,10 @@ Vec3 ChunkLocation::GetClosestSpawnPoint(const Vec3& to) {
 }
 
 Vec3 ChunkLocation::GetClosestBossSpawnPoint(const Vec3& to) {
-    const glm::ivec2 underPoint(glm::floor(Vec2(to.x, to.z) / _settings.ChunkEdgeLength));
+    const glm::ivec2 underPoint = GetChunkIndexByPos(to);
     std::optional<Vec3> closest;
     for (const Ref<Chunk>& chunk : _spawnedChunks) {
-        if (!chunk->CanContainBoss() || !IsInside(chunk->Index(), InnerMargin) || chunk->Index() == underPoint)
-            continue;
+        if (!IsIndexAvailableToSpawnBoss(chunk->Index()) || chunk->Index() == underPoint) continue;
         const Vec3 position = chunk->Object().Position();
         if (!closest || glm::distance(position, to) < glm::distance(*closest, to)) closest = position;
     }
@@ -114,6 +113,14 @@ Chunk& ChunkLocation::InstantiateChunk(Vec2 position, const ChunkTemplate& chunk
 bool ChunkLocation::IsInside(glm::ivec2 index, int margin) const {
     const glm::ivec2 end = _settings.LocationSize - margin;
     return index.x >= margin && index.y >= margin && index.x < end.x && index.y < end.y;
+}
+
+glm::ivec2 ChunkLocation::GetChunkIndexByPos(const Vec3& position) const {
+    return glm::floor(Vec2(position.x, position.z) / _settings.ChunkEdgeLength);
+}
+
+bool ChunkLocation::IsIndexAvailableToSpawnBoss(glm::ivec2 index) const {
+    return IsInside(index, InnerMargin) && ChunkAt(index).CanContainBoss();
 }
 
 Chunk& ChunkLocation::ChunkAt(glm::ivec2 index) const {

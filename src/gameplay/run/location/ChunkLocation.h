@@ -39,6 +39,8 @@ private:
     Chunk& InstantiateChunk(Vec2 position, const ChunkTemplate& chunk);
     /// Whether the cell lies in the grid, with at least `margin` cells between it and every side.
     bool IsInside(glm::ivec2 index, int margin = 0) const;
+    glm::ivec2 GetChunkIndexByPos(const Vec3& position) const;
+    bool IsIndexAvailableToSpawnBoss(glm::ivec2 index) const;
     Chunk& ChunkAt(glm::ivec2 index) const;
 
     Settings _settings;

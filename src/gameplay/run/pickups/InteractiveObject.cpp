@@ -41,7 +41,7 @@ float InteractiveObjectBase::GetMultiplier() const {
 Task InteractiveObjectBase::FlyAndApply(float multiplier) {
     co_await AnimateCollecting();
     PlayFeedback();
-    ApplyEffect(multiplier);
+    Collect(multiplier);
     Collected.Raise(*this);
 }
 

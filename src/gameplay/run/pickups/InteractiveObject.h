@@ -44,7 +44,8 @@ protected:
     void Inject(Container& container) override;
 
     virtual Task AnimateCollecting();
-    virtual void ApplyEffect(float multiplier) = 0;
+    /// What the kind does when it has arrived.
+    virtual void Collect(float multiplier) = 0;
 
     SceneObject& Collector() const { return *_collector; }
     Entity& CollectorEntity() const { return *_collectorEntity; }

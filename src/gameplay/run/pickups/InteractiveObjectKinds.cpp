@@ -5,6 +5,7 @@
 #include "engine/di/Container.h"
 #include "gameplay/player/ControlledCar.h"
 #include "gameplay/run/LevelBuilder.h"
+#include "gameplay/run/cards/InRaceRewardHandler.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
 #include "gameplay/run/plan/GameMaster.h"
 #include "model/counters/CountService.h"
@@ -16,7 +17,7 @@ void InteractiveObjectBomb::Inject(Container& container) {
     _levelBuilder = container.Resolve<LevelBuilder>();
 }
 
-void InteractiveObjectBomb::ApplyEffect(float) {
+void InteractiveObjectBomb::Collect(float) {
     ShakeCamera(0.9f, 0.6f);
     if (GameMaster* gameMaster = _levelBuilder->GameMaster()) {
         gameMaster->KillLivingBaseEnemies(true, DamageDealerType::InteractiveObjectBomb);
@@ -28,7 +29,7 @@ void InteractiveObjectCountable::Inject(Container& container) {
     _countService = &container.Resolve<CountService>();
 }
 
-void InteractiveObjectCountable::ApplyEffect(float multiplier) {
+void InteractiveObjectCountable::Collect(float multiplier) {
     Car().PlayCollectableEffect();
     _countService->Get(*TConfig().CountableType)
         .Append(TConfig().Amount * multiplier, CountableChangerId::DroppedResource, true);
@@ -44,9 +45,9 @@ Task InteractiveObjectEnergyCrystal::AnimateCollecting() {
     return InteractiveObject::AnimateCollecting();
 }
 
-void InteractiveObjectEnergyCrystal::ApplyEffect(float) {
+void InteractiveObjectEnergyCrystal::Collect(float) {
     const int amount = Random::Range(TConfig().MinAbilitiesAmount, TConfig().MaxAbilitiesAmount + 1);
-    Car().ExtraAbilitiesEarned.Raise(amount);
+    Car().InRaceRewardHandler().AppendExtraAbilities(amount);
 }
 
 void InteractiveObjectMagnet::Inject(Container& container) {
@@ -54,7 +55,7 @@ void InteractiveObjectMagnet::Inject(Container& container) {
     _ioSpawner = container.Resolve<InteractiveObjectsSpawner>();
 }
 
-void InteractiveObjectMagnet::ApplyEffect(float) {
+void InteractiveObjectMagnet::Collect(float) {
     for (const auto& object : GetObjectsForCollect()) object->Collect(CollectorEntity(), Collector());
 }
 
@@ -70,7 +71,7 @@ std::vector<Ref<InteractiveObjectBase>> InteractiveObjectMagnet::GetObjectsForCo
     return objects;
 }
 
-void InteractiveObjectRepairKit::ApplyEffect(float multiplier) {
+void InteractiveObjectRepairKit::Collect(float multiplier) {
     ControlledCar& car = Car();
     // A kit that was still in flight when the car died does not fill a wreck's bar.
     if (car.IsDead()) return;

@@ -18,7 +18,7 @@ public:
 
 private:
     void Inject(Container& container) override;
-    void ApplyEffect(float multiplier) override;
+    void Collect(float multiplier) override;
 
     Ref<LevelBuilder> _levelBuilder;
 };
@@ -30,7 +30,7 @@ public:
 
 private:
     void Inject(Container& container) override;
-    void ApplyEffect(float multiplier) override;
+    void Collect(float multiplier) override;
 
     CountService* _countService = nullptr;
 };
@@ -45,7 +45,7 @@ public:
 
 private:
     Task AnimateCollecting() override;
-    void ApplyEffect(float multiplier) override;
+    void Collect(float multiplier) override;
 
     Ref<SceneObject> _platform;
 };
@@ -57,7 +57,7 @@ public:
 
 private:
     void Inject(Container& container) override;
-    void ApplyEffect(float multiplier) override;
+    void Collect(float multiplier) override;
     std::vector<Ref<InteractiveObjectBase>> GetObjectsForCollect() const;
 
     Ref<InteractiveObjectsSpawner> _ioSpawner;
@@ -69,7 +69,7 @@ public:
     using InteractiveObject::InteractiveObject;
 
 private:
-    void ApplyEffect(float multiplier) override;
+    void Collect(float multiplier) override;
 };
 
 }  // namespace gameplay

@@ -11,7 +11,10 @@ void InteractiveObjectsDetector::UpdateProperties() {
 }
 
 void InteractiveObjectsDetector::OnUpdate() {
-    if (!_isDetecting) return;
+    if (_isDetecting) Detect();
+}
+
+void InteractiveObjectsDetector::Detect() {
     std::array<Collider*, MostPerFrame> buffer{};
     for (const Collider* hit : Physics::OverlapSphere(Object().Position(), _detectRadius, _layerMask, buffer)) {
         if (auto* object = hit->Object().Get<InteractiveObjectBase>()) Collect(*object);

@@ -26,6 +26,7 @@ private:
     void Activate() override { _isDetecting = true; }
     void Deactivate() override { _isDetecting = false; }
     void OnUpdate() override;
+    void Detect();
     void Collect(InteractiveObjectBase& object);
 
     LayerMask _layerMask;

@@ -47,7 +47,7 @@ Task InteractiveObjectsSpawner::SpawnExpAroundPlayer(Vec3 centre, float neededEx
     }
 }
 
-Task InteractiveObjectsSpawner::SpawnAtIntervals() {
+Task InteractiveObjectsSpawner::StartSpawnLoop() {
     while (true) {
         co_await Delay(_config.SpawnInterval);
         const auto* entry = IEnumerableExtensions::GetByWeight(_config.Configs);

@@ -16,7 +16,7 @@ public:
                               PlayerControls& playerControls);
 
     /// Starts the interval spawns anew.
-    void StartSpawn() { _intervalLoop.Restart(SpawnAtIntervals()); }
+    void StartSpawn() { _intervalLoop.Restart(StartSpawnLoop()); }
     void StopSpawn() { _intervalLoop.Cancel(); }
 
     /// The one way for a pick-up to enter the arena.
@@ -31,7 +31,7 @@ private:
     static constexpr float RingStepSeconds = 0.03f;
 
     Task SpawnExpAroundPlayer(Vec3 centre, float neededExperience);
-    Task SpawnAtIntervals();
+    Task StartSpawnLoop();
     void OnAnyObjectCollected(InteractiveObjectBase& object);
 
     const InteractiveObjectSpawnerConfig& _config;

@@ -29,7 +29,8 @@ BaseEnemiesSpawner::BaseEnemiesSpawner(PauseService& pauseService, const Enemies
 }
 
 Task BaseEnemiesSpawner::StartAsync() {
-    co_await WaitWhile([this] { return IsPaused(); });
+    co_await WaitUntil([this] { return _isStopped || !IsPaused(); });
+    if (_isStopped) co_return;
     _startTime = Pause().TimeSinceLevelLoadWithoutPauseTime();
     TaskScope clock;
     clock.Run(CountDisabledTime());
@@ -42,6 +43,7 @@ Task BaseEnemiesSpawner::StartAsync() {
 
 void BaseEnemiesSpawner::Stop() {
     KillLivingEnemies(false, DamageDealerType::Spawner);
+    _isStopped = true;
     _spawnLoops.Cancel();
 }
 
@@ -78,7 +80,7 @@ Task BaseEnemiesSpawner::RunEntry(const Entry& entry) {
 Task BaseEnemiesSpawner::SpawnLoop(const Entry& entry) {
     co_await WaitUntil([&] { return MaySpawn() && TimeSinceStart() >= entry.BeforeSpawnDelay; });
 
-    const float interval = std::round(entry.Duration / entry.Amount / Millisecond) * Millisecond;
+    const float interval = std::max(std::round(entry.Duration / entry.Amount / Millisecond), 1.f) * Millisecond;
     for (int spawned = 0; spawned < entry.Amount;) {
         co_await Delay(interval);
         co_await WaitUntil([this] { return MaySpawn(); });

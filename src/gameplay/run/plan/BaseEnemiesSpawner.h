@@ -45,6 +45,7 @@ private:
     Ref<InteractiveObjectsSpawner> _interactiveObjectsSpawner;
     float _startTime = 0;
     float _disabledDuration = 0;
+    bool _isStopped = false;
     std::vector<Ref<IEnemy>> _livingEnemies;
     std::exception_ptr _error;
     TaskScope _spawnLoops;

@@ -6,7 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
-#include "foundation/effects/ParticleSystemCallback.h"
+#include "foundation/effects/PlayEffect.h"
 #include "gameplay/Layers.h"
 #include "gameplay/enemies/soldier/Enemy.h"
 #include "gameplay/player/CommonCamera.h"
@@ -108,10 +108,7 @@ void DestructibleObject::Destruct(Layer triggerLayer, const Collider* culprit) {
 
 void DestructibleObject::PlayParticle() {
     const SceneObject& place = _settings.DestroyParticlePosition ? *_settings.DestroyParticlePosition : Object();
-    auto& effect = _objectsPool->Get<ParticleSystemCallback>(_settings.ParticleTemplate);
-    effect.SetupTemplate(_settings.ParticleTemplate);
-    effect.Object().SetPosition(place.Position());
-    effect.Object().SetActive(true);
+    PlayEffect(*_objectsPool, _settings.ParticleTemplate, place.Position());
 }
 
 void DestructibleObject::Crumble(const Vec3& blow) {

@@ -39,7 +39,6 @@ public:
         unsigned Actions = 0;
         float RecoverDelay = 1;
         CollisionSounds Sounds;
-        /// An effect with a ParticleSystemCallback.
         Template ParticleTemplate;
         /// The prop's own place when empty.
         Ref<SceneObject> DestroyParticlePosition;
