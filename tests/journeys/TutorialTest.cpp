@@ -63,8 +63,8 @@ protected:
         const Json hand = Look()["hand"];
         Do(fmt::format("tap {} {}", hand.Get<int>("x"), hand.Get<int>("y")));
         if (step != EquipmentIntroduction_StartRace) return;
-        Do("console Append Money 1000");
-        Do("console Append WeaponBlueprints 10");
+        Do("console Append Money 100000");
+        Do("console Append WeaponBlueprints 1000");
         LeaveRun();
     }
 
@@ -159,8 +159,8 @@ TEST_P(TutorialRestartTest, AnUnfinishedSequenceStartsOverAndCanBeFinished) {
         if (step <= EquipmentIntroduction_StartRace) {
             ASSERT_TRUE(RunUntil([this] { return CanTap("main/start"); }));
             EXPECT_FALSE(CanTap("main/quests"));
-            Do("console Append Money 1000");
-            Do("console Append WeaponBlueprints 10");
+            Do("console Append Money 100000");
+            Do("console Append WeaponBlueprints 1000");
         }
         PlayFrom(EquipmentUpgrade_OpenEquipmentPage);
     }
@@ -188,7 +188,7 @@ TEST_P(TutorialMishapTest, AStepThatCannotBeDoneLetsGoUntilTheNextLaunch) {
     }
     ExpectFreeMenu();
 
-    Do("console Append Money 1000");
+    Do("console Append Money 100000");
     RunFor(1);
     EXPECT_FALSE(Tutor().DisplayedStep());
     Relaunch();
@@ -244,11 +244,11 @@ TEST_F(TutorialTest, TheUpgradeLessonWaitsForGearAndForDialogs) {
     Do("console TutorSeqCmpl EquipmentIntroduction true");
     Relaunch();
     Tap("consent/accept");
-    Do("console Append Money 1000");
+    Do("console Append Money 100000");
     // Enough for the car, which is not on the equipment page.
-    Do("console Append Spares 50");
+    Do("console Append Spares 1000");
     Tap("main/settings");
-    Do("console Append WeaponBlueprints 10");
+    Do("console Append WeaponBlueprints 1000");
     RunFor(3);
     EXPECT_FALSE(Tutor().DisplayedStep());
     Tap("SettingsDialog/close");
