@@ -5,6 +5,7 @@
 #include "model/recovery/RecoverableResourcesController.h"
 #include "model/shop/content/IRewardContentView.h"
 #include "support/GameTest.h"
+#include "ui/menu/account/UIProgressBar.h"
 
 namespace app {
 namespace {
@@ -64,6 +65,31 @@ TEST_F(WidgetsTest, ACounterHoldsItsOldAmountUntilTheRewardsLand) {
     RunFor(0.5);
     EXPECT_EQ(amount.GetText(), "1.5K");
     EXPECT_EQ(&panel.GetFlyingResourceTarget(Spares), &RectOf(panel));
+}
+
+TEST_F(WidgetsTest, ACounterThatNothingFliesToDoesNotWaitForTheRewards) {
+    Counter(Money).ResetCountable();
+    Counter(Money).Append(1500);
+    MoneyOnItsWay rewards;
+    Resolve<FlyingRewards>().Launcher = rewards;
+    auto& counter =
+        Show([](UiParent parent) -> auto& { return AddResourceCounter(parent, Place::TopBand(72), Money); });
+    EXPECT_EQ(counter.DisplayedValue, 1500);
+}
+
+TEST_F(WidgetsTest, AProgressBarCountsItsValueAndSaysWhenItIsFull) {
+    Ref<Text> text;
+    auto& bar = Show([&text](UiParent parent) -> auto& {
+        Image& filling = AddImage(parent, Place::TopBand(72), "ui/bar_fill");
+        text = AddText(filling, Place::Fill(), Styles::Body());
+        return filling.Object().Add<UIProgressBar>({filling, text});
+    });
+    bar.SetOnFillingText("Full");
+    for (const auto& [value, expected] : {std::pair{40.f, "40 / 1.5K"}, {1500, "Full"}, {10, "10 / 1.5K"}}) {
+        bar.SetProgressBar(10, value, 1500, 0.2f);
+        RunFor(0.3);
+        EXPECT_EQ(text->GetText(), expected);
+    }
 }
 
 TEST_F(WidgetsTest, TheFuelCountdownDropsHoursRestartsAndHides) {

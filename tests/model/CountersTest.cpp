@@ -106,6 +106,19 @@ TEST_F(RecoveryTest, OfflineTimeIsCreditedUpToTheLimitAndAClockSetBackGivesNothi
     EXPECT_THAT(ReadSave("TimerModel").Dump(), testing::MatchesRegex(R"(\{"_exitTime":[0-9]+,"_enterTime":[0-9]+\})"));
 }
 
+TEST_F(RecoveryTest, QuittingBeforeTheFirstHeartbeatDoesNotCreditTheSameTimeAgain) {
+    Launch();
+    const auto [item, step, seconds, limit] = Config();
+    ComeBack(2, 2.25 * seconds);
+    for (int start = 0; start < 3; ++start) {
+        RunFor(0.5);
+        Relaunch(1);
+        EXPECT_EQ(Count(Fuel).Amount(), 2 + 2 * step);
+    }
+    Relaunch(1.25 * seconds);
+    EXPECT_EQ(Count(Fuel).Amount(), 2 + 3 * step) << "the time after so short a visit still counts";
+}
+
 TEST_F(RecoveryTest, CountdownsFollowSpendingFillingAndTheMenu) {
     Launch();
     RunFrames(3);

@@ -4,6 +4,7 @@
 #include "content/menu/MenuTemplates.h"
 #include "content/widgets/Counters.h"
 #include "ui/equipment/page/ActiveEquipmentCellView.h"
+#include "ui/equipment/page/EquipmentPageController.h"
 #include "ui/menu/MainMenuSceneRoot.h"
 #include "ui/menu/VideoRewardGuard.h"
 #include "ui/menu/account/UIExperienceBar.h"
@@ -37,6 +38,8 @@ MainMenuLayoutPart& BuildEquipmentPage(SceneObject& page) {
     for (const ActiveEquipmentCellView* slot : body.GetAllInChildren<ActiveEquipmentCellView>())
         AddNotification(*slot, Place::Right({40, 40}, {-12, 0}))
             .Add<EquipUpgradeAvailabilityNotification>(std::vector{slot->Type()});
+    AddNotification(body.Require<EquipmentPageController>().GarageButton())
+        .Add<EquipUpgradeAvailabilityNotification>(std::vector{EquipmentType::CarSkin});
     return part;
 }
 

@@ -30,12 +30,14 @@ UIResourceCounterView& AddResourceCounter(UiParent parent, const Placement& plac
     Image& icon = AddIcon(face, Place::Left({58, 58}, {-4, 0}), CountableItemConfig::Of(id).Icon);
     Text& amount = AddText(face, Place::Fill({52, 12, hasPlus ? 40.f : 12.f, 12}), Styles::Number(28));
     Ref<Button> button;
+    Ref<RectTransform> flightTarget;
     if (hasPlus) {
+        flightTarget = RectOf(icon);
         AddIcon(face, Place::Right({42, 42}), "icons/Plus");
         button = MakeButton(face, std::move(buttonName));
     }
     auto& counter = root.Add<UIResourceCounterView>(
-        {.Text = amount, .ObservableItem = id, .FlyingResourcesTarget = RectOf(icon), .PlusButton = button});
+        {.Text = amount, .ObservableItem = id, .FlyingResourcesTarget = flightTarget, .PlusButton = button});
     face.Add<Reaction>(counter.OnHaveNotEnoughAmount, Reaction::Settings{.Move = Reaction::Motion::Shake});
     return counter;
 }

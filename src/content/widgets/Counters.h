@@ -9,7 +9,8 @@ namespace content {
 /// The height that a counter is made for.
 constexpr float CounterHeight = 72;
 
-/// A resource's balance, 170 units wide or more. With a button name it has a plus, and is that button as a whole.
+/// A resource's balance, 170 units wide or more. With a button name it is one of the top bar's: it has a plus, is
+/// that button as a whole, and waits for the rewards that fly to it.
 UIResourceCounterView& AddResourceCounter(UiParent parent, const Placement& place, CountableItemId id,
                                           std::string buttonName = {});
 /// Fuel, gems and money across the place: the buttons "counters/fuel", "counters/gems" and "counters/money".

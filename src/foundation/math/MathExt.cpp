@@ -19,6 +19,11 @@ Vec2 GetPointOnUnitCircle(float normalizedPosition) {
     return {std::sin(angle), std::cos(angle)};
 }
 
+Vec3 GetPointOnRing(const Vec3& centre, float radius, float normalizedPosition) {
+    const Vec2 point = GetPointOnUnitCircle(normalizedPosition);
+    return centre + Vec3(point.y, 0, point.x) * radius;
+}
+
 Vec2 GetPointOnUnitSquare(float normalizedPosition) {
     const float quarterAhead = glm::fract(normalizedPosition + 0.25f);
     return {2 * Trapezoid(normalizedPosition) - 1, 2 * Trapezoid(quarterAhead) - 1};

@@ -21,6 +21,9 @@ constexpr bool InRange(int target, int a, int b) {
 /// Clockwise from the top, one turn per 1.0.
 Vec2 GetPointOnUnitCircle(float normalizedPosition);
 
+/// On a level ring, from +x towards +z, one turn per 1.0.
+Vec3 GetPointOnRing(const Vec3& centre, float radius, float normalizedPosition);
+
 /// Clockwise from the top-left corner at constant speed, one turn per 1.0.
 Vec2 GetPointOnUnitSquare(float normalizedPosition);
 

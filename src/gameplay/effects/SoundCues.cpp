@@ -14,9 +14,7 @@ void LoopingSound::Inject(Container& container) {
 }
 
 void LoopingSound::OnEnable() {
-    constexpr float SynchronizeRate = 0.2f;
-    _agent = _player->TryGetAgent(AudioPriority::High);
-    if (_agent) _agent->Play(_sound, Object(), false, true, SynchronizeRate);
+    _agent = _player->PlayLoop(_sound, Object());
 }
 
 void LoopingSound::OnDisable() {

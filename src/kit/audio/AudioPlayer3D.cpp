@@ -6,7 +6,7 @@
 namespace kit {
 
 namespace {
-constexpr float OneShotSynchronizeRate = 0.2f;
+constexpr float SynchronizeRate = 0.2f;
 }
 
 AudioPlayer3D::AudioPlayer3D(SceneObject& serviceObject, const AudioServiceConfig& config)
@@ -17,8 +17,13 @@ AudioPlayer3D::AudioPlayer3D(SceneObject& serviceObject, const AudioServiceConfi
 
 void AudioPlayer3D::Play(const AudioData* data, SceneObject& client, AudioPriority priority) {
     if (!data || (data->LimitPlaybacksCount && PlaybacksOf(data) >= data->MaxParallelPlaybacksCount)) return;
-    if (const Ref<IPlayer3DAgent> agent = TryGetAgent(priority))
-        agent->Play(data, client, true, true, OneShotSynchronizeRate);
+    if (const Ref<IPlayer3DAgent> agent = TryGetAgent(priority)) agent->Play(data, client, true, true, SynchronizeRate);
+}
+
+Ref<IPlayer3DAgent> AudioPlayer3D::PlayLoop(const AudioData* data, SceneObject& client) {
+    const Ref<IPlayer3DAgent> agent = TryGetAgent(AudioPriority::High);
+    if (agent) agent->Play(data, client, false, true, SynchronizeRate);
+    return agent;
 }
 
 Ref<IPlayer3DAgent> AudioPlayer3D::TryGetAgent(AudioPriority priority) {

@@ -15,6 +15,8 @@ public:
 
     /// Plays the sound once, following the client and ending with it. Null data plays nothing.
     void Play(const AudioData* data, SceneObject& client, AudioPriority priority = AudioPriority::Default);
+    /// Plays the sound on an agent of high priority that follows the client, and that the caller must return.
+    Ref<IPlayer3DAgent> PlayLoop(const AudioData* data, SceneObject& client);
     /// An agent that the caller drives and must return; empty when none is free and the priority is the default.
     Ref<IPlayer3DAgent> TryGetAgent(AudioPriority priority = AudioPriority::Default);
     bool IsAudioDataPlaying(const AudioData* data) const { return PlaybacksOf(data) > 0; }

@@ -5,6 +5,8 @@
 namespace model {
 
 void TimerModel::SaveEnterTime() {
+    // A process that ended before its first heartbeat was still seen at its start, and had the time before it credited.
+    if (_exitTime != 0) _exitTime = std::max(_exitTime, _enterTime);
     _enterTime = Time::LocalTicks();
     DemandSave();
 }

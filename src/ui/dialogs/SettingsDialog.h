@@ -11,6 +11,8 @@ namespace ui {
 /// The switches for music, sounds, graphics and vibration, and the choice of language. Each acts at once.
 class SettingsDialog final : public DialogView {
 public:
+    static constexpr std::string_view DialogName = "SettingsDialog";
+
     static constexpr const char* MusicGroupName = "Music";
     static constexpr const char* SoundsGroupName = "Sounds";
 

@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "engine/di/Container.h"
 #include "engine/scene/Scenes.h"
-#include "foundation/scenes/SceneId.h"
 #include "ui/menu/MainMenuSceneRoot.h"
 
 namespace ui {
@@ -19,9 +18,7 @@ constexpr float CounterUpdateDelay = 1.2f;
 constexpr float TargetResourceScale = 0.65f;
 constexpr float TargetEquipmentScale = 0.7f;
 
-bool IsMenu(const std::string& sceneName) {
-    return sceneName == EnumName(SceneId::MainMenu);
-}
+constexpr std::string_view SceneToLaunchName = "MainMenu";
 
 }  // namespace
 
@@ -38,7 +35,7 @@ LevelRewardsLauncher& LevelRewardsLauncher::Initialize(std::vector<ResourceData>
     _flyingRewards->Launcher = *this;
 
     Scenes& scenes = World::Get<Scenes>();
-    if (IsMenu(scenes.ActiveName())) {
+    if (scenes.ActiveName() == SceneToLaunchName) {
         LaunchRewardsAndDestroy();
     } else {
         Object().KeepAcrossScenes();
@@ -68,7 +65,7 @@ void LevelRewardsLauncher::LaunchRewardsForTesting() {
 }
 
 void LevelRewardsLauncher::OnSceneLoaded(const std::string& name) {
-    if (!IsMenu(name)) return;
+    if (name != SceneToLaunchName) return;
     World::Get<Scenes>().SceneLoaded.Unsubscribe(this);
     Tweens::DelayedCall(this, LaunchDelay, [this] { LaunchRewardsAndDestroy(); });
 }

@@ -219,6 +219,17 @@ TEST_F(AreaWeaponsTest, GuardiansStopShots) {
     EXPECT_LT(CarDamage(), unguarded * 0.7f);
 }
 
+TEST_F(AreaWeaponsTest, GuardiansCutAgainAfterADeathDuringAPause) {
+    Arm(Id::Guardian);
+    RunFrames(2);
+    Pause().Pause();
+    Car().Health().Kill(DamageDealerType::None);
+    Pause().Continue();
+    Car().Revive();
+    AddDummy(Axis::Right * GroupOf(Id::Guardian).Get<float>(PropertyId::CastRadius));
+    EXPECT_TRUE(RunUntil([this] { return Hits > 0; }));
+}
+
 TEST_F(AreaWeaponsTest, TheBallKeepsUpThroughAJumpAndATeleportAndIsHarmlessBehindAWreck) {
     Arm(Id::Chains);
     RunFrames(2);

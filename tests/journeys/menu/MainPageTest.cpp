@@ -141,11 +141,14 @@ TEST_F(MainPageTest, AQuestPaysOnceHoweverOftenTakeIsTapped) {
 
 TEST_F(MainPageTest, TheEquipmentTabHasABadgeWhileAnUpgradeCanBePaidFor) {
     EXPECT_FALSE(TabHasBadge(1));
-    for (const auto& line : *Resolve<EquipmentService>().FindActive(EquipmentType::Weapon)->TryGetUpgradePrice())
-        Counter(line.Resource->Id).Append(line.Amount);
-    EXPECT_TRUE(TabHasBadge(1));
-    Counter(Money).TrySpendResource(1);
-    EXPECT_FALSE(TabHasBadge(1));
+    for (const EquipmentType type : {EquipmentType::Weapon, EquipmentType::CarSkin}) {
+        SCOPED_TRACE(EnumName(type));
+        const auto& price = *Resolve<EquipmentService>().FindActive(type)->TryGetUpgradePrice();
+        for (const auto& line : price) Counter(line.Resource->Id).Append(line.Amount);
+        EXPECT_TRUE(TabHasBadge(1));
+        for (const auto& line : price) Counter(line.Resource->Id).TrySpendResource(line.Amount);
+        EXPECT_FALSE(TabHasBadge(1));
+    }
 }
 
 TEST_F(MainPageTest, TheAccountBarStartsOverAtANewLevel) {
@@ -178,6 +181,17 @@ TEST_F(MainPageTest, RewardsFlyInAfterARunAndTheCounterWaitsForThem) {
     EXPECT_TRUE(IsShown("170"));
     EXPECT_EQ(FlyingIcons(), 0u);
     EXPECT_FALSE(launcher);
+}
+
+TEST_F(MainPageTest, InTheMenuAnItemFliesAtOnce) {
+    auto& launcher = World::Get<Scenes>().ApplicationContainer().Instantiate<LevelRewardsLauncher>(
+        LevelRewardsLauncher::TemplateName);
+    launcher.LaunchRewardsForTesting();
+    EXPECT_EQ(FlyingIcons(), 5u);
+    launcher.Initialize({}, {Resolve<EquipmentService>().FindActive(EquipmentType::Weapon)});
+    EXPECT_EQ(FlyingIcons(), 6u);
+    RunFor(1.5);
+    EXPECT_EQ(FlyingIcons(), 0u);
 }
 
 }  // namespace

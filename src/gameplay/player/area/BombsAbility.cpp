@@ -1,6 +1,7 @@
 #include "gameplay/player/area/BombsAbility.h"
 
 #include "engine/physics/Physics.h"
+#include "foundation/math/MathExt.h"
 
 namespace gameplay {
 namespace {
@@ -32,8 +33,8 @@ Task BombsAbility::AwaitTarget() {
 }
 
 Vec3 BombsAbility::SlotPosition(int slot) const {
-    const float angle = 2 * Pi * slot / _projectilesAmount;
-    const Vec3 point = _gunSettings.ProjectileParent->Position() + Vec3(std::cos(angle), 0, std::sin(angle)) * _radius;
+    const float turn = static_cast<float>(slot) / static_cast<float>(_projectilesAmount);
+    const Vec3 point = MathExt::GetPointOnRing(_gunSettings.ProjectileParent->Position(), _radius, turn);
     const auto ground = Physics::Raycast(point, -Axis::Up, Physics::Unlimited, Layers::Ground);
     return ground ? ground->Point : point;
 }

@@ -1,11 +1,6 @@
 #include "gameplay/player/area/CarFireTrailAbility.h"
 
 namespace gameplay {
-namespace {
-
-constexpr float SoundSynchronizeRate = 0.2f;
-
-}  // namespace
 
 void CarFireTrailAbility::UpdateProperties() {
     _damage = Group().Get<float>(PropertyId::Damage);
@@ -48,8 +43,7 @@ Task CarFireTrailAbility::SpawnFireTrail() {
 
 void CarFireTrailAbility::LightTrail() {
     // Each trail has its own voice, since the last one may still be burning out.
-    const Ref<IPlayer3DAgent> agent = _audioPlayer3D->TryGetAgent(AudioPriority::High);
-    if (agent) agent->Play(_settings.ShootAudioData, Object(), false, true, SoundSynchronizeRate);
+    const Ref<IPlayer3DAgent> agent = _audioPlayer3D->PlayLoop(_settings.ShootAudioData, Object());
 
     _activeFireTrail = _scenePool->Get<FireTrail>(_fireTrailTemplate);
     _activeFireTrail->Object().SetActive(true);

@@ -7,7 +7,7 @@ namespace gameplay {
 void ForceField::UpdateProperties() {
     DefaultAoeAbility::UpdateProperties();
     _enemiesSpeedDebuff = Group().Get(PropertyId::SlowdownMultiplier, 1.f);
-    Object().SetLocalScale(2 * _radius);
+    UpdateRadius();
 }
 
 void ForceField::PreDamageAction(Enemy& enemy) {

@@ -14,6 +14,8 @@ public:
 private:
     void PreDamageAction(Enemy& enemy) override;
 
+    void UpdateRadius() { Object().SetLocalScale(2 * _radius); }
+
     float _enemiesSpeedDebuff = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "gameplay/player/area/GuardiansAbility.h"
 
 #include "foundation/math/EaseExtension.h"
+#include "foundation/math/MathExt.h"
 
 namespace gameplay {
 
@@ -17,6 +18,12 @@ void GuardiansAbility::UpdateProperties() {
 void GuardiansAbility::SetPaused(bool isPaused) {
     for (const Ref<GuardianView>& guardian : _activeGuardians) guardian->SetPaused(isPaused);
     AbilityBase::SetPaused(isPaused);
+}
+
+void GuardiansAbility::Activate() {
+    // A wreck does not hear that a pause has ended.
+    for (const Ref<GuardianView>& guardian : _activeGuardians) guardian->SetPaused(false);
+    _phases.Restart(ActivateGuardians());
 }
 
 void GuardiansAbility::Deactivate() {
@@ -39,8 +46,7 @@ Task GuardiansAbility::RotateGuardians(float duration, float revolutionTime) {
         const float radius = CalculateRadius(elapsed / duration);
         float turn = elapsed / revolutionTime;
         for (const Ref<GuardianView>& guardian : _activeGuardians) {
-            const float angle = 2 * Pi * turn;
-            guardian->Object().SetPosition(_parent->Position() + Vec3(std::cos(angle), 0, std::sin(angle)) * radius);
+            guardian->Object().SetPosition(MathExt::GetPointOnRing(_parent->Position(), radius, turn));
             turn += 1.f / _activeGuardians.size();
         }
         co_await NextFrame();

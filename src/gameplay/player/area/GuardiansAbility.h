@@ -19,7 +19,7 @@ public:
     void SetPaused(bool isPaused) override;
 
 private:
-    void Activate() override { _phases.Restart(ActivateGuardians()); }
+    void Activate() override;
     void Deactivate() override;
 
     Task ActivateGuardians();

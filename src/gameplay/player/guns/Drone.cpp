@@ -2,13 +2,9 @@
 
 #include "engine/feedback/FollowTarget.h"
 #include "engine/physics/Physics.h"
+#include "foundation/math/MathExt.h"
 
 namespace gameplay {
-namespace {
-
-constexpr float SoundSynchronizeRate = 0.2f;
-
-}  // namespace
 
 void Drone::UpdateProperties() {
     ProjectileGun::UpdateProperties();
@@ -20,9 +16,7 @@ void Drone::Activate() {
     ProjectileGun::Activate();
     if (!_activeDrone) SpawnDrone();
     _activeDrone->Object().SetActive(true);
-    _workPlayer3DAgent = _audioPlayer3D->TryGetAgent(AudioPriority::High);
-    if (_workPlayer3DAgent)
-        _workPlayer3DAgent->Play(_settings.FlightAudioData, Object(), false, true, SoundSynchronizeRate);
+    _workPlayer3DAgent = _audioPlayer3D->PlayLoop(_settings.FlightAudioData, Object());
 }
 
 void Drone::Deactivate() {
@@ -55,8 +49,8 @@ Task Drone::AwaitTarget() {
 
 Vec3 Drone::RingPoint(int index) const {
     const SceneObject& body = *_gunSettings.ProjectileParent;
-    const float angle = 2 * Pi * static_cast<float>(index) / static_cast<float>(_projectilesAmount);
-    Vec3 point = body.Position() + Vec3(std::cos(angle), 0, std::sin(angle)) * _radius;
+    const float turn = static_cast<float>(index) / static_cast<float>(_projectilesAmount);
+    Vec3 point = MathExt::GetPointOnRing(body.Position(), _radius, turn);
     if (const auto hit = Physics::Raycast(point, -body.Up(), Physics::Unlimited, LayerMask::All()))
         point.y -= hit->Distance;
     return point;

@@ -70,14 +70,14 @@ void ShieldByKills::UpdateProperties() {
 void ShieldByKills::OnEnemyDied() {
     if (IsShielded() || !CountKill()) return;
     if (_givesResistance) {
-        Run(HoldResistance());
+        Run(ActivateResistance());
     } else {
         _health->AppendBlocks(_restoredBlocksAmount);
     }
     ShowShield();
 }
 
-Task ShieldByKills::HoldResistance() {
+Task ShieldByKills::ActivateResistance() {
     _isResistanceApplied = true;
     const ModifierPtr immortality = Target(Armour).DynamicSumMod().SetConstantModifier(this, 1);
     co_await Delay(_immortalityDuration);

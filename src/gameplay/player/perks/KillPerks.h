@@ -77,7 +77,7 @@ private:
 
     bool IsShielded() const { return _health->AttackBlocksRemaining() > 0 || _isResistanceApplied; }
     void ShowShield() { _cue->ShowAura(IsShielded()); }
-    Task HoldResistance();
+    Task ActivateResistance();
 
     int _restoredBlocksAmount = 0;
     bool _givesResistance = false;

@@ -16,16 +16,16 @@ void ProjectilePerk::Spawn(const Vec3& target) {
     projectile.Setup(target, giveBack, Group(), Object(), _settings.TargetLayerMask, DamageDealerType::Player);
 }
 
-void ForceWaveFromTakingDamage::Activate() {
-    _health->Damaged.Subscribe(this, [this] {
-        if (TryStartCooldown()) CastWave();
-    });
+void ForceWaveFromTakingDamage::OnObservableHealthTakingDamage() {
+    if (TryStartCooldown()) CastWave();
 }
 
 void ForceWaveFromPickUpInteractiveObject::Activate() {
-    _detector->IoCollected.Subscribe(this, [this](const InteractiveObjectBase& collected) {
-        if (&collected.Config() == &_triggerIo) CastWave();
-    });
+    _detector->IoCollected.Subscribe(this, &ForceWaveFromPickUpInteractiveObject::OnIoCollected);
+}
+
+void ForceWaveFromPickUpInteractiveObject::OnIoCollected(const InteractiveObjectBase& collected) {
+    if (&collected.Config() == &_triggerIo) CastWave();
 }
 
 void AbnormalZone::UpdateProperties() {

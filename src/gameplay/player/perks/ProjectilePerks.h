@@ -39,8 +39,12 @@ public:
     void UpdateProperties() override { _cooldown = Group().Get<float>(PropertyId::Cooldown); }
 
 private:
-    void Activate() override;
+    void Activate() override {
+        _health->Damaged.Subscribe(this, &ForceWaveFromTakingDamage::OnObservableHealthTakingDamage);
+    }
     void Deactivate() override { _health->Damaged.Unsubscribe(this); }
+
+    void OnObservableHealthTakingDamage();
 };
 
 /// Casts a force wave for every collected pick-up of one kind.
@@ -54,6 +58,8 @@ public:
 private:
     void Activate() override;
     void Deactivate() override { _detector->IoCollected.Unsubscribe(this); }
+
+    void OnIoCollected(const InteractiveObjectBase& collected);
 
     Ref<InteractiveObjectsDetector> _detector;
     const InteractiveObjectConfig& _triggerIo;

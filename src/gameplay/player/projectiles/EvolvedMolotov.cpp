@@ -24,8 +24,12 @@ Task EvolvedMolotov::MoveToTarget(Vec3 target) {
     for (float elapsed = 0; elapsed < _duration;) {
         co_await NextPhysicsStep();
         elapsed += _pauseService->FixedDeltaTime();
-        Object().SetPosition(Lerp(start, target, elapsed / DriftTime));
+        UpdatePos(start, target, elapsed / DriftTime);
     }
+}
+
+void EvolvedMolotov::UpdatePos(const Vec3& start, const Vec3& target, float normalizedFlightDuration) {
+    Object().SetPosition(Lerp(start, target, normalizedFlightDuration));
 }
 
 }  // namespace gameplay

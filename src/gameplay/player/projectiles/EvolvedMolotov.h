@@ -13,6 +13,7 @@ private:
     void OnSetupEnded() override;
     void OnFlightEnded(bool withCollision, Collider* other) override;
     Task MoveToTarget(Vec3 target);
+    void UpdatePos(const Vec3& start, const Vec3& target, float normalizedFlightDuration);
 
     Vec3 _driftTarget{0};
 };

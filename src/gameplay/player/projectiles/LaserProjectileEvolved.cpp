@@ -1,6 +1,7 @@
 #include "gameplay/player/projectiles/LaserProjectileEvolved.h"
 
 #include "engine/physics/Physics.h"
+#include "foundation/math/MathExt.h"
 #include "gameplay/player/health/Health.h"
 
 namespace gameplay {
@@ -61,8 +62,8 @@ void LaserProjectileEvolved::ShowCage(bool isShown) {
 
 void LaserProjectileEvolved::SetRaysPosition(float radius, float normDuration) {
     for (size_t i = 0; i < _rays.size(); ++i) {
-        const float angle = (static_cast<float>(i) / RayCount + normDuration) * 2 * Pi;
-        _rays[i]->SetPosition(Object().Position() + Vec3(std::cos(angle), 0, std::sin(angle)) * radius);
+        const float turn = static_cast<float>(i) / RayCount + normDuration;
+        _rays[i]->SetPosition(MathExt::GetPointOnRing(Object().Position(), radius, turn));
     }
     if (_settings.Ring) _settings.Ring->SetLocalScale(radius);
 }

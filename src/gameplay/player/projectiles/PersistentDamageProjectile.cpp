@@ -9,7 +9,6 @@ namespace {
 constexpr size_t MaxTargets = 10;
 /// Degrees per second about each axis.
 constexpr float SpinSpeed = 180;
-constexpr float SoundSynchronizeRate = 0.2f;
 
 }  // namespace
 
@@ -20,7 +19,6 @@ void PersistentDamageProjectile::OnCreate() {
 void PersistentDamageProjectile::OnSetupEnded() {
     _duration = _propertyGroup->Get<float>(PropertyId::ProjectileActivityDuration);
     _frequency = _propertyGroup->Get<float>(PropertyId::ProjectilePersistentDamageFrequency);
-    if (!_workPlayer3DAgent) _workPlayer3DAgent = _audioPlayer3D->TryGetAgent(AudioPriority::High);
     BaseProjectile::OnSetupEnded();
 }
 
@@ -45,10 +43,8 @@ void PersistentDamageProjectile::OnFlightEnded(bool withCollision, Collider* oth
 
 Task PersistentDamageProjectile::Burn() {
     PersistentDamageStart.Raise();
-    if (_workPlayer3DAgent) {
-        const AudioData* sound = _settings.BurnAudioData ? _settings.BurnAudioData : _baseSettings.AudioData;
-        _workPlayer3DAgent->Play(sound, Object(), false, true, SoundSynchronizeRate);
-    }
+    const AudioData* sound = _settings.BurnAudioData ? _settings.BurnAudioData : _baseSettings.AudioData;
+    _workPlayer3DAgent = _audioPlayer3D->PlayLoop(sound, Object());
     for (float elapsed = 0; elapsed < _duration; elapsed += _frequency) {
         ApplyDamage();
         co_await Delay(_frequency);

@@ -4,6 +4,7 @@
 #include "foundation/scenes/SceneLoadService.h"
 #include "kit/audio/AudioService.h"
 #include "kit/dialog/IDialogService.h"
+#include "ui/dialogs/SettingsDialog.h"
 
 namespace ui {
 
@@ -19,7 +20,7 @@ void PauseDialog::Show() {
     _audioService->SetGroupVolumeWithoutSaving(EffectsGroupName, 0);
     _settings.ExitButton->Clicked.Subscribe(this, &PauseDialog::AskToExit);
     _settings.SettingsButton->Clicked.Subscribe(this, [this] {
-        Services().Resolve<IDialogService>().CallDialog("SettingsDialog", SourceContext::PROJECT_CONTEXT);
+        Services().Resolve<IDialogService>().CallDialog(SettingsDialog::DialogName, SourceContext::PROJECT_CONTEXT);
     });
     _settings.UpgradedAbilities.Show(GetArgs<Args>()->AlreadyUpgradedAbilities);
 }

@@ -22,25 +22,27 @@ void EquipmentInfoDialog::Show() {
     _settings.PropertyView->SetProperty(PropertyGroupId::BaseValues, _basePropertyId);
     _settings.PropertyView->SetEquipment(item);
 
-    ShowDescriptions(*item);
+    UpdateAbilsDescriptions(*item);
     SetEquipment(item);
 }
 
 void EquipmentInfoDialog::UpdateView(const Equipment& item) {
-    const int gain = GainOfNextLevel(item);
+    const auto gain = static_cast<int>(FindUpgradedValue(item) - MainStatOf(item));
     _settings.EquipmentUpgradeDifference->SetText(gain > 0 ? fmt::format(" +{}", gain) : " ");
     _settings.LevelInfo->SetText(fmt::format("{} {}/{}", Localization::Get().Translate("Text_Level"),
                                              item.LevelForView(), GetMaxEquipmentLevel(item)));
 }
 
-int EquipmentInfoDialog::GainOfNextLevel(const Equipment& item) const {
-    if (!item.CanUpgrade()) return 0;
-    const EquipmentPtr next = EquipmentService::CreateDummyEquipment(item.Config(), item.RarityId(), item.Level() + 1);
-    return static_cast<int>(next->GetValueOrDefault<float>(PropertyGroupId::BaseValues, _basePropertyId) -
-                            item.GetValueOrDefault<float>(PropertyGroupId::BaseValues, _basePropertyId));
+float EquipmentInfoDialog::FindUpgradedValue(const Equipment& item) const {
+    if (!item.CanUpgrade()) return MainStatOf(item);
+    return MainStatOf(*EquipmentService::CreateDummyEquipment(item.Config(), item.RarityId(), item.Level() + 1));
 }
 
-void EquipmentInfoDialog::ShowDescriptions(const Equipment& item) {
+float EquipmentInfoDialog::MainStatOf(const Equipment& item) const {
+    return item.GetValueOrDefault<float>(PropertyGroupId::BaseValues, _basePropertyId);
+}
+
+void EquipmentInfoDialog::UpdateAbilsDescriptions(const Equipment& item) {
     const PropertyGroup* group = item.RarityBuffs().TryGetPropertyGroup(PropertyGroupId::Description);
     if (!group) return;
     const Property& lines = group->GetProperty(PropertyId::DescriptionKey);

@@ -36,8 +36,10 @@ public:
 
 private:
     void UpdateView(const Equipment& item) override;
-    int GainOfNextLevel(const Equipment& item) const;
-    void ShowDescriptions(const Equipment& item);
+    /// The main stat at the next level; at the highest level, the present one.
+    float FindUpgradedValue(const Equipment& item) const;
+    float MainStatOf(const Equipment& item) const;
+    void UpdateAbilsDescriptions(const Equipment& item);
 
     Settings _settings;
     PropertyId _basePropertyId = PropertyId::BaseDamage;

@@ -27,6 +27,8 @@ public:
     ActiveEquipmentsController& ActiveEquipment() const { return *_settings.ActiveEquipment; }
     ui::HighlightedEquipmentItemView& HighlightedEquipmentItemView() const { return *_settings.HighlightedItemView; }
 
+    Button& GarageButton() const { return *_settings.GarageButton; }
+
     void OpenMergeDialog();
     void OpenResetDialog();
     void OpenGarageDialog();

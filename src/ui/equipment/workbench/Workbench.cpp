@@ -20,11 +20,17 @@ MergeEquipmentItemView::State Workbench::StateOf(const EquipmentPtr& item) const
 }
 
 bool Workbench::TryAddItem(const EquipmentPtr& item) {
-    const auto free = std::ranges::find_if(_cells, [](const auto& cell) { return !cell->HasEquipment(); });
-    if (free == _cells.end() || !Lists(*item) || StateOf(item) != MergeEquipmentItemView::State::Default)
-        return Refuse();
+    if (!Lists(*item) || StateOf(item) != MergeEquipmentItemView::State::Default) return Refuse();
+    for (const auto& cell : _cells) {
+        if (TrySetCell(*cell, item)) return true;
+    }
+    return Refuse();
+}
+
+bool Workbench::TrySetCell(WorkbenchEquipmentCell& cell, const EquipmentPtr& item) {
+    if (cell.HasEquipment()) return false;
     _containedEquipment.push_back(item);
-    (*free)->SetEquipment(item);
+    cell.SetEquipment(item);
     SetReady(_containedEquipment.size() == _cells.size());
     return true;
 }

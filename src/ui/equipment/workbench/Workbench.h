@@ -27,6 +27,8 @@ public:
 private:
     void OnCreate() override;
     void Work(EquipmentService& equipmentService) override;
+    /// False when the cell is taken.
+    bool TrySetCell(WorkbenchEquipmentCell& cell, const EquipmentPtr& item);
     void OnCellBecameEmpty(const EquipmentPtr& previous);
 
     /// The base first.

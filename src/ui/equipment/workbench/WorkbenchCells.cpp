@@ -9,10 +9,12 @@ void ScaleCellView(const Component& view, float scale) {
 
 void WorkbenchEquipmentCell::OnCreate() {
     ItemView().Object().SetLocalScale(0);
+    ItemView().Clicked.Subscribe(this, &WorkbenchEquipmentCell::OnItemClicked);
+}
+
+void WorkbenchEquipmentCell::OnItemClicked() {
     // A view that is shrinking away can still be tapped.
-    ItemView().Clicked.Subscribe(this, [this] {
-        if (HasEquipment()) Clear();
-    });
+    if (HasEquipment()) Clear();
 }
 
 void WorkbenchEquipmentCell::SetEquipment(EquipmentPtr equipment) {

@@ -27,6 +27,8 @@ protected:
     void UpdateView(EquipmentPtr equipment);
 
 private:
+    void OnItemClicked();
+
     Ref<EquipmentItemView> _itemView;
     EquipmentPtr _attachedEquipment;
 };

@@ -45,7 +45,7 @@ Task LevelMenuTimeLine::UpdateLevelProgress(Level level) {
     Tweens::Kill(&slider);
     slider.SetMaxValue(DurationOf(plan));
     slider.SetValue(0);
-    RemoveBossMarkers();
+    CheckBossImages(MarkerDuration);
     co_await Delay(MarkerDuration);
 
     const int finishedParts = _levelsModelContainer->GetEnemyWaveRecord(level.Id);
@@ -61,10 +61,10 @@ Task LevelMenuTimeLine::UpdateLevelProgress(Level level) {
     Tweens::SliderValue(slider, _levelsModelContainer->GetTimeWithoutBossFight(level.Id), FillDuration);
 }
 
-void LevelMenuTimeLine::RemoveBossMarkers() {
+void LevelMenuTimeLine::CheckBossImages(float time) {
     for (const Ref<SceneObject>& marker : std::exchange(_bossImages, {})) {
         Tweens::Kill(marker.Get());
-        Tweens::Scale(*marker, 0, MarkerDuration).OnComplete([marker] { marker->Destroy(); });
+        Tweens::Scale(*marker, 0, time).OnComplete([marker] { marker->Destroy(); });
     }
 }
 

@@ -28,7 +28,8 @@ private:
 
     void OnLevelChanged(const Level& level);
     Task UpdateLevelProgress(Level level);
-    void RemoveBossMarkers();
+    /// Shrinks the markers on display away.
+    void CheckBossImages(float time);
     void AddBossMarker(float time, bool isBeaten);
     void CountToRecord(float timeRecord);
 

@@ -1,6 +1,7 @@
 #include "ui/menu/main/MainScreenPageController.h"
 
 #include "engine/di/Container.h"
+#include "ui/dialogs/SettingsDialog.h"
 #include "ui/quests/QuestsDialog.h"
 
 namespace ui {
@@ -16,7 +17,7 @@ void MainScreenPageController::OpenTasksDialog() {
 }
 
 void MainScreenPageController::OpenSettingsDialog() {
-    _dialogs->CallDialog("SettingsDialog", SourceContext::PROJECT_CONTEXT);
+    _dialogs->CallDialog(SettingsDialog::DialogName, SourceContext::PROJECT_CONTEXT);
 }
 
 }  // namespace ui

@@ -20,7 +20,8 @@ void UIResourceCounterView::OnEnable() {
         _settings.PlusButton->Clicked.Subscribe(this, [=, this] { OnPlusButtonClicked.Raise(id); });
     _countableItem->HaveNotEnoughAmount.Subscribe(this, [this] { OnHaveNotEnoughAmount.Raise(); });
 
-    if (const IFlyingRewards* rewards = _flyingRewards->Launcher.Get(); rewards && rewards->ContainsResource(id)) {
+    const IFlyingRewards* rewards = _flyingRewards->Launcher.Get();
+    if (_settings.FlyingResourcesTarget && rewards && rewards->ContainsResource(id)) {
         DisplayedValue = rewards->GetOldCounterValue(id);
         _settings.Text->SetText(TextUtils::ToShortString(DisplayedValue));
     } else {

@@ -17,6 +17,7 @@ public:
         Ref<engine::Text> Text;
         CountableItemId ObservableItem = CountableItemId::None;
         bool UpdateWithObservableItem = true;
+        /// Optional. Only a counter that rewards fly to holds its old amount until they land.
         Ref<RectTransform> FlyingResourcesTarget;
         /// Optional.
         Ref<Button> PlusButton;
