@@ -255,6 +255,13 @@ TEST_F(TutorialTest, TheUpgradeLessonWaitsForGearAndForDialogs) {
     PlayFrom(EquipmentUpgrade_OpenEquipmentPage);
 }
 
+TEST_F(TutorialTest, AnOverlayThatHasShownNothingYetLetsTapsThrough) {
+    RunFor(2);
+    Tutor().View();
+    RunFor(1);
+    EXPECT_TRUE(CanTap("consent/accept"));
+}
+
 TEST_F(TutorialTest, RequestsEndByTapOrTimerAndFollowEachOther) {
     const Request tapped{.CharacterId = CharacterId::Prospector,
                          .TextKey = "HelperControlsStep1",

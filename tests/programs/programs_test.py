@@ -87,6 +87,15 @@ class RealWindow(ProgramTest):
         self.assertEqual(self.game.wait(60), 0)
         self.assertIn("GdprService.0.0.1", (self.folder / "preferences.json").read_text())
 
+    def test_it_carries_on_after_any_resize_and_a_stall(self):
+        for size in ((1, 1), (800, 3), (3, 800), (790, 400), SIZE.split("x")):
+            self.x("xdotool", "windowsize", "--sync", self.window, *size)
+            time.sleep(0.3)
+        self.game.send_signal(signal.SIGSTOP)
+        time.sleep(1)
+        self.game.send_signal(signal.SIGCONT)
+        self.test_a_click_changes_the_picture_and_the_close_button_ends_it()
+
     def test_a_signal_ends_it_cleanly(self):
         self.game.send_signal(signal.SIGTERM)
         self.assertEqual(self.game.wait(60), 0)

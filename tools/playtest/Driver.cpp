@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/console/Console.h"
 #include "engine/console/DebugOverlay.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClockShift.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Lifecycle.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr double FarthestPixel = 1e5;
 constexpr double LongestRecording = 3600;
+constexpr double LongestSide = 8192;
+constexpr double LongestClockShift = 4e9;
 constexpr int FramesPerTouch = 3;
 
 void MoveFinger(Vec2 position) {
@@ -31,6 +35,21 @@ void MoveFinger(Vec2 position) {
 
 void RequireForeground() {
     if (Lifecycle::Get().IsSuspended()) throw std::logic_error("the application is in the background");
+}
+
+void PressAt(Vec2 position) {
+    RequireForeground();
+    MoveFinger(position);
+    Input::Get().Feed().SetPointerDown(true);
+}
+
+void Stall(double seconds) {
+    RequireForeground();
+    World::Current().Tick(seconds);
+}
+
+void ShiftWallClock(double seconds) {
+    World::Get<WallClockShift>().Ticks += std::llround(seconds * Time::TicksPerSecond);
 }
 
 void SetInBackground(bool isInBackground) {
@@ -65,6 +84,11 @@ void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) 
         const Vec2 from = arguments.Pair(FarthestPixel);
         const Vec2 to = arguments.Pair(FarthestPixel);
         Drag(from, to, arguments.Last(arguments.Seconds()));
+    } else if (command == "press") {
+        PressAt(arguments.Last(arguments.Pair(FarthestPixel)));
+    } else if (command == "release") {
+        arguments.End();
+        Input::Get().Feed().SetPointerDown(false);
     } else if (command == "stick") {
         HoldStick(arguments.Last(arguments.Pair(1)));
     } else if (command == "autoplay") {
@@ -77,11 +101,22 @@ void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) 
         SkipTutorial();
     } else if (command == "grant") {
         GrantLevel(arguments.Last(arguments.Word()));
+    } else if (command == "wreck") {
+        arguments.End();
+        WreckCar();
+    } else if (command == "stall") {
+        Stall(arguments.Last(arguments.Seconds()));
+    } else if (command == "clock") {
+        ShiftWallClock(arguments.Last(arguments.Number(-LongestClockShift, LongestClockShift)));
+    } else if (command == "resize") {
+        const double width = arguments.Number(1, LongestSide);
+        Screen::Get().Resize({width, arguments.Last(arguments.Number(1, LongestSide))});
     } else if (command == "console") {
         reply.Set("log", RunConsoleLine(arguments.Rest()));
     } else if (command == "look") {
         arguments.End();
         reply.Set("errors", _errors);
+        reply.Set("seconds", Time::RealtimeSinceStartup());
         DescribeGame(reply);
     } else if (command == "shot") {
         Shot(arguments.Rest());
@@ -120,9 +155,7 @@ void Driver::Tap(std::string_view buttonName) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
-    RequireForeground();
-    MoveFinger(from);
-    Input::Get().Feed().SetPointerDown(true);
+    PressAt(from);
     Step();
     const int frames = std::max(FramesPerTouch - 1, static_cast<int>(std::lround(std::min(seconds * _fps, 1e9))));
     for (int frame = 1; frame <= frames; ++frame) {
@@ -149,6 +182,9 @@ void Driver::StartRace(const std::string& levelName) {
 
 void Driver::Shot(const std::filesystem::path& file) {
     if (!_window) _window.emplace(Window::Settings{.Size = Screen::Get().Size(), .IsOffscreen = true});
+    if (_window->Size() != glm::ivec2(Screen::Get().Size())) {
+        throw std::runtime_error("every picture has the size of the first");
+    }
     World::Get<DebugOverlay>();
     World::Current().Draw();
     _window->SaveShot(file);

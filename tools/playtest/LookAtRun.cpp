@@ -51,6 +51,12 @@ void GrantLevel(const std::string& groupName) {
     run->PlayerControls().ControlledObject().InRaceRewardHandler().Take(AbilityCardSource(group));
 }
 
+void WreckCar() {
+    ControlledCar* car = FindCar();
+    if (!car) throw std::runtime_error("there is no run");
+    car->Health().Kill(DamageDealerType::Enemy);
+}
+
 Json DescribeRun() {
     const auto* run = dynamic_cast<LevelBuilder*>(SceneRoot::Current());
     if (!run) return nullptr;

@@ -14,5 +14,7 @@ gameplay::ControlledCar* FindCar();
 engine::Json DescribeRun();
 /// Gives the player's group of that name one level, as its card would. Throws where the group refuses.
 void GrantLevel(const std::string& groupName);
+/// Deals the car a fatal blow. Throws outside a run.
+void WreckCar();
 
 }  // namespace playtest

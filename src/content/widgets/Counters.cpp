@@ -28,7 +28,10 @@ UIResourceCounterView& AddResourceCounter(UiParent parent, const Placement& plac
     SceneObject& face = AddNode(root, "Face").Object();
     AddPill(face, Place::Fill({18, 11, hasPlus ? 10.f : 0.f, 11}));
     Image& icon = AddIcon(face, Place::Left({58, 58}, {-4, 0}), CountableItemConfig::Of(id).Icon);
-    Text& amount = AddText(face, Place::Fill({52, 12, hasPlus ? 40.f : 12.f, 12}), Styles::Number(28));
+    // The fuel's pill is sized for two digits, but more can be bought.
+    TextStyle style = Styles::Number(28);
+    style.MinSize = 10;
+    Text& amount = AddText(face, Place::Fill({52, 12, hasPlus ? 40.f : 12.f, 12}), style);
     Ref<Button> button;
     Ref<RectTransform> flightTarget;
     if (hasPlus) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/core/WallClockShift.h"
 #include "engine/core/World.h"
 
 namespace engine::Time {
@@ -13,7 +14,7 @@ void SetScale(float scale) {
 
 int64_t UtcTicks() {
     if (const auto start = World::Current().Options().SimulatedStartTicks) {
-        return *start + std::llround(RealtimeSinceStartup() * TicksPerSecond);
+        return *start + World::Get<WallClockShift>().Ticks + std::llround(RealtimeSinceStartup() * TicksPerSecond);
     }
     using Ticks = std::chrono::duration<int64_t, std::ratio<1, TicksPerSecond>>;
     return UnixEpochTicks +

@@ -1,6 +1,8 @@
 #include "ui/menu/MainMenuSceneRoot.h"
 
 #include "engine/di/Container.h"
+#include "foundation/scenes/SceneLoadService.h"
+#include "kit/dialog/DialogView.h"
 #include "ui/shop/EnergyPurchaseDialog.h"
 #include "ui/shop/PremShopPage.h"
 
@@ -8,6 +10,7 @@ namespace ui {
 
 void MainMenuSceneRoot::Inject(Container& container) {
     _dialogService = container.Resolve<IDialogService>();
+    container.Resolve<SceneLoadService>().LoadCurtainShown.Subscribe(this, &MainMenuSceneRoot::CloseDialogs);
 }
 
 void MainMenuSceneRoot::OnEnable() {
@@ -16,6 +19,14 @@ void MainMenuSceneRoot::OnEnable() {
 
 void MainMenuSceneRoot::OnDisable() {
     if (_settings.ResourceCountersPanel) ResourceCountersPanel().OnPlusButtonClicked.Unsubscribe(this);
+}
+
+void MainMenuSceneRoot::CloseDialogs() {
+    // One that opens after its button's animation can come up behind the closing curtain, and would cover the run.
+    const std::span active = _dialogService->ActiveDialogs();
+    for (const Ref<DialogView>& dialog : std::vector(active.begin(), active.end())) {
+        if (dialog) dialog->Hide();
+    }
 }
 
 void MainMenuSceneRoot::OpenPremShop(CountableItemId counterResourceId) {

@@ -30,6 +30,7 @@ private:
     void Inject(Container& container) override;
     void OnEnable() override;
     void OnDisable() override;
+    void CloseDialogs();
 
     Settings _settings;
     Ref<IDialogService> _dialogService;

@@ -7,6 +7,7 @@ namespace ui {
 void LoadingCurtain::OnCreate() {
     Object().KeepAcrossScenes();
     SetClosure(0);
+    _settings.View->SetActive(false);
 }
 
 Task LoadingCurtain::Slide(float closure, float duration) {
@@ -15,6 +16,7 @@ Task LoadingCurtain::Slide(float closure, float duration) {
     co_await Tweens::Value(this, _closure, closure, duration, [this](float value) {
         SetClosure(value);
     }).SetEase(Ease::InOutQuad);
+    _settings.View->SetActive(closure > 0);
 }
 
 void LoadingCurtain::SetClosure(float closure) {
@@ -23,7 +25,6 @@ void LoadingCurtain::SetClosure(float closure) {
     _settings.UpperDoor->SetAnchoredPosition({0, gap});
     _settings.LowerDoor->SetAnchoredPosition({0, -gap});
     _settings.Emblem->SetLocalScale(InverseLerp(0.5f, 1, closure));
-    _settings.View->SetActive(closure > 0);
 }
 
 }  // namespace ui

@@ -52,6 +52,7 @@ void Health::Reset() {
 void Health::UpdateProperties() {
     const PropertyGroup& group = Group();
     _maxHealth = group.Get<float>(PropertyId::MaxAmount);
+    _currentHealth = std::min(_currentHealth, _maxHealth);
     _regenerationAmount = group.Get<float>(PropertyId::Regeneration);
     _regenerationTime = group.Get<float>(PropertyId::RegenerationTime);
     _immortalityDuration = group.Get<float>(PropertyId::WholeDuration);

@@ -6,6 +6,7 @@ namespace ui {
 
 BlackoutController::BlackoutController(Settings settings) : _settings(std::move(settings)) {
     _settings.BlackoutButton->Clicked.Subscribe(this, [this] { BlackoutClick.Raise(); });
+    _settings.BlackoutButton->SetEnabled(false);
 }
 
 void BlackoutController::ShowBlackout(bool isRaycastTarget, std::function<void()> onShown, float alpha) {

@@ -1,0 +1,38 @@
+#include "engine/core/Time.h"
+#include "journeys/menu/MenuTest.h"
+
+namespace app {
+namespace {
+
+/// What random play has found.
+class MishapsTest : public MenuTest {};
+
+TEST_F(MishapsTest, ADialogThatOpensBehindTheCurtainDoesNotCoverTheRun) {
+    Tap("main/start");
+    Resolve<IDialogService>().CallDialog("MergeEquipmentDialog", SourceContext::PROJECT_CONTEXT);
+    RunUntil([] { return SceneName() == "RaceScene"; }, 5);
+    EXPECT_FALSE(Resolve<IDialogService>().HasActiveDialog());
+}
+
+TEST_F(MishapsTest, TheCurtainStopsTapsBeforeItHasMoved) {
+    Time::SetScale(0);
+    Tap("main/start");
+    EXPECT_FALSE(CanTap("counters/fuel"));
+}
+
+TEST_F(MishapsTest, AHoardOfFuelFitsItsCounter) {
+    Do("console Append Fuel 888850");
+    RunFor(2);
+    for (const ShownText& text : ShownTexts()) EXPECT_TRUE(text.Fits) << text.Content;
+}
+
+TEST_F(MishapsTest, HealthFallsWithItsMaximum) {
+    Do("race Desert");
+    Do("console ClearEquipment");
+    Do("grant ReinforcedSheathing");
+    const Json run = Look()["run"];
+    EXPECT_EQ(run.Get<float>("health"), run.Get<float>("max_health"));
+}
+
+}  // namespace
+}  // namespace app
