@@ -69,7 +69,7 @@ CardTemplates DefineCards(const std::string& family, void (*build)(SceneObject&,
 /// A column of the design's size in the middle of the screen, under a glowing title.
 RectTransform& MakeCardScreen(SceneObject& root, std::string titleTerm, Color glow) {
     RectTransform& page =
-        AddNode(MakeBareDialog(root, Color::Hex(0x111733, 0.92f)), "Page", Place::Center({720, 1280}));
+        AddNode(MakeBareDialog(root, Color::Hex(0x111733, 0.96f)), "Page", Place::Center({720, 1280}));
     AddRays(page, Place::Center({560, 560}, {0, 490}), glow.WithAlpha(0.4f));
     Text& title = AddLabel(page, Place::Center({680, 90}, {0, 450}), std::move(titleTerm), Styles::Banner());
     title.Object().Add<PopInEffect>();

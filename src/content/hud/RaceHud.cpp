@@ -40,7 +40,7 @@ void AddClock(SceneObject& group) {
 }
 
 void AddTimeLine(SceneObject& group, InRaceHud& hud) {
-    Slider& slider = AddProgressBar(group, Place::Top({272, 24}, {0, 130}), Palette::Orange);
+    Slider& slider = AddProgressBar(group, Place::Top({256, 24}, {0, 130}), Palette::Orange);
     AddIcon(slider, Place::Left({44, 44}, {-28, 4}), "icons/Flag");
     group.Add<LevelTimeLine>({slider, BossMarkerTemplate, slider.Object(), hud});
 }
@@ -57,7 +57,8 @@ void AddPauseButton(SceneObject& group) {
 }
 
 void AddCounter(SceneObject& group, CountableItemId id, float fromTop) {
-    AddResourceCounter(group, Place::TopRight({156, CounterHeight}, {16, fromTop}), id);
+    // In a horde the counters stay swollen, and need the room for it.
+    AddResourceCounter(group, Place::TopRight({148, CounterHeight}, {24, fromTop}), id);
 }
 
 void BuildRaceHud(SceneObject& root) {
@@ -75,7 +76,7 @@ void BuildRaceHud(SceneObject& root) {
     AddExperienceBar(addGroup(HudItemType::ExperienceBar));
     AddClock(addGroup(HudItemType::Timer));
     AddCounter(addGroup(HudItemType::MoneyCounter), CountableItemId::Money, 58);
-    AddCounter(addGroup(HudItemType::KillsCounter), CountableItemId::InRaceKills, 114);
+    AddCounter(addGroup(HudItemType::KillsCounter), CountableItemId::InRaceKills, 120);
     AddPauseButton(addGroup(HudItemType::PauseButton));
     SceneObject& timeLine = addGroup(HudItemType::LevelProgressBar);
     AddTimeLine(timeLine, root.Add<InRaceHud>({root.Add<ItemsVisibilityController>(groups)}));

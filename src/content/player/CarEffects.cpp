@@ -108,7 +108,7 @@ ParticleSystem& AddDriftSmoke(SceneObject& car, const Vec3& position) {
                     .SizeOverLife = {0.35f, 1, 0.9f, 0.2f},
                     .Rotation = {0, 360},
                     .Spin = {-80, 80},
-                    .Opacity = {0.9f, 0.8f, 0.5f, 0}});
+                    .Opacity = {0.6f, 0.45f, 0.25f, 0}});
 }
 
 TrailRenderer& AddTyreMark(SceneObject& car, const Vec3& position) {
@@ -116,7 +116,7 @@ TrailRenderer& AddTyreMark(SceneObject& car, const Vec3& position) {
         .Add<TrailRenderer>({.Time = 3,
                              .Width = 0.42f,
                              .WidthOverLife = {1},
-                             .ColorOverLife = {Color::Hex(0x2a1d18, 0.42f)},
+                             .ColorOverLife = {Color::Hex(0x2a1d18, 0.3f)},
                              .Opacity = {1, 0.9f, 0},
                              .Style = {.Picture = "fx/tread", .IsFlat = true, .IsTiled = true},
                              .IsEmitting = false});
@@ -165,7 +165,7 @@ ParticleSystem& AddHealingEffect(SceneObject& car) {
 }
 
 ParticleSystem& AddCollectableEffect(SceneObject& car) {
-    return AddBurst(car, "Collectable", 1.6f, {Halo(Energy, 3, 0.18f), Twinkles(Colors::White, 3, 2)});
+    return AddBurst(car, "Collectable", 0.1f, {Shockwave(Energy, 5.5f, 0.22f), Twinkles(Energy, 2, 1)});
 }
 
 ParticleSystem& AddLevelRaisedEffect(SceneObject& car) {

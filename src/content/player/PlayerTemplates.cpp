@@ -35,7 +35,7 @@ void BuildCar(SceneObject& root) {
     root.Add<CollidingDamageDealer>({.CarBody = rig.Body});
     root.Add<HealthEventsEffects>({.Health = health,
                                    .Meshes = rig.View,
-                                   .HitColor = Color::Hex(0xff3020, 0.7f),
+                                   .HitColor = Color::Hex(0xffd9a0, 0.6f),
                                    .HitParticle = AddHitEffect(root),
                                    .OnHitClip = Sound("car/hurt"),
                                    .OnHitVibration = HapticPattern::LightImpact,

@@ -21,7 +21,6 @@ constexpr Color Sky = Color::Hex(0x35c8ff);
 constexpr Color Mint = Color::Hex(0x4fe86a);
 constexpr Color Gold = Color::Hex(0xffd233);
 constexpr Color Violet = Color::Hex(0xc070ff);
-constexpr Color Ice = Color::Hex(0xbfeeff);
 
 constexpr PickUpView::Settings Turning{.Scale = 1.3f, .Spin = 120};
 /// For a model that leans towards the camera.
@@ -74,11 +73,11 @@ void DefineRepairKit() {
 void DefineBomb() {
     const Emitter echo = emitters::Shockwave(Sky, 44, 0.6f).With([](Emitter& emitter) { emitter.Delay = 0.12f; });
     const Template blast = guns::DefineBurst(
-        "PickUps/BombBlast", {emitters::Shockwave(Colors::White, 70, 0.55f), echo, emitters::Halo(Ice, 40, 0.4f),
-                              emitters::Sparks(Gold, 22, 40), emitters::Flash(Colors::White, 14)});
+        "PickUps/BombBlast", {emitters::Shockwave(Colors::White, 70, 0.55f), echo, emitters::Halo(Sky, 18, 0.3f),
+                              emitters::Sparks(Gold, 22, 40), emitters::Flash(Colors::White, 8)});
     Template::Define("PickUps/Bomb", [blast](SceneObject& root) {
         AddHoveringBody(root, "pickups/bomb", {.Scale = 1.5f, .Spin = 60});
-        AddBeacon(root, Colors::White);
+        AddBeacon(root, Gold);
         root.Add<InteractiveObjectBomb>({.CollectSound = Sound("pickups/bomb"), .CollectEffect = blast});
     });
 }

@@ -128,11 +128,12 @@ void Helipad(Site& site) {
 }
 
 void Court(Site& site) {
+    constexpr Color Floor = Color::Hex(0x8574c0);
     site.Ground.Plot({0, 0}, Lot, 1, Teal);
     site.Ground.Rectangle({0, 0}, {16.5f, 22.5f}, Street.Paint);
-    for (const float z : {-5.56f, 5.56f}) site.Ground.Rectangle({0, z}, {16, 10.88f}, Color::Hex(0x8574c0));
+    for (const float z : {-5.56f, 5.56f}) site.Ground.Rectangle({0, z}, {16, 10.88f}, Floor);
     for (const Spot& circle : Row({0, -7}, {0, 7}, 3)) site.Ground.Disc(circle.At, 2.6f, Street.Paint);
-    for (const Spot& circle : Row({0, -7}, {0, 7}, 3)) site.Ground.Disc(circle.At, 2.35f, Rose);
+    for (const Spot& circle : Row({0, -7}, {0, 7}, 3)) site.Ground.Disc(circle.At, 2.35f, Floor);
     AddStreetFurniture(site);
     site.Prop(Props::Bench, Row({10.4f, -6}, {10.4f, 6}, 2, 90));
     site.Prop(Props::Barrier, Row({-10.4f, -6}, {-10.4f, 6}, 2, 90));

@@ -1,0 +1,99 @@
+#include "support/Listening.h"
+#include "support/RaceTest.h"
+
+namespace app {
+namespace {
+
+constexpr float Audible = -36;
+/// The mixer's limiter starts to squash the sound at 1.
+constexpr float Ceiling = 0.9f;
+
+/// What a player hears of the whole game, with the settings switched by their buttons.
+class SoundTest : public RaceTest {
+protected:
+    Samples Listen(double seconds) {
+        return Record([&] { Do(fmt::format("autoplay {}", seconds)); });
+    }
+
+    /// Lets whatever was sounding die away afterwards.
+    void SwitchInRun(std::initializer_list<std::string> settings) {
+        while (!CanTap("hud/pause")) Do("autoplay 0.5");
+        Tap("hud/pause");
+        Tap("PauseDialog/settings");
+        for (const std::string& setting : settings) Tap("SettingsDialog/" + setting);
+        Tap("SettingsDialog/close");
+        Tap("PauseDialog/close");
+        Do("autoplay 0.5");
+    }
+
+    void StartArmedRace() {
+        StartRace(LevelId::Desert);
+        Car().Health().AppendBlocks(1'000'000);
+        for (const char* name : {"JustAGun", "Rpg", "Bombs", "DroneB", "Guardian", "ElectricCoil"}) {
+            for (int level = 0; level < 3; ++level) Do(fmt::format("grant {}", name));
+        }
+    }
+
+    void ExpectAGoodMix() {
+        const Samples everything = Listen(4);
+        EXPECT_GT(Loudness(everything), Audible);
+        EXPECT_LT(Peak(everything), Ceiling);
+
+        SwitchInRun({"music"});
+        const float effects = Loudness(Listen(3));
+        SwitchInRun({"sounds"});
+        EXPECT_EQ(Peak(Listen(1)), 0);
+        SwitchInRun({"music"});
+        const float music = Loudness(Listen(3));
+        EXPECT_GT(music, Audible);
+        EXPECT_LT(music, effects);
+    }
+};
+
+TEST_F(SoundTest, InTheMenuEachSwitchSilencesWhatItNames) {
+    const auto waiting = [this] { return Record([this] { Do("wait 2"); }); };
+    const auto clicking = [this] { return Record([this] { Tap("SettingsDialog/vibration"); }); };
+    Tap("consent/accept");
+    Tap("main/settings");
+    const Samples theme = waiting();
+    EXPECT_GT(Loudness(theme), Audible);
+    EXPECT_LT(Peak(theme), Ceiling);
+
+    Tap("SettingsDialog/music");
+    waiting();
+    EXPECT_EQ(Peak(waiting()), 0);
+    EXPECT_GT(Peak(clicking()), 0.05f);
+
+    Tap("SettingsDialog/sounds");
+    waiting();
+    EXPECT_EQ(Peak(clicking()), 0);
+
+    Tap("SettingsDialog/music");
+    EXPECT_GT(Loudness(waiting()), Audible);
+}
+
+TEST_F(SoundTest, AHordeIsHeardOverTheMusicAndDoesNotClip) {
+    StartArmedRace();
+    // The waves are at their thickest just before the boss.
+    float wavesLength = 0;
+    for (const auto& wave :
+         dynamic_cast<const EnemiesSpawnPartConfig&>(*ConfigOf(LevelId::Desert).GamePlan.Parts[0]).Parts)
+        wavesLength = std::max(wavesLength, wave.BeforeSpawnDelay + wave.Duration);
+    Do(fmt::format("autoplay {}", wavesLength - 20));
+    ASSERT_GT(Look()["run"].Get<int>("enemies"), 10);
+    ExpectAGoodMix();
+}
+
+TEST_F(SoundTest, ABossBattleIsHeardOverTheMusicAndDoesNotClip) {
+    StartArmedRace();
+    Do("autoplay 2");
+    Do("console ToNextSpawnPart");
+    const auto isFighting = [this] { return !Look()["run"]["boss_health"].IsNull(); };
+    for (int second = 0; second < 60 && !isFighting(); ++second) Do("autoplay 1");
+    ASSERT_TRUE(isFighting());
+    ExpectAGoodMix();
+    EXPECT_TRUE(isFighting());
+}
+
+}  // namespace
+}  // namespace app
