@@ -26,15 +26,15 @@ struct FireLook {
 };
 
 const FireLook Fires[] = {
-    {PropertyGroupId::FireTrail, 1.8f, {Cyan, Cyan, Blue}, Colors::White, Cyan, Blue},
-    {PropertyGroupId::FireTrailEvolution, 2.6f, {Blue, Blue, Violet, Violet}, Color::Hex(0xfff08a), Violet, Ink},
+    {PropertyGroupId::FireTrail, 1.5f, {Cyan, Cyan, Blue}, Colors::White, Cyan, Blue},
+    {PropertyGroupId::FireTrailEvolution, 1.9f, {Cyan, Blue, Violet, Violet}, Color::Hex(0xfff08a), Violet, Ink},
 };
 
 Ref<TrailRenderer> AddTrack(SceneObject& root, const FireLook& look, float side) {
-    auto& track = root.Add<TrailRenderer>({.Width = look.Height * 0.45f,
+    auto& track = root.Add<TrailRenderer>({.Width = look.Height * 0.55f,
                                            .WidthOverLife = {1, 1, 1, 0.4f},
                                            .ColorOverLife = {look.Track},
-                                           .Opacity = {1, 1, 1, 0},
+                                           .Opacity = {0.6f, 0.6f, 0.5f, 0},
                                            .Style = {.IsFlat = true, .Outline = look.Rim.WithAlpha(0.85f)},
                                            .MinVertexDistance = PointSpacing,
                                            .Offset = {side * HalfTrack, 0, 0}});

@@ -30,7 +30,7 @@ const CoilLook Coils[] = {
 };
 
 /// The middle of the coil's ball, which is its model's origin.
-const Vec3 CoilTop{0, 3, -1.5f};
+const Vec3 CoilTop{0, 2.45f, -1.25f};
 
 constexpr const char* FieldHit = "area/FieldHit";
 constexpr const char* FortressHit = "area/FortressHit";

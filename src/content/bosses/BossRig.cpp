@@ -168,7 +168,7 @@ UAIAgentBoss& BossRig::Finish(Template deathEffect) {
     // Faint, since a boss is under fire all the time.
     Root.Add<HealthEventsEffects>({.Health = health,
                                    .Meshes = Model.Object(),
-                                   .HitColor = Colors::White.WithAlpha(0.3f),
+                                   .HitColor = Colors::White.WithAlpha(0.16f),
                                    .OnHitClip = Sound("impacts/hit"),
                                    .OnDiedVibration = HapticPattern::HeavyImpact});
     return Root.Add<UAIAgentBoss>(

@@ -119,7 +119,7 @@ void Expressway(Site& site) {
 
 void Helipad(Site& site) {
     site.Ground.Slabs({0, 0}, {6, 6}, 4, 1, Street.LightAsphalt);
-    site.Ground.Disc({0, 0}, 8.6f, Street.CentreLine);
+    site.Ground.Disc({0, 0}, 8.6f, Street.Paint);
     site.Ground.Disc({0, 0}, 8, Color::Hex(0x4f86a4));
     for (const float x : {-2.2f, 2.2f}) site.Ground.Rectangle({x, 0}, {1.1f, 7}, Street.Paint);
     site.Ground.Rectangle({0, 0}, {4, 1.1f}, Street.Paint);
