@@ -39,6 +39,12 @@ find_file(GAME_FONT Play-Bold.ttf PATHS /usr/share/fonts/truetype/play REQUIRED)
 configure_file(${GAME_FONT} ${ASSETS_BUILT}/fonts/Play-Bold.ttf COPYONLY)
 list(APPEND built_assets ${ASSETS_BUILT}/fonts/Play-Bold.ttf)
 
+# The programs check this list at their start.
+list(JOIN built_assets "\n" contents)
+string(REPLACE "${ASSETS_BUILT}/" "" contents "${contents}")
+file(CONFIGURE OUTPUT ${ASSETS_BUILT}/contents.txt CONTENT "${contents}\n")
+list(APPEND built_assets ${ASSETS_BUILT}/contents.txt)
+
 # Whole folders are loaded at start, so what a deleted source left behind must go.
 file(GLOB_RECURSE leftovers ${ASSETS_BUILT}/*)
 list(REMOVE_ITEM leftovers ${built_assets})

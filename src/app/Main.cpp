@@ -3,6 +3,7 @@
 
 #include "app/Game.h"
 #include "engine/console/DebugOverlay.h"
+#include "engine/data/AssetCheck.h"
 #include "engine/data/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Version.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) try {
          .Seed = std::random_device()()});
     application.GetWindow().SetIcon(AssetPath("sprites/art/AppIcon.png"));
     if (hasConsole) World::Get<DebugOverlay>().EnableConsole();
+    CheckAssets();
     StartGame();
     application.Run();
     return 0;

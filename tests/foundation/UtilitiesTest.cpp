@@ -203,8 +203,8 @@ TEST_F(TextAnimationTest, EachShowsItsStepsAndThenCallsBack) {
     using namespace TextAnimationOps;
     int ends = 0;
     const auto end = [&] { ++ends; };
-    EXPECT_THAT(Play(CustomCounter(Label, 0, 3, 1, {}, end)), ElementsAre("0", "1", "2", "3"));
-    EXPECT_THAT(Play(CustomCounter(Label, 0, 7, 0, {}, end)), ElementsAre("7"));
+    EXPECT_THAT(Play(DOCustomCounter(Label, 0, 3, 1, {}, end)), ElementsAre("0", "1", "2", "3"));
+    EXPECT_THAT(Play(DOCustomCounter(Label, 0, 7, 0, {}, end)), ElementsAre("7"));
     EXPECT_THAT(Play(SimpleCountdownTimer(Label, 2, 1, "mm:ss", {}, end)),
                 ElementsAre("00:03", "00:02", "00:01", "00:00"));
     EXPECT_THAT(Play(DoPrintAnimation(Label, "Да!", 0.1f, end)), ElementsAre("Д", "Да", "Да!"));

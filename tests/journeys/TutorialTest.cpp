@@ -283,5 +283,17 @@ TEST_F(TutorialTest, RequestsEndByTapOrTimerAndFollowEachOther) {
     Tap("consent/accept");
 }
 
+TEST_F(TutorialTest, AResetCountsFromTheNextLaunch) {
+    Do("skip-tutorial");
+    Tap("consent/accept");
+    ASSERT_TRUE(RunUntil([this] { return CanTap("main/quests"); }));
+    Tutor().ResetTutor();
+    RunFor(1);
+    EXPECT_FALSE(Tutor().DisplayedStep());
+    Relaunch();
+    Await(HelperControlsStep1);
+    EXPECT_TRUE(Tutor().GetStep(HelperControlsStep1).IsTriggered());
+}
+
 }  // namespace
 }  // namespace app

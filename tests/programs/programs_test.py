@@ -118,11 +118,16 @@ class BadInput(ProgramTest):
         program = shutil.copy(BUILD / "playtest", self.folder)
         assets = shutil.copytree(BUILD / "assets", self.folder / "assets")
         for name, contents in (("config/counters.json", None), ("config/counters.json", b"[1, 2"),
-                               ("models/cars/hell_hound.json", b'{"Wheels": 4}'), ("fonts/Play-Bold.ttf", None)):
+                               ("models/cars/hell_hound.json", b'{"Wheels": 4}'), ("fonts/Play-Bold.ttf", None),
+                               ("sprites/art/Hand.png", None), ("sprites/art/Hand.png", b"\x89PNG"),
+                               ("sounds/weapons/gun.wav", b"RIFF\xff\0\0\0WAVE"), ("music/menu.ogg", b"")):
             with self.subTest(name=name, contents=contents):
                 (assets / name).unlink() if contents is None else (assets / name).write_bytes(contents)
                 self.assert_stops(name, program=program)
                 shutil.copy(BUILD / "assets" / name, assets / name)
+
+        (assets / "shaders/mesh.frag").write_text("junk")
+        self.assert_stops("mesh.frag", program=shutil.copy(BUILD / "scrapstorm", self.folder), SDL_VIDEODRIVER="offscreen")
 
 
 class Saves(ProgramTest):

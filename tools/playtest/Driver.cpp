@@ -126,6 +126,7 @@ void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) 
     } else if (command == "background" || command == "foreground") {
         SetInBackground(arguments.Last(command == "background"));
     } else if (command == "quit") {
+        arguments.End();
         Lifecycle::Get().RequestQuit();
     } else {
         throw std::invalid_argument(fmt::format("unknown command '{}'", command));

@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "engine/core/Time.h"
+#include "engine/data/AssetCheck.h"
 #include "engine/data/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) try {
     });
     Screen::Get().Resize(*Window::ParseSize(size));
     Device::Get().SystemLanguage = Application::SystemLanguage();
+    CheckAssets();
     StartGame();
 
     for (std::string line; !wasSignalled && !Lifecycle::Get().IsQuitRequested() && std::getline(std::cin, line);) {

@@ -68,6 +68,11 @@ void AddEquipment(EquipmentService& equipment, EquipmentId id, RarityTypeId rari
     for (int i = 0; i < amount; ++i) equipment.CreateNewEquipment(id, rarity, level);
 }
 
+void SetTutorCompleted(TutorController& tutor, TutorSequenceId id, bool isCompleted) {
+    if (!tutor.IsActive() || id == TutorSequenceId::None) throw ConsoleRefusal("there is no such sequence");
+    tutor.ForceSetSequenceCompleting(id, isCompleted);
+}
+
 void ClearEquipment(EquipmentService& equipment) {
     const std::vector<EquipmentPtr> items = equipment.AllEquipment();
     for (const EquipmentPtr& item : items) equipment.RemoveEquipment(*item);
@@ -210,9 +215,7 @@ void CheatsController::AddCommonCommands() {
     console.Register<TutorSequenceId, bool>(
         this, {"TutorSeqCmpl", CommonGroup, "Устанавливает статус последовательностии тутора", {"id", "isCompleted"}},
         [this](TutorSequenceId id, bool isCompleted) {
-            auto& tutor = _services.Resolve<TutorController>();
-            if (!tutor.IsActive() || id == TutorSequenceId::None) throw ConsoleRefusal("there is no such sequence");
-            tutor.ForceSetSequenceCompleting(id, isCompleted);
+            SetTutorCompleted(_services.Resolve<TutorController>(), id, isCompleted);
         });
     console.Register<HapticPattern>(this, {"PlayVibration", CommonGroup, "Воспроизводит вибрацию", {"type"}},
                                     [this](HapticPattern type) {

@@ -61,7 +61,7 @@ void CanvasSystem::RoutePointer() {
     const Input::PointerState& pointer = Input::Get().Pointer();
     if (pointer.WasPressed) _router.Press(Elements(), pointer.Position, DragSlop * Screen::Get().Size().x);
     if (pointer.IsDown || pointer.WasReleased) _router.Move(pointer.Position);
-    if (pointer.WasReleased) _router.Release(Elements(), pointer.Position);
+    if (pointer.WasReleased && !pointer.WasInterrupted) _router.Release(Elements(), pointer.Position);
     // An overlay that captures the input takes the finger away without a release.
     if (!pointer.IsDown) _router.Cancel();
 }

@@ -13,9 +13,16 @@ struct EventBase::Subscribers {
         Handler Call;
     };
 
-    /// Entries are only marked while a raise walks them, and dropped later.
-    void DropEnded() {
-        if (Raises == 0) std::erase_if(Entries, [](const auto& entry) { return !entry->Owner.IsAlive(); });
+    /// Entries are only marked while a raise walks them, and taken out later. The caller lets them go last, because
+    /// what a callback has captured may be the event's own source.
+    std::vector<std::unique_ptr<Entry>> TakeEnded() {
+        std::vector<std::unique_ptr<Entry>> ended;
+        if (Raises > 0) return ended;
+        for (auto& entry : Entries) {
+            if (!entry->Owner.IsAlive()) ended.push_back(std::move(entry));
+        }
+        std::erase(Entries, nullptr);
+        return ended;
     }
 
     std::vector<std::unique_ptr<Entry>> Entries;
@@ -31,7 +38,7 @@ EventBase::~EventBase() {
 void EventBase::Clear() {
     if (!_subscribers) return;
     for (const auto& entry : _subscribers->Entries) entry->Owner = {};
-    _subscribers->DropEnded();
+    _subscribers->TakeEnded();
 }
 
 bool EventBase::HasSubscribers() const {
@@ -42,7 +49,8 @@ bool EventBase::HasSubscribers() const {
 void EventBase::Add(const Tracked* owner, MethodKey key, bool once, Handler handler) {
     if (!_subscribers) _subscribers = std::make_shared<Subscribers>();
     auto& entries = _subscribers->Entries;
-    if (entries.size() == entries.capacity()) _subscribers->DropEnded();
+    std::vector<std::unique_ptr<Subscribers::Entry>> ended;
+    if (entries.size() == entries.capacity()) ended = _subscribers->TakeEnded();
     entries.push_back(std::make_unique<Subscribers::Entry>(owner->GetLifeline(), key, once, std::move(handler)));
 }
 
@@ -68,7 +76,7 @@ void EventBase::Dispatch(void* arguments) {
         Guarded([&] { entry.Call(arguments); });
     }
     --subscribers->Raises;
-    if (anyEnded) subscribers->DropEnded();
+    if (anyEnded) subscribers->TakeEnded();
 }
 
 }  // namespace engine

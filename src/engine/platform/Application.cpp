@@ -11,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Lifecycle.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/gl/Program.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ private:
 
 Application::Application(const Window::Settings& window, WorldOptions world)
     : _window(window), _world(std::move(world)) {
+    gl::CheckShaders();
     Screen::Get().Resize(_window.Size());
     Screen::Get().RefreshRate = _window.RefreshRate();
     World::Get<AudioSystem>().OpenDevice();
@@ -130,6 +132,7 @@ void Application::Handle(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (event.key.repeat) break;
             if (const auto found = std::ranges::find(Scancodes, event.key.keysym.scancode); found != Scancodes.end()) {
                 input.SetKey(static_cast<Key>(found - Scancodes.begin()), event.type == SDL_KEYDOWN);
             }

@@ -16,7 +16,8 @@ void Input::Devices::SetKey(Key key, bool isDown) {
 }
 
 void Input::Devices::ReleaseAll() {
-    SetPointerDown(false);
+    if (std::exchange(Latest.IsDown, false))
+        Touches.push_back({.Position = Latest.Position, .IsDown = false, .IsInterrupted = true});
     Keys = {};
 }
 
@@ -54,6 +55,7 @@ void Input::BeginFrame() {
                 .IsDown = touch.IsDown,
                 .WasPressed = wasPressed,
                 .WasReleased = !touch.IsDown && _pointer.IsDown,
+                .WasInterrupted = touch.IsInterrupted,
                 .Scroll = std::exchange(_pending.Scroll, 0)};
     _frame.Stick = _pending.Stick;
     _frame.Keys = _pending.Keys;

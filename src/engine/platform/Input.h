@@ -20,6 +20,8 @@ public:
         /// True for one frame each, and never in the same frame.
         bool WasPressed = false;
         bool WasReleased = false;
+        /// The release was not the player's doing, and so is no tap.
+        bool WasInterrupted = false;
         /// The mouse wheel's turn, in notches, upwards.
         float Scroll = 0;
     };
@@ -35,6 +37,7 @@ public:
         struct Touch {
             Vec2 Position;
             bool IsDown;
+            bool IsInterrupted = false;
         };
         std::deque<Touch> Touches;
         Touch Latest{};

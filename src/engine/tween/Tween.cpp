@@ -17,6 +17,7 @@ struct TweenState {
     enum class Status { Active, Completed, Killed };
 
     bool IsActive() const { return State == Status::Active && Target.IsAlive(); }
+    bool RunsOn(const Tracked& target) const { return Target == target.GetLifeline() && IsActive() && !IsInSequence; }
     /// A loop without end counts once inside a sequence, and when it is completed by hand.
     float Length() const { return Delay + Duration * static_cast<float>(std::max(Loops, 1)); }
 
@@ -83,7 +84,8 @@ struct TweenState {
     }
 
     void Complete() {
-        if (!IsActive()) return;
+        // Its own update callback may ask again on the way.
+        if (!IsActive() || std::exchange(IsCompleting, true)) return;
         Loops = std::max(Loops, 1);
         AdvanceTo(std::numeric_limits<float>::max());
     }
@@ -111,6 +113,7 @@ struct TweenState {
     int Loops = 1;
     int Cycle = 0;
     bool HasBegun = false;
+    bool IsCompleting = false;
     bool IsSpeedBased = false;
     bool IsUnscaled = false;
     bool IsPaused = false;
@@ -143,7 +146,7 @@ private:
 
 template <class T>
 void Set(const std::shared_ptr<TweenState>& state, T TweenState::* field, std::type_identity_t<T> value) {
-    if (state) (*state).*field = std::move(value);
+    if (state && state->IsActive()) (*state).*field = std::move(value);
 }
 
 }  // namespace
@@ -265,14 +268,13 @@ void Tweens::Kill(const Tracked* target, bool complete) {
     auto& running = World::Get<TweenSystem>().Running;
     for (size_t i = 0, count = running.size(); i < count; ++i) {
         TweenState& tween = *running[i];
-        if (tween.Target == target->GetLifeline()) complete ? tween.Complete() : tween.Kill();
+        if (tween.RunsOn(*target)) complete ? tween.Complete() : tween.Kill();
     }
 }
 
 bool Tweens::IsTweening(const Tracked* target) {
-    return std::ranges::any_of(World::Get<TweenSystem>().Running, [target](const auto& tween) {
-        return tween->Target == target->GetLifeline() && tween->IsActive();
-    });
+    return std::ranges::any_of(World::Get<TweenSystem>().Running,
+                               [target](const auto& tween) { return tween->RunsOn(*target); });
 }
 
 void Tweens::Reserve(size_t count) {

@@ -120,6 +120,7 @@ Tween ShakeScale(SceneObject& object, const Vec3& strength, float duration, floa
 Tween DelayedCall(const Tracked* target, float seconds, std::function<void()> callback);
 
 /// Kills the tweens and sequences of this target; with `complete` they jump to their ends first.
+/// A step of a sequence goes only with that sequence.
 void Kill(const Tracked* target, bool complete = false);
 bool IsTweening(const Tracked* target);
 /// Makes room ahead for that many at once.

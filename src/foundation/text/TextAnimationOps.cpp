@@ -25,8 +25,8 @@ std::string FormatInterval(int64_t seconds, std::string format) {
     return format;
 }
 
-Task CustomCounter(Ref<Text> text, double from, double to, float duration, std::function<std::string(double)> toText,
-                   std::function<void()> onComplete) {
+Task DOCustomCounter(Ref<Text> text, double from, double to, float duration, std::function<std::string(double)> toText,
+                     std::function<void()> onComplete) {
     float elapsed = 0;
     do {
         elapsed += Time::DeltaTime();

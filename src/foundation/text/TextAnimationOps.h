@@ -2,7 +2,7 @@
 
 #include "engine/canvas/text/Text.h"
 
-/// Animations of a text, in game time. Start one as a routine: `StartRoutine(TextAnimationOps::CustomCounter(...))`.
+/// Animations of a text, in game time. Start one as a routine: `StartRoutine(TextAnimationOps::DOCustomCounter(...))`.
 /// Every callback may be empty.
 namespace foundation::TextAnimationOps {
 
@@ -10,8 +10,8 @@ namespace foundation::TextAnimationOps {
 std::string FormatInterval(int64_t seconds, std::string format);
 
 /// Counts from one number to the other; without `toText` it shows whole numbers.
-Task CustomCounter(Ref<Text> text, double from, double to, float duration,
-                   std::function<std::string(double)> toText = {}, std::function<void()> onComplete = {});
+Task DOCustomCounter(Ref<Text> text, double from, double to, float duration,
+                     std::function<std::string(double)> toText = {}, std::function<void()> onComplete = {});
 
 /// Counts down in steps of `updateInterval` seconds, from one step above `start`, in a format of FormatInterval.
 Task SimpleCountdownTimer(Ref<Text> text, double start, float updateInterval, std::string format,

@@ -48,6 +48,9 @@ TEST_F(ControlsTest, AClickNeedsPressAndReleaseOnAButtonThatStillAnswers) {
     MoveTo({50, 50});
     Release();
     Press({50, 50});
+    Input::Get().Feed().ReleaseAll();
+    RunFrames(1);
+    Press({50, 50});
     button.SetInteractable(false);
     Release();
     EXPECT_THAT(Clicks, IsEmpty());

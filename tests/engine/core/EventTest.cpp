@@ -56,5 +56,18 @@ TEST_F(EventTest, AThrowingSubscriberIsLoggedAndTheRestStillRun) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("boom"));
 }
 
+TEST_F(EventTest, AnEndedSubscriptionMayHoldTheLastShareOfItsSource) {
+    auto source = std::make_shared<Event<>>();
+    Event<>& event = *source;
+    const std::weak_ptr watcher = source;
+    Listener listener;
+    event.Subscribe(this, [source = std::move(source)] {});
+    event.Subscribe(&listener, &Listener::Count);
+    event.Unsubscribe(this);
+    event.Raise();
+    EXPECT_EQ(listener.Calls, 1);
+    EXPECT_TRUE(watcher.expired());
+}
+
 }  // namespace
 }  // namespace engine

@@ -65,5 +65,21 @@ TEST_F(TweenTest, AnUnscaledShakeEndsWhereItBeganWhileTimeStandsStill) {
     EXPECT_EQ(Object.Position(), Vec3(0));
 }
 
+TEST_F(TweenTest, KillingATargetsTweensLeavesTheStepsOfANewSequence) {
+    Sequence(this).Append(MoveX(2, 1));
+    Tweens::Kill(&Object);
+    RunFor(1);
+    EXPECT_EQ(X(), 2);
+}
+
+TEST_F(TweenTest, ItMayCompleteItselfFromItsOwnUpdate) {
+    int endings = 0;
+    Tween move = MoveX(4, 1);
+    move.OnUpdate([&] { move.Complete(); }).OnComplete([&] { ++endings; });
+    RunFrames(2);
+    EXPECT_EQ(X(), 4);
+    EXPECT_EQ(endings, 1);
+}
+
 }  // namespace
 }  // namespace engine

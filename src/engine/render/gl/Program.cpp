@@ -74,4 +74,8 @@ GLint Program::Locate(const char* uniform) const {
     return glGetUniformLocation(_handle.Id(), uniform);
 }
 
+void CheckShaders() {
+    for (const std::string& name : ListAssets("shaders", ".vert")) const Program program(name);
+}
+
 }  // namespace engine::gl

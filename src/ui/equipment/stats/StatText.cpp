@@ -23,7 +23,7 @@ Task StatText::UpdateDelayed() {
 void StatText::UpdateView(float previous) {
     Rest();
     if (_settings.UpdateAnimationDuration == 0 || previous == _value) return;
-    _counting.Run(TextAnimationOps::CustomCounter(
+    _counting.Run(TextAnimationOps::DOCustomCounter(
         _settings.Text, previous, _value, _settings.UpdateAnimationDuration,
         [](double number) { return TextUtils::ToShortString(number); },
         [this, previous] { OnCounterComplete(previous < _value); }));

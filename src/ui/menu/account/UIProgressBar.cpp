@@ -15,8 +15,8 @@ void UIProgressBar::SetProgressBar(float appendedAmount, float currentValue, flo
         const auto toText = [maxValue](double value) {
             return TextUtils::ToShortString(value) + " / " + TextUtils::ToShortString(maxValue);
         };
-        _counter.Restart(TextAnimationOps::CustomCounter(_settings.Text, currentValue - appendedAmount, currentValue,
-                                                         duration, toText, [this] { OnCustomCounterComplete(); }));
+        _counter.Restart(TextAnimationOps::DOCustomCounter(_settings.Text, currentValue - appendedAmount, currentValue,
+                                                           duration, toText, [this] { OnCustomCounterComplete(); }));
     }
     _fillTween.Kill();
     _fillTween = Tweens::Fill(*_settings.Filling, maxValue > 0 ? currentValue / maxValue : 1, duration)

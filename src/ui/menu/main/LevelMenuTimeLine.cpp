@@ -88,7 +88,7 @@ void LevelMenuTimeLine::CountToRecord(float timeRecord) {
         return TextAnimationOps::FormatInterval(static_cast<int64_t>(seconds), "mm:ss");
     };
     const float from = std::exchange(_prevTimeRecord, timeRecord);
-    _counter.Restart(TextAnimationOps::CustomCounter(_settings.RecordText, from, timeRecord, FillDuration, toText));
+    _counter.Restart(TextAnimationOps::DOCustomCounter(_settings.RecordText, from, timeRecord, FillDuration, toText));
 }
 
 }  // namespace ui

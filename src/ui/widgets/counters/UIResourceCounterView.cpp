@@ -45,8 +45,9 @@ void UIResourceCounterView::UpdateCounter(float duration, bool withScaling) {
 }
 
 void UIResourceCounterView::UpdateView(float duration, bool withScaling) {
-    _counting.Restart(TextAnimationOps::CustomCounter(_settings.Text, DisplayedValue, FactualValue(), duration,
-                                                      [](double number) { return TextUtils::ToShortString(number); }));
+    _counting.Restart(
+        TextAnimationOps::DOCustomCounter(_settings.Text, DisplayedValue, FactualValue(), duration,
+                                          [](double number) { return TextUtils::ToShortString(number); }));
     if (!withScaling) return;
     _sequence.Kill();
     _sequence = Sequence(this)
