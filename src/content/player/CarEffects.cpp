@@ -56,7 +56,7 @@ Emitter Delayed(Emitter emitter, float delay) {
 
 void DefineCarEffects() {
     Template::Define(CarEffects::Crash, [](SceneObject& root) {
-        std::vector parts{Debris(Scrap, 4, 6), Sparks(Spark, 7, 18), Flash(Spark, 4)};
+        std::vector parts{Debris(Scrap, 4, 6), Sparks(Spark, 6, 8), Flash(Spark, 2.2f)};
         for (Emitter& part : parts) part.Offset.y += 1.4f;
         root.Add<ParticleSystem>({.Emitters = std::move(parts)});
     });

@@ -35,7 +35,7 @@ void BuildCar(SceneObject& root) {
     root.Add<CollidingDamageDealer>({.CarBody = rig.Body});
     root.Add<HealthEventsEffects>({.Health = health,
                                    .Meshes = rig.View,
-                                   .HitColor = Color::Hex(0xffd9a0, 0.6f),
+                                   .HitColor = Color::Hex(0xff9500, 0.5f),
                                    .HitParticle = AddHitEffect(root),
                                    .OnHitClip = Sound("car/hurt"),
                                    .OnHitVibration = HapticPattern::LightImpact,
