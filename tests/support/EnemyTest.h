@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameplay/enemies/soldier/Enemy.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 #include "support/RaceTest.h"
 
 namespace app {

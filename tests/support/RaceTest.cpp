@@ -1,8 +1,8 @@
 #include "support/RaceTest.h"
 
 #include "engine/data/Resources.h"
+#include "gameplay/health/CollidingDamageDealer.h"
 #include "gameplay/player/PlayerControls.h"
-#include "gameplay/player/health/CollidingDamageDealer.h"
 
 namespace app {
 

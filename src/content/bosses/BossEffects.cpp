@@ -12,9 +12,9 @@
 #include "gameplay/Layers.h"
 #include "gameplay/effects/EffectSound.h"
 #include "gameplay/effects/TrailingEffect.h"
-#include "gameplay/enemies/boss/behaviours/LaserView.h"
-#include "gameplay/player/projectiles/CommonProjectile.h"
-#include "gameplay/player/projectiles/HomingProjectile.h"
+#include "gameplay/enemies/boss/lasers/LaserView.h"
+#include "gameplay/projectiles/CommonProjectile.h"
+#include "gameplay/projectiles/HomingProjectile.h"
 
 namespace content::bosses {
 

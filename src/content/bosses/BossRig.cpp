@@ -18,7 +18,7 @@
 #include "gameplay/enemies/boss/behaviours/LookAtEnemyBehaviour.h"
 #include "gameplay/enemies/boss/behaviours/MeleeBehaviour.h"
 #include "gameplay/enemies/boss/legs/Mech.h"
-#include "gameplay/player/health/HealthEventsEffects.h"
+#include "gameplay/health/HealthEventsEffects.h"
 
 namespace content::bosses {
 

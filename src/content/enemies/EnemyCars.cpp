@@ -7,9 +7,9 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/effects/EffectSound.h"
 #include "gameplay/enemies/CarEnemy.h"
-#include "gameplay/enemies/projectiles/BulletProjectile.h"
+#include "gameplay/health/CollidingDamageDealer.h"
 #include "gameplay/player/guns/ProjectileGun.h"
-#include "gameplay/player/health/CollidingDamageDealer.h"
+#include "gameplay/projectiles/BulletProjectile.h"
 
 namespace content {
 namespace {

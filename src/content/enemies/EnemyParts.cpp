@@ -4,8 +4,8 @@
 #include "content/uikit/Controls.h"
 #include "foundation/relays/RendererVisibleObserver.h"
 #include "gameplay/Layers.h"
-#include "gameplay/player/health/HealthBar.h"
-#include "gameplay/player/health/HealthEventsEffects.h"
+#include "gameplay/health/HealthBar.h"
+#include "gameplay/health/HealthEventsEffects.h"
 
 namespace content::enemies {
 

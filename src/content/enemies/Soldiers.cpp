@@ -3,10 +3,10 @@
 #include "content/guns/GunLooks.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "gameplay/enemies/movement/SimpleCharController.h"
-#include "gameplay/enemies/projectiles/BulletProjectile.h"
 #include "gameplay/enemies/soldier/AnimatorController.h"
 #include "gameplay/enemies/soldier/Enemy.h"
 #include "gameplay/enemies/soldier/EnemyProjectileGun.h"
+#include "gameplay/projectiles/BulletProjectile.h"
 
 namespace content {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/models/ModelInstance.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "gameplay/effects/TrailingEffect.h"
-#include "gameplay/enemies/projectiles/ZigzagFlightCommonProjectile.h"
 #include "gameplay/player/projectiles/EvolvedMolotov.h"
 #include "gameplay/player/projectiles/LaserProjectileEvolved.h"
 #include "gameplay/player/projectiles/LaserSpots.h"
+#include "gameplay/player/projectiles/ZigzagFlightCommonProjectile.h"
 
 namespace content::guns {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "gameplay/Layers.h"
 #include "gameplay/effects/TrailingEffect.h"
-#include "gameplay/enemies/projectiles/ElectricGunProjectile.h"
-#include "gameplay/enemies/projectiles/ShotgunProjectile.h"
+#include "gameplay/player/projectiles/ElectricGunProjectile.h"
 #include "gameplay/player/projectiles/FlamethrowerProjectile.h"
+#include "gameplay/player/projectiles/ShotgunProjectile.h"
 
 namespace content::guns {
 namespace {

@@ -5,10 +5,10 @@
 #include "content/player/PlayerCar.h"
 #include "content/player/Turrets.h"
 #include "content/uikit/Controls.h"
+#include "gameplay/health/CollidingDamageDealer.h"
+#include "gameplay/health/HealthBar.h"
+#include "gameplay/health/HealthEventsEffects.h"
 #include "gameplay/player/CommonCamera.h"
-#include "gameplay/player/health/CollidingDamageDealer.h"
-#include "gameplay/player/health/HealthBar.h"
-#include "gameplay/player/health/HealthEventsEffects.h"
 #include "gameplay/player/view/CarImpactEffects.h"
 #include "gameplay/run/pickups/InteractiveObjectsDetector.h"
 

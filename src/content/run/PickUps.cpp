@@ -4,10 +4,10 @@
 
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/BlobShadow.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/particles/Emitters.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/shadows/BlobShadow.h"
 #include "gameplay/Layers.h"
 #include "gameplay/run/pickups/InteractiveObjectKinds.h"
 #include "gameplay/run/pickups/PickUpView.h"

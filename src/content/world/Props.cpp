@@ -2,9 +2,9 @@
 
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BakedShadow.h"
 #include "engine/render/particles/Emitters.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/shadows/BakedShadow.h"
 #include "gameplay/Layers.h"
 #include "gameplay/player/movement/CarPathAccelerator.h"
 #include "gameplay/player/movement/PBSpeedArea.h"

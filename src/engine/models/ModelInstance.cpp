@@ -1,7 +1,7 @@
 #include "engine/models/ModelInstance.h"
 
-#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/shadows/BlobShadow.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/di/Container.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/relays/RendererVisibleObserver.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
 
 namespace gameplay {

@@ -4,8 +4,8 @@
 #include "engine/di/Container.h"
 #include "engine/physics/Physics.h"
 #include "foundation/math/VectorOps.h"
+#include "gameplay/health/CollidingDamageDealer.h"
 #include "gameplay/player/abilities/AbilityBase.h"
-#include "gameplay/player/health/CollidingDamageDealer.h"
 #include "gameplay/player/movement/PBMovementCore.h"
 #include "gameplay/run/props/NonDestructibleObject.h"
 

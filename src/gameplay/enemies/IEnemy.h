@@ -3,8 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/NamedEnum.h"
 #include "foundation/pause/IPauseHandler.h"
+#include "gameplay/health/DamageDealerType.h"
 #include "gameplay/player/detection/IDetectable.h"
-#include "gameplay/player/health/DamageDealerType.h"
 #include "model/entity/Entity.h"
 
 namespace gameplay {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/render/particles/ParticleSystem.h"
+#include "gameplay/health/Health.h"
 #include "gameplay/player/PlayerControlledObject.h"
 #include "gameplay/player/detection/IDetectable.h"
-#include "gameplay/player/health/Health.h"
 #include "gameplay/player/movement/PBMovementCore.h"
 
 namespace gameplay {

@@ -1,4 +1,4 @@
-#include "engine/render/BakedShadow.h"
+#include "engine/render/shadows/BakedShadow.h"
 
 #include <gtest/gtest.h>
 

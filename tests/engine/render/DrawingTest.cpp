@@ -4,13 +4,13 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
-#include "engine/render/BlobShadow.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/shadows/BlobShadow.h"
 #include "support/EngineTest.h"
 
 namespace engine {

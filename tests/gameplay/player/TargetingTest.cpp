@@ -1,5 +1,5 @@
 #include "gameplay/player/detection/SphereObjectsDetector.h"
-#include "gameplay/player/projectiles/CommonProjectile.h"
+#include "gameplay/projectiles/CommonProjectile.h"
 #include "model/entity/config/EntityLoader.h"
 #include "support/CarTest.h"
 

@@ -5,8 +5,8 @@
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "gameplay/enemies/boss/legs/LegTarget.h"
-#include "gameplay/player/projectiles/BaseProjectile.h"
-#include "gameplay/player/projectiles/HomingProjectile.h"
+#include "gameplay/projectiles/BaseProjectile.h"
+#include "gameplay/projectiles/HomingProjectile.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
 #include "gameplay/run/props/DestructibleObject.h"
 

@@ -2,7 +2,7 @@
 
 #include "content/world/Props.h"
 #include "engine/models/Model.h"
-#include "engine/render/BakedShadow.h"
+#include "engine/render/shadows/BakedShadow.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

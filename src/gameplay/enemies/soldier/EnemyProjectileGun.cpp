@@ -2,7 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "gameplay/Layers.h"
-#include "gameplay/player/projectiles/BaseProjectile.h"
+#include "gameplay/projectiles/BaseProjectile.h"
 
 namespace gameplay {
 

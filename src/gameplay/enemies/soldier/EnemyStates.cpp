@@ -6,7 +6,7 @@
 #include "gameplay/enemies/movement/SimpleCharController.h"
 #include "gameplay/enemies/soldier/AnimatorController.h"
 #include "gameplay/enemies/soldier/EnemyWeapon.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 
 namespace gameplay {
 namespace {

@@ -1,6 +1,6 @@
 #include "gameplay/enemies/soldier/EnemyWeapon.h"
 
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 #include "gameplay/player/movement/CarCollisionHandler.h"
 
 namespace gameplay {

@@ -3,7 +3,7 @@
 #include "engine/di/Container.h"
 #include "engine/physics/Physics.h"
 #include "foundation/effects/PlayEffect.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 
 namespace gameplay {
 namespace {

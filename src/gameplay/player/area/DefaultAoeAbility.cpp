@@ -3,7 +3,7 @@
 #include "foundation/effects/PlayEffect.h"
 #include "gameplay/effects/LightningArc.h"
 #include "gameplay/enemies/soldier/Enemy.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 
 namespace gameplay {
 

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "gameplay/Layers.h"
 #include "gameplay/enemies/BaseEnemy.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 
 namespace gameplay {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "foundation/effects/PlayEffect.h"
-#include "gameplay/enemies/projectiles/BulletProjectile.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
+#include "gameplay/projectiles/BulletProjectile.h"
 
 namespace gameplay {
 

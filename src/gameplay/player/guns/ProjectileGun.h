@@ -2,7 +2,7 @@
 
 #include "gameplay/player/abilities/AbilityBase.h"
 #include "gameplay/player/detection/SphereObjectsDetector.h"
-#include "gameplay/player/projectiles/BaseProjectile.h"
+#include "gameplay/projectiles/BaseProjectile.h"
 
 namespace gameplay {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 #include "gameplay/player/perks/PerkCue.h"
 #include "gameplay/run/plan/PlanSignals.h"
 #include "kit/signalbus/ISignalBusService.h"

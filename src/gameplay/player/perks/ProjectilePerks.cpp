@@ -1,6 +1,6 @@
 #include "gameplay/player/perks/ProjectilePerks.h"
 
-#include "gameplay/player/projectiles/BaseProjectile.h"
+#include "gameplay/projectiles/BaseProjectile.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
 
 namespace gameplay {

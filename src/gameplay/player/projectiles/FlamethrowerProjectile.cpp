@@ -1,7 +1,7 @@
 #include "gameplay/player/projectiles/FlamethrowerProjectile.h"
 
 #include "gameplay/Layers.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 
 namespace gameplay {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "gameplay/enemies/soldier/Enemy.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 
 namespace gameplay {
 namespace {

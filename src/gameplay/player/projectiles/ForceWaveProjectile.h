@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/player/projectiles/CommonProjectile.h"
+#include "gameplay/projectiles/CommonProjectile.h"
 
 namespace gameplay {
 

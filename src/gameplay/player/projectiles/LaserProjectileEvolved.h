@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/player/projectiles/BaseProjectile.h"
+#include "gameplay/projectiles/BaseProjectile.h"
 
 namespace gameplay {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/effects/LineRenderer.h"
-#include "gameplay/player/projectiles/BaseProjectile.h"
+#include "gameplay/projectiles/BaseProjectile.h"
 
 namespace gameplay {
 

@@ -1,7 +1,7 @@
 #include "gameplay/player/projectiles/PersistentDamageProjectile.h"
 
 #include "engine/physics/Physics.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 
 namespace gameplay {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/particles/ParticleSystem.h"
-#include "gameplay/player/projectiles/BaseProjectile.h"
+#include "gameplay/projectiles/BaseProjectile.h"
 
 namespace gameplay {
 

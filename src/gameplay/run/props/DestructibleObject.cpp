@@ -9,8 +9,8 @@
 #include "foundation/effects/PlayEffect.h"
 #include "gameplay/Layers.h"
 #include "gameplay/enemies/soldier/Enemy.h"
+#include "gameplay/health/CollidingDamageDealer.h"
 #include "gameplay/player/CommonCamera.h"
-#include "gameplay/player/health/CollidingDamageDealer.h"
 #include "kit/audio/AudioService.h"
 
 namespace gameplay {

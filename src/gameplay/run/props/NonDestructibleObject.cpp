@@ -1,7 +1,7 @@
 #include "gameplay/run/props/NonDestructibleObject.h"
 
 #include "engine/di/Container.h"
-#include "gameplay/player/health/CollidingDamageDealer.h"
+#include "gameplay/health/CollidingDamageDealer.h"
 #include "kit/audio/AudioService.h"
 
 namespace gameplay {

@@ -6,7 +6,7 @@
 #include "foundation/pool/ISceneObjectPool.h"
 #include "gameplay/enemies/IEnemy.h"
 #include "gameplay/enemies/boss/ai/UAIBehaviour.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 #include "model/entity/Entity.h"
 #include "model/plan/GamePlanConfig.h"
 

@@ -8,8 +8,8 @@
 #include "gameplay/enemies/boss/ai/UAIAgentBoss.h"
 #include "gameplay/enemies/boss/arena/DoubleClickArea.h"
 #include "gameplay/enemies/boss/arena/PreviewBoss.h"
+#include "gameplay/health/HealthBar.h"
 #include "gameplay/player/PlayerControls.h"
-#include "gameplay/player/health/HealthBar.h"
 #include "gameplay/run/hud/ItemsVisibilityController.h"
 #include "gameplay/run/plan/GameMaster.h"
 

@@ -5,7 +5,7 @@
 #include "foundation/pause/PauseService.h"
 #include "gameplay/Layers.h"
 #include "gameplay/enemies/boss/ai/UAIBehaviour.h"
-#include "gameplay/player/health/Health.h"
+#include "gameplay/health/Health.h"
 
 namespace gameplay {
 

@@ -6,8 +6,8 @@
 #include "foundation/objects/PhysicsBodyOps.h"
 #include "gameplay/enemies/boss/behaviours/WarningZone.h"
 #include "gameplay/enemies/movement/IMovementController.h"
-#include "gameplay/player/projectiles/BaseProjectile.h"
-#include "gameplay/player/projectiles/HomingProjectile.h"
+#include "gameplay/projectiles/BaseProjectile.h"
+#include "gameplay/projectiles/HomingProjectile.h"
 
 namespace gameplay {
 

@@ -1,0 +1,178 @@
+#include "engine/canvas/controls/Slider.h"
+#include "engine/render/MeshRenderer.h"
+#include "gameplay/health/HealthBar.h"
+#include "gameplay/player/view/CarAppearance.h"
+#include "gameplay/player/view/GunReloadBar.h"
+#include "model/equipment/EquipmentService.h"
+#include "support/CarTest.h"
+
+namespace app {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CountingAbility final : public AbilityBase {
+public:
+    using AbilityBase::AbilityBase;
+    void UpdateProperties() override {}
+    int Loops = 0;
+
+private:
+    void Activate() override { ++Loops; }
+    void Deactivate() override { Loops = 0; }
+};
+
+class HealthTest : public CarTest {
+protected:
+    gameplay::Health& Health() const { return Car().Health(); }
+    void Hit(float damage) const { Health().ApplyDamage(damage, DamageDealerType::Enemy); }
+    float Lost() const { return Health().MaxHealth() - Health().CurrentHealth(); }
+    void Buff(PropertyId id, float amount) {
+        GroupOf(PropertyGroupId::Health).GetProperty(id).DynamicSumMod().SetConstantModifier(this, amount);
+    }
+    PauseService& Pauses() const { return Resolve<PauseService>(); }
+};
+
+TEST_F(HealthTest, HitsPassBlocksAndThenResistanceWhichNeverHeals) {
+    std::vector<float> hits;
+    Health().Damaged.Subscribe(this, [&](float value) { hits.push_back(value); });
+    Buff(PropertyId::Resistance, 0.25f);
+    Health().AppendBlocks(2);
+    for (const float damage : {500.f, 500.f, 40.f}) Hit(damage);
+    EXPECT_THAT(hits, ElementsAre(40));
+    EXPECT_FLOAT_EQ(Lost(), 30);
+
+    Buff(PropertyId::Resistance, 2);
+    Hit(40);
+    EXPECT_FLOAT_EQ(Lost(), 30);
+    Health().Append(50);
+    EXPECT_EQ(Lost(), 0);
+
+    EXPECT_THROW(Hit(-1), std::out_of_range);
+    EXPECT_THROW(Health().Append(-1), std::out_of_range);
+    EXPECT_THROW(Health().AppendBlocks(0), std::out_of_range);
+    Health().AppendBlocks(1);
+    Health().Kill(DamageDealerType::Spawner);
+    EXPECT_TRUE(Car().IsDead());
+}
+
+TEST_F(HealthTest, AnAutomaticRevivalStaysUsedWhenValuesChange) {
+    std::vector<std::string> events;
+    Car().Died.Subscribe(this, [&] { events.push_back("died"); });
+    Car().Revived.Subscribe(this, [&] { events.push_back("revived"); });
+    Buff(PropertyId::Revival, 1);
+    Hit(1e4);
+    Hit(1e4);
+    EXPECT_THAT(events, ElementsAre("revived"));
+
+    Buff(PropertyId::Resistance, 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return !Health().IsImmortal(); }));
+    Hit(1e4);
+    Hit(1e4);
+    EXPECT_THAT(events, ElementsAre("revived", "died"));
+}
+
+TEST_F(HealthTest, OneRegenerationRunsAndNotDuringAPause) {
+    const float period = GroupOf(PropertyGroupId::Health).Get<float>(PropertyId::RegenerationTime);
+    Hit(Health().MaxHealth() / 2);
+    Pauses().Pause();
+    Buff(PropertyId::Regeneration, 0.1f);
+    RunFor(2 * period);
+    Pauses().Continue();
+    Buff(PropertyId::Regeneration, 0.1f);
+    RunFor(1.5 * period);
+    EXPECT_NEAR(Lost(), Health().MaxHealth() * 0.3f, 0.01f);
+}
+
+TEST_F(HealthTest, TheWreckStaysBurntAndStillUntilItIsRevived) {
+    const MeshRenderer& paint = *Car().Object().Find("Body")->Get<MeshRenderer>();
+    const Slider& bar = Car().Object().GetInChildren<HealthBar>()->Object().Require<Slider>();
+    Steer({0, 1});
+    RunFor(2);
+    Hit(1e4);
+    const Vec3 wreck = Car().Object().Position();
+    RunFor(2);
+    EXPECT_EQ(Car().Object().Position(), wreck);
+    EXPECT_EQ(paint.Tint(), (Color{0.6f, 0.3f, 0, 1}));
+    EXPECT_EQ(bar.Value(), 0);
+
+    Pauses().Pause();
+    Car().Revive();
+    Pauses().Continue();
+    EXPECT_EQ(bar.Value(), 1);
+    RunFor(1);
+    Hit(10);
+    EXPECT_EQ(Lost(), 0);
+    EXPECT_GT(Car().Object().Position().z, wreck.z + 3);
+    EXPECT_EQ(paint.Tint(), Colors::White);
+
+    Car().Revive();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Trying to revive alive player")));
+}
+
+TEST_F(HealthTest, AnAbilityRunsOnceWhateverTheOrderOfPausesAndEnabling) {
+    SceneObject& object = Car().Object().AddChild("Ability");
+    object.SetActive(false);
+    auto& ability = object.Add<CountingAbility>(PropertyGroupId::Movement);
+    ability.InitializePropertyGroup(Car().CurrentEntity());
+    SceneContainer().Inject(object);
+
+    Pauses().Pause();
+    object.SetActive(true);
+    EXPECT_EQ(ability.Loops, 0);
+    Pauses().Continue();
+    ability.SetPaused(false);
+    EXPECT_EQ(ability.Loops, 1);
+
+    ability.SetEnabled(false);
+    Pauses().Pause();
+    Pauses().Continue();
+    EXPECT_EQ(ability.Loops, 0);
+    ability.SetEnabled(true);
+    EXPECT_EQ(ability.Loops, 1);
+    GroupOf(PropertyGroupId::Movement).Deactivate();
+    Pauses().Pause();
+    Pauses().Continue();
+    EXPECT_EQ(ability.Loops, 0);
+}
+
+TEST_F(HealthTest, TheReloadBarHoldsThroughAPause) {
+    Disarm();
+    auto& reload = *Car().Object().GetInChildren<GunReloadBar>();
+    const Slider& bar = reload.Object().Require<Slider>();
+    reload.Setup(2);
+    reload.Reload();
+    RunFor(0.5);
+    Pauses().Pause();
+    RunFor(3);
+    Pauses().Continue();
+    RunFor(0.5);
+    EXPECT_NEAR(bar.Value(), 0.5f, 0.03f);
+}
+
+TEST_F(HealthTest, RammingHurtsByTheBumpersPresentLevel) {
+    Disarm();
+    GroupOf(PropertyGroupId::BumperDamage).AppendLevel();
+    const gameplay::Health& target = AddTarget({0, 0, 10}, 1000);
+    Steer({0, 1});
+    ASSERT_TRUE(RunUntil([&] { return target.CurrentHealth() < 1000; }));
+    EXPECT_FLOAT_EQ(target.CurrentHealth(),
+                    1000 - GroupOf(PropertyGroupId::BumperDamage).Get<float>(PropertyId::Damage));
+}
+
+TEST_F(HealthTest, EquippedItemsChooseTheSkinAndTheTurret) {
+    for (const EquipmentId id : {EquipmentId::CarSkinHellHound, EquipmentId::WeaponShotgun}) {
+        Resolve<EquipmentService>().CreateNewEquipment(id, RarityTypeId::Common, 0)->Activate();
+    }
+    ReloadScene();
+    const auto& appearance = *Car().Object().GetInChildren<CarAppearance>();
+    const auto shown = [](const Component& holder) {
+        return &holder.Object().GetInChildren<ModelInstance>()->Source();
+    };
+    EXPECT_EQ(shown(appearance), &GetModel("cars/hell_hound"));
+    EXPECT_EQ(shown(appearance.GetWeaponView()), &GetModel("turrets/shotgun"));
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,247 @@
+#include "GunTest.h"
+
+#include "content/guns/GunLooks.h"
+#include "gameplay/player/view/CarAppearance.h"
+#include "gameplay/projectiles/BaseProjectile.h"
+#include "gameplay/projectiles/HomingProjectile.h"
+
+namespace app {
+namespace {
+
+using Id = PropertyGroupId;
+
+TEST_F(GunTest, AVolleyGoesToTheBestTargetOfEachMoment) {
+    Arm(Id::JustAGun);
+    Tune(Id::JustAGun, PropertyId::MaxAmount, 3);
+    Tune(Id::JustAGun, PropertyId::Delay, 0.5f);
+    Tune(Id::JustAGun, PropertyId::Cooldown, 3);
+    Health& outOfReach = Watch({-20, 0, 0});
+    Health& near = Watch({5, 0, 0});
+    Health& important = Watch({0, 0, 9}, 1, 5);
+
+    RunFor(5.5);
+
+    EXPECT_EQ(HitsOn(important), 1);
+    EXPECT_EQ(HitsOn(near), 2);
+    EXPECT_EQ(HitsOn(outOfReach), 0);
+    const Vec3 aim = Car().Object().GetInChildren<CarAppearance>()->GetWeaponView().ProjectileStart().Forward();
+    EXPECT_GT(aim.x, 0.8f);
+}
+
+TEST_F(GunTest, APauseDropsTheRestOfTheVolleyAndDoesNotCountForTheCooldown) {
+    Arm(Id::JustAGun);
+    Tune(Id::JustAGun, PropertyId::Delay, 0.5f);
+    Tune(Id::JustAGun, PropertyId::Cooldown, 2);
+    Watch({0, 0, 6});
+    ASSERT_TRUE(RunUntil([this] { return !Hits.empty(); }));
+
+    Pause().Pause();
+    RunFor(3);
+    Pause().Continue();
+    ASSERT_TRUE(RunUntil([this] { return Hits.size() == 2; }));
+
+    EXPECT_NEAR(Hits[1].Time - Hits[0].Time, 2 + 3, 0.1);
+}
+
+TEST_F(GunTest, FiresAlikeAfterARevivalAndAtAnyFrameRate) {
+    Arm(Id::JustAGun);
+    Watch({0, 0, 8});
+    const float usual = DamagePerSecond(20);
+    EXPECT_NEAR(usual, 20, 5);
+
+    Car().Health().Kill(DamageDealerType::Enemy);
+    RunFor(1);
+    EXPECT_EQ(DamagePerSecond(3), 0);
+    Car().Revive();
+
+    for (const int fps : {60, 30, 120}) {
+        Fps = fps;
+        EXPECT_NEAR(DamagePerSecond(20), usual, usual * 0.1f) << fps;
+    }
+}
+
+TEST_F(GunTest, TheShotgunFansItsPelletsAroundTheTarget) {
+    const std::pair<float, std::vector<float>> cases[] = {
+        {5, {-24, -12, 0, 12, 24}}, {4, {-30, -15, 0, 15, 30}}, {1, {0}}};
+    for (const auto& [count, expected] : cases) {
+        Arm(Id::Shotgun);
+        Tune(Id::Shotgun, PropertyId::ParallelTargetsAmount, count);
+        Tune(Id::Shotgun, PropertyId::ProjectileAngle, 60);
+        Watch({10, 0, -0.3f});
+        ASSERT_TRUE(RunUntil([this] { return !InUse("projectiles/Pellet").empty(); }));
+        RunFrames(3);
+
+        std::vector<float> angles;
+        for (const SceneObject* pellet : InUse("projectiles/Pellet"))
+            angles.push_back(SignedAngle(Axis::Right, ProjectOnPlane(pellet->Forward(), Axis::Up), Axis::Up));
+        std::ranges::sort(angles);
+        EXPECT_THAT(angles, testing::Pointwise(testing::FloatNear(1.5f), expected));
+    }
+}
+
+TEST_F(GunTest, AFlameBurnsEveryoneInItAndFollowsItsTarget) {
+    Arm(Id::Flamethrower);
+    Tune(Id::Flamethrower, PropertyId::MaxAmount, 1);
+    Tune(Id::Flamethrower, PropertyId::WholeDuration, 1);
+    Tune(Id::Flamethrower, PropertyId::ProjectilePersistentDamageFrequency, 0.25f);
+    Tune(Id::Flamethrower, PropertyId::Cooldown, 3);
+    Health& target = Watch({0, 0, 4});
+    Health& behindIt = Watch({0, 0, 7});
+    Health& aside = Watch({-6, 0, 0});
+    RunFor(4.5);
+    EXPECT_EQ(HitsOn(target), 4);
+    EXPECT_EQ(HitsOn(behindIt), 4);
+    EXPECT_EQ(HitsOn(aside), 0);
+
+    ASSERT_TRUE(RunUntil([&] { return HitsOn(target) == 5; }));
+    target.Object().SetPosition({-4, 0, 0});
+    RunFor(1.5);
+    EXPECT_EQ(HitsOn(behindIt), 5);
+    EXPECT_EQ(HitsOn(aside), 3);
+}
+
+TEST_F(GunTest, AnEvolutionSwapsTheTurretAndLetsTheOldFlameBurnOut) {
+    Arm(Id::Flamethrower);
+    for (const auto& need : GroupOf(Id::FlamethrowerEvolution).Config().ActivationDependencies) Fulfil(need);
+    Watch({0, 0, 5});
+    ASSERT_TRUE(RunUntil([this] { return !Hits.empty(); }));
+    SceneObject& flame = Car().Object().GetInChildren<BaseProjectile>()->Object();
+
+    GroupOf(Id::FlamethrowerEvolution).AppendLevel();
+    RunFor(2);
+
+    EXPECT_EQ(Car().Object().GetInChildren<BaseGunView>()->Object().Name(), "FlamethrowerEvolution");
+    EXPECT_EQ(&Resolve<ISceneObjectPool>().Get("projectiles/Flame"), &flame);
+}
+
+TEST_F(GunTest, ABottleLeadsItsTargetAndBurnsThereForItsTicks) {
+    Arm(Id::MolotovCocktail);
+    Tune(Id::MolotovCocktail, PropertyId::Cooldown, 6);
+    Tune(Id::MolotovCocktail, PropertyId::ProjectileActivityDuration, 3);
+    Tune(Id::MolotovCocktail, PropertyId::ProjectilePersistentDamageFrequency, 0.5f);
+    SceneObject& walker = Watch({0, 0, 9}).Object();
+    RunFor(5.8);
+    ASSERT_TRUE(RunUntil([&] {
+        walker.SetPosition(walker.Position() + Axis::Right * (3 * Time::DeltaTime()));
+        return !InUse("guns/BottleZone").empty();
+    }));
+    const Vec3 zone = InUse("guns/BottleZone").front()->Position();
+    EXPECT_NEAR(zone.x - walker.Position().x, 3 * 0.45f / 0.25f * 9.5f / 13, 0.3f);
+
+    walker.SetPosition(zone);
+    RunFor(4.5);
+    EXPECT_EQ(Hits.size(), 6u);
+    EXPECT_THAT(InUse("guns/BottleZone"), testing::IsEmpty());
+    EXPECT_THAT(InUse("projectiles/Molotov"), testing::IsEmpty());
+}
+
+TEST_F(GunTest, ACancelledThrowTakesItsZoneBack) {
+    Arm(Id::MolotovCocktail);
+    Watch({0, 0, 9});
+    Fps = 200;
+    ASSERT_TRUE(RunUntil([this] { return !InUse("guns/BottleZone").empty(); }));
+    ASSERT_THAT(InUse("projectiles/Molotov"), testing::IsEmpty());
+
+    Pause().Pause();
+
+    EXPECT_THAT(InUse("guns/BottleZone"), testing::IsEmpty());
+}
+
+TEST_F(GunTest, AContactWhileBurningDoesNotLightASecondFire) {
+    Disarm();
+    Tune(Id::MolotovCocktail, PropertyId::ProjectilePersistentDamageFrequency, 0.5f);
+    auto& bottle = Resolve<ISceneObjectPool>().Get<BaseProjectile>("projectiles/Molotov");
+    guns::AddTouch(bottle.Object(), 0.5f);
+    bottle.Object().SetActive(true);
+    int arrivals = 0;
+    bottle.Setup(
+        {0, 0, 9}, [&] { ++arrivals; }, GroupOf(Id::MolotovCocktail), Car().Object(), Layers::Enemy,
+        DamageDealerType::Player);
+    RunFor(0.7);
+
+    Watch({0, 0, 9});
+    RunFor(5);
+
+    EXPECT_EQ(Hits.size(), 5u);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(GunTest, AFireWhirlSweepsBackToWhereItWasThrownFrom) {
+    Arm(Id::MolotovCocktailEvolution);
+    Tune(Id::MolotovCocktailEvolution, PropertyId::MaxAmount, 1);
+    Watch({9, 0, 9});
+    ASSERT_TRUE(RunUntil([this] { return !Hits.empty(); }));
+    const SceneObject& whirl = *InUse("projectiles/MolotovEvolution").front();
+
+    RunFor(1.1);
+
+    EXPECT_LT(glm::distance(whirl.Position(), Vec3(0, 1, -0.8f)), 0.2f);
+}
+
+TEST_F(GunTest, AHomingShotExplodesOnceOnContactOrWhenItsTimeIsUp) {
+    Disarm();
+    Tune(Id::Laser, PropertyId::ProjectileActivityDuration, 2);
+    Tune(Id::Laser, PropertyId::Speed, 5);
+    for (const float distance : {6.f, 30.f}) {
+        Health& target = Watch({distance, 0, 20});
+        SceneObject& start = SceneObject::Create("Start");
+        start.SetPosition({0, 0, 20});
+        auto& shot = SceneContainer().CreateComponent<HomingProjectile>("Shot", nullptr, HomingProjectile::Settings{});
+        guns::AddTouch(shot.Object(), 0.5f);
+        int arrivals = 0;
+        shot.Setup(target.Object(), [&] { ++arrivals; }, GroupOf(Id::Laser), start, Layers::Enemy);
+
+        Pause().Pause();
+        RunFor(3);
+        Pause().Continue();
+        RunFor(4);
+
+        EXPECT_EQ(arrivals, 1);
+        EXPECT_EQ(HitsOn(target), distance < 10 ? 1 : 0);
+        EXPECT_NEAR(shot.Object().Position().x, std::min(distance - 0.7f, 10.f), 0.4f);
+        target.Object().Destroy();
+        shot.Object().Destroy();
+    }
+}
+
+TEST_F(GunTest, TheCageHurtsOnlyAtItsEdgeHoweverManyStandInside) {
+    Arm(Id::LaserEvolution);
+    WatchCrowd(1.2f, 6.5f);
+    Health& atEdge = Watch({8, 0, 0});
+
+    ASSERT_TRUE(RunUntil([this] { return !Hits.empty(); }));
+
+    EXPECT_EQ(Hits.size(), 1u);
+    EXPECT_EQ(HitsOn(atEdge), 1);
+}
+
+TEST_F(GunTest, ADroneGoesRoundItsRingAndGivesItsVoiceBack) {
+    const AudioPlayer3D& sound = Resolve<AudioService>().Player3D();
+    const auto busyAgents = [&] { return sound.AgentsAmount() - sound.FreeAgentsAmount(); };
+    const int busyBefore = busyAgents();
+    Disarm();
+    Tune(Id::DroneA, PropertyId::ParallelTargetsAmount, 4);
+    Tune(Id::DroneA, PropertyId::CastRadius, 7);
+    Tune(Id::DroneA, PropertyId::Cooldown, 5);
+    Tune(Id::DroneA, PropertyId::Delay, 0.2f);
+    GroupOf(Id::DroneA).AppendLevel();
+    const Vec3 centre = ProjectOnPlane(InUse("drones/DroneA").front()->Position(), Axis::Up);
+    std::vector<Ref<Health>> ring;
+    for (const Vec3& side : {Axis::Right, Axis::Forward, -Axis::Right, -Axis::Forward})
+        ring.emplace_back(Watch(centre + side * 7.f));
+
+    RunFor(2);
+    EXPECT_TRUE(std::ranges::equal(Hits, ring, {}, &Hit::Target));
+
+    for (int i = 0; i < 5; ++i) {
+        Pause().Pause();
+        Pause().Continue();
+    }
+    GroupOf(Id::DroneA).Deactivate();
+    RunFor(3);
+    EXPECT_EQ(busyAgents(), busyBefore);
+    EXPECT_THAT(InUse("drones/DroneA"), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace app
