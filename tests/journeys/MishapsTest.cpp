@@ -26,6 +26,18 @@ TEST_F(MishapsTest, AHoardOfFuelFitsItsCounter) {
     for (const ShownText& text : ShownTexts()) EXPECT_TRUE(text.Fits) << text.Content;
 }
 
+TEST_F(MishapsTest, ARunCanEndWithCountersBeyondAnyInteger) {
+    Do("race Desert");
+    for (const char* counter : {"Money", "LocationWave", "InRaceKills", "Time"}) {
+        Do(fmt::format("console Append {} 1e15", counter));
+    }
+    Do("wreck");
+    Tap("ReviveDialog/close");
+    Tap("ResultDialog/close");
+    AwaitMenu();
+    EXPECT_GE(Balance(CountableItemId::Money), 1e15f);
+}
+
 TEST_F(MishapsTest, HealthFallsWithItsMaximum) {
     Do("race Desert");
     Do("console ClearEquipment");

@@ -63,8 +63,9 @@ TEST_F(LevelsTest, ImpossibleRecordsAreRepairedOrSkipped) {
     LevelsModelContainer records;
     records.Deserialize(Json::Parse(R"({"_levelsModels": [
         {"LevelId": 77}, "nonsense", {"LevelId": 2, "IsLevelUnlocked": true, "TimeRecord": -4, "LaunchesCount": 3},
-        {"LevelId": 2, "LaunchesCount": 9}]})"));
-    ASSERT_EQ(records.LevelsModels().size(), 1u);
+        {"LevelId": 2, "LaunchesCount": 9}, {"LevelId": 4, "TimeRecord": 1e19}]})"));
+    ASSERT_EQ(records.LevelsModels().size(), 2u);
+    EXPECT_EQ(records.GetTimeRecord(LevelId::City), 0);
     EXPECT_TRUE(records.IsLevelUnlocked(LevelId::Winter3));
     EXPECT_EQ(records.GetTimeRecord(LevelId::Winter3), 0);
     EXPECT_EQ(records.GetLaunchesCount(LevelId::Winter3), 3);

@@ -131,6 +131,15 @@ class BadInput(ProgramTest):
 
 
 class Saves(ProgramTest):
+    def test_a_data_folder_that_cannot_be_made_yet_is_made_later(self):
+        obstacle = self.folder / "share"
+        obstacle.touch()
+        game = self.start(BUILD / "scrapstorm", "--size", SIZE, stdout=subprocess.PIPE,
+                          env={**HEADLESS, "SDL_VIDEODRIVER": "offscreen", "XDG_DATA_HOME": obstacle})
+        self.assertIn("Error saving data", game.stdout.readline())
+        obstacle.unlink()
+        eventually((obstacle / "Scrapstorm/Data/Models/TimerModel.mvd").exists, "a save")
+
     def session(self, *commands):
         """The running driver after those commands, and the money that it shows."""
         process = self.start(BUILD / "playtest", "--data-dir", self.folder, stdin=subprocess.PIPE,

@@ -9,14 +9,15 @@ from game import require
 from monkey import go_home
 
 LONGEST_LOSS = 2
-# The inventory gets a new one at the start when it has none.
-STARTING_GUN = "WeaponJustAGun"
+# An inventory that has lost one of these gets a new one at the start.
+DEFAULT_EQUIPMENT = ["WeaponJustAGun", "CarSkinBattleBeetle"]
 
 
 def possessions(state):
     """What the player owns, as amounts by name."""
     owned = collections.Counter({name: state["counters"][name] for name in BALANCES})
-    owned.update(f"{item['rarity']} {item['id']} {item['level']}" for item in state["equipment"] if item["id"] != STARTING_GUN)
+    owned.update(f"{item['rarity']} {item['id']} {item['level']}" for item in state["equipment"]
+                 if item["id"] not in DEFAULT_EQUIPMENT)
     owned.update(state["unlocked"])
     return owned
 
@@ -46,6 +47,9 @@ class Rehearsal:
     def tap_any(self, *prefixes):
         names = [name for name in self.buttons() if name.startswith(prefixes)]
         self.do(f"tap {self.random.choice(names)}" if names else "wait 0.3")
+        if self.random.random() < 0.15:
+            # Unlike a purchase, an income waits for the saving interval.
+            self.do("console Append Spares 3")
         self.do("wait 0.3")
 
     def buy(self):

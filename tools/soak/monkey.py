@@ -47,6 +47,20 @@ def go_home(game, random):
     raise Finding(f"no way out of {state['scene']} with {state['dialogs']}, {state['tutorial']} and {buttons}")
 
 
+def resume_run(game):
+    """Answers whatever has stopped the run, which must then go on or be over."""
+    for _ in range(100):
+        state = game.look()
+        if not state["run"]:
+            return
+        if answers := [name for name in game.buttons() if name.endswith(("/close", "/card0", "/price"))]:
+            game.do(f"tap {answers[-1]}")
+        game.do("wait 0.5")
+        if game.look()["counters"]["Time"] > state["counters"]["Time"] and "hud/pause" in game.buttons():
+            return
+    raise Finding(f"the run stands still with {state['dialogs']} and {game.buttons()}")
+
+
 class Monkey:
     def __init__(self, case, game, is_absurd=False):
         """An absurd game may hold numbers that no player can earn, which need not fit their boxes."""
@@ -92,8 +106,12 @@ class Monkey:
 
     def calm_down(self):
         self.size = self.game.size
-        self.game.do("release", "stick 0 0", "resize {} {}".format(*self.size), "console ChangeTimeScale 1",
-                     "console HUD OFF/ON false")
+        self.game.do("release", "stick 0 0", "resize {} {}".format(*self.size))
+        # Only what the console did is undone: the game must never stop its own clock or hide its buttons for good.
+        for cheat, remedy in (("console ChangeTimeScale", "1"), ("console HUD OFF/ON", "false")):
+            if any(command.startswith(cheat) for command in self.game.commands):
+                self.game.do(f"{cheat} {remedy}")
+        resume_run(self.game)
         go_home(self.game, self.random)
         self.case.tally["ways out"] += 1
 

@@ -70,10 +70,12 @@ Application::Application(const Window::Settings& window, WorldOptions world)
 
 std::filesystem::path Application::UserDataDir(const std::string& applicationName) {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", applicationName.c_str()), &SDL_free);
-    if (!path)
-        throw std::runtime_error(
-            fmt::format("Cannot find the data folder ({}); name one with --data-dir", SDL_GetError()));
-    return path.get();
+    if (path) return path.get();
+
+    // SDL names no folder that it cannot make, as on a full disk. The game plays on, and makes it once it can.
+    if (const char* data = std::getenv("XDG_DATA_HOME")) return std::filesystem::path(data) / applicationName;
+    if (const char* home = std::getenv("HOME")) return std::filesystem::path(home) / ".local/share" / applicationName;
+    throw std::runtime_error(fmt::format("Cannot find the data folder ({}); name one with --data-dir", SDL_GetError()));
 }
 
 std::string Application::SystemLanguage() {

@@ -106,8 +106,9 @@ void EndGameHandler::Defeat() {
 void EndGameHandler::StopGame(ResultStatus result) {
     _result = result;
     _records.TryToSaveTimeRecord(_levelConfig.Id, _resources.Get(CountableItemId::Time).Amount());
+    const double waves = _resources.Get(CountableItemId::LocationWave).Amount();
     _records.TryToSaveWaveRecord(_levelConfig.Id,
-                                 static_cast<int>(_resources.Get(CountableItemId::LocationWave).Amount()));
+                                 static_cast<int>(std::min<double>(waves, std::numeric_limits<int>::max())));
     _records.DemandSaveImmediate();
     _pauseService.Pause();
     if (_gameMaster) _gameMaster->AllPartsEnded.Unsubscribe(this);

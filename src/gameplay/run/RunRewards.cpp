@@ -29,7 +29,7 @@ void Merge(ResourceEntries& entries, std::shared_ptr<ResourceContent> entry) {
     const auto earlier =
         std::ranges::find(entries, entry->Resource().Id, [](const auto& each) { return each->Resource().Id; });
     if (earlier != entries.end()) {
-        entry->SetAdditionalAmount(static_cast<int>((*earlier)->GetFinalAmount()));
+        entry->SetAdditionalAmount((*earlier)->GetFinalAmount());
         entries.erase(earlier);
     }
     entries.push_back(std::move(entry));
@@ -66,9 +66,9 @@ ContentList TallyRunRewards(const ResultDialogArgs& run, CountService& resources
     for (const auto& amount : amounts) {
         const CountableItem& counter = resources[amount->Resource()];
         if (counter.Id() == CountableItemId::GlobalExperience) {
-            amount->SetAdditionalAmount(static_cast<int>(ExperienceFor(deaths)));
+            amount->SetAdditionalAmount(ExperienceFor(deaths));
         }
-        if (counter.IsResultingItem()) amount->SetAdditionalAmount(static_cast<int>(counter.InRaceReceived()));
+        if (counter.IsResultingItem()) amount->SetAdditionalAmount(counter.InRaceReceived());
         if (amount->GetFinalAmount() >= 1) rewards.push_back(amount);
     }
     rewards.insert(rewards.end(), items.begin(), items.end());

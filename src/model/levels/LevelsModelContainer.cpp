@@ -14,7 +14,7 @@ void WarnNoModel(LevelId id) {
 template <class T>
 T ReadBest(const Json& record, std::string_view key) {
     const T value = record.Get(key, T{});
-    if (std::isfinite(static_cast<double>(value)) && value >= 0) return value;
+    if (value >= 0 && static_cast<double>(value) <= std::numeric_limits<int>::max()) return value;
     Log::Warning("A saved level's {} is impossible and was reset", key);
     return T{};
 }

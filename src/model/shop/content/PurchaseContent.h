@@ -25,7 +25,7 @@ public:
     /// What is granted.
     virtual float GetFinalAmount() const = 0;
     /// Adds to what earlier calls added.
-    virtual void SetAdditionalAmount(int amount) = 0;
+    virtual void SetAdditionalAmount(float amount) = 0;
     virtual void SetMultiplier(float multiplier) = 0;
     /// Grants the entry, again with every call.
     virtual void Apply(const ItemActionArgs& args) const = 0;
@@ -46,8 +46,8 @@ public:
     const CountableItemConfig& Resource() const { return _resource; }
 
     int Amount() const override { return _amount; }
-    float GetFinalAmount() const override { return _multiplier * static_cast<float>(_amount + _additionalAmount); }
-    void SetAdditionalAmount(int amount) override { _additionalAmount += amount; }
+    float GetFinalAmount() const override { return _multiplier * (static_cast<float>(_amount) + _additionalAmount); }
+    void SetAdditionalAmount(float amount) override { _additionalAmount += std::trunc(amount); }
     void SetMultiplier(float multiplier) override { _multiplier = multiplier; }
     void Apply(const ItemActionArgs& args) const override;
     void WithdrawPurchase(const ItemActionArgs& args) const override;
@@ -57,7 +57,7 @@ private:
     const CountableItemConfig& _resource;
     int _amount;
     Template _uiViewTemplate;
-    int _additionalAmount = 0;
+    float _additionalAmount = 0;
     float _multiplier = 1;
 };
 
@@ -73,7 +73,7 @@ public:
 
     int Amount() const override { return _amount; }
     float GetFinalAmount() const override { return 1; }
-    void SetAdditionalAmount(int) override {}
+    void SetAdditionalAmount(float) override {}
     void SetMultiplier(float) override {}
     void Apply(const ItemActionArgs& args) const override;
     void WithdrawPurchase(const ItemActionArgs& args) const override;
