@@ -137,7 +137,9 @@ void Driver::Step() {
     if (Lifecycle::Get().IsQuitRequested()) return;
     ++_frames;
     World& world = World::Current();
+    FrameBeginning.Raise();
     Lifecycle::Get().IsSuspended() ? world.Idle(1.0 / _fps) : world.Tick(1.0 / _fps);
+    FrameEnded.Raise();
 }
 
 void Driver::Wait(double seconds) {

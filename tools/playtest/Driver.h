@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Tracked.h"
+#include "engine/core/Event.h"
 #include "engine/data/Json.h"
 #include "engine/platform/Window.h"
 #include "playtest/autoplay/Autoplayer.h"
@@ -36,6 +36,10 @@ public:
     void Shot(const std::filesystem::path& file);
     /// Lets the time pass and writes what was heard into a WAV.
     void Listen(double seconds, const std::filesystem::path& file);
+
+    /// Raised around every frame, whichever command runs it.
+    Event<> FrameBeginning;
+    Event<> FrameEnded;
 
 private:
     void Run(const std::string& command, Arguments& arguments, Json& reply);

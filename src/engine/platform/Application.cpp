@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/data/FileWriter.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Lifecycle.h"
@@ -58,6 +59,7 @@ Application::Application(const Window::Settings& window, WorldOptions world)
     Screen::Get().Resize(_window.Size());
     Screen::Get().RefreshRate = _window.RefreshRate();
     World::Get<AudioSystem>().OpenDevice();
+    World::Get<FileWriter>();
 
     Device& device = Device::Get();
     device.SystemMemoryMb = SDL_GetSystemRAM();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
 #include "engine/platform/Lifecycle.h"
 
@@ -71,14 +72,13 @@ void Preferences::Set(std::string_view key, Json value) {
 
 void Preferences::Save() {
     if (!_isChanged) return;
-    try {
-        WriteFileAtomically(DataPath(FileName), _values.Dump(2));
-        _isChanged = false;
-        _retryTime.reset();
-    } catch (const std::system_error& error) {
-        if (!_retryTime) Log::Warning("The preferences are not saved yet: {}", error.what());
+    _isChanged = false;
+    FileWriter::Write(DataPath(FileName), _values.Dump(2), *this, [this](const std::system_error* failure) {
+        if (!failure) return _retryTime.reset();
+        if (!_retryTime) Log::Warning("The preferences are not saved yet: {}", failure->what());
         _retryTime = Time::RealtimeSinceStartup() + RetryInterval;
-    }
+        _isChanged = true;
+    });
 }
 
 }  // namespace engine

@@ -39,7 +39,10 @@ struct Mesh {
 /// A finished mesh. Renderers that share one are drawn in a single call.
 class SharedMesh {
 public:
-    explicit SharedMesh(Mesh mesh) : _data(std::move(mesh)), _bounds(_data.ComputeBounds()) {}
+    explicit SharedMesh(Mesh mesh) : _data(std::move(mesh)), _bounds(_data.ComputeBounds()) {
+        _data.Vertices.shrink_to_fit();
+        _data.Indices.shrink_to_fit();
+    }
 
     const Mesh& Data() const { return _data; }
     const Bounds& LocalBounds() const { return _bounds; }

@@ -1,5 +1,7 @@
 #include "kit/data/DataSaver.h"
 
+#include "engine/data/FileWriter.h"
+
 namespace kit {
 
 namespace fs = std::filesystem;
@@ -7,17 +9,22 @@ namespace fs = std::filesystem;
 DataSaver::DataSaver(const DataTool& tool, const std::string& modelName, bool isFileDamaged)
     : _path(tool.PathOf(modelName)), _security(tool.Security), _isFileDamaged(isFileDamaged) {}
 
-bool DataSaver::SaveProgressData(std::string json) {
+void DataSaver::SaveProgressData(std::string json) {
     try {
         if (_isFileDamaged) SetDamagedFileAside();
-        _isFileDamaged = false;
-        WriteFileAtomically(_path, _security.Encrypt(std::move(json)));
-        return true;
     } catch (const std::system_error& error) {
-        std::printf("Error saving data: %s\n", error.what());
-        std::fflush(stdout);
-        return false;
+        return Fail(error);
     }
+    _isFileDamaged = false;
+    FileWriter::Write(_path, _security.Encrypt(std::move(json)), *this, [this](const std::system_error* failure) {
+        if (failure) Fail(*failure);
+    });
+}
+
+void DataSaver::Fail(const std::system_error& error) {
+    std::printf("Error saving data: %s\n", error.what());
+    std::fflush(stdout);
+    Failed.Raise();
 }
 
 void DataSaver::SetDamagedFileAside() const {

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "kit/data/DataTool.h"
 
 namespace kit {
 
 /// Writes the file of one model.
-class DataSaver {
+class DataSaver : public Tracked {
 public:
     /// A damaged file is set aside under another name before the first write.
     DataSaver(const DataTool& tool, const std::string& modelName, bool isFileDamaged);
 
-    /// False when the write failed; what was on disk is then still whole.
-    bool SaveProgressData(std::string json);
+    void SaveProgressData(std::string json);
+
+    /// Raised when a write has failed; what was on disk is then still whole.
+    Event<> Failed;
 
 private:
     void SetDamagedFileAside() const;
+    void Fail(const std::system_error& error);
 
     std::filesystem::path _path;
     DataSecurity _security;

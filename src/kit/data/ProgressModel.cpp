@@ -19,17 +19,18 @@ void ProgressModel::DemandSave() {
 
 void ProgressModel::DemandSaveImmediate() {
     if (!_saver) throw std::logic_error("Only a model that the data service loaded can be saved");
-    const double now = Time::RealtimeSinceStartup();
-    _nextSaveTime = now + _savingDelay;
+    _nextSaveTime = Time::RealtimeSinceStartup() + _savingDelay;
     _isPending = false;
-    if (_saver->SaveProgressData(Serialize().Dump())) return;
-    // A full disk is not tried again in every frame.
-    _nextSaveTime = now + std::max(_savingDelay, DefaultSavingDelay);
-    _isPending = true;
+    _saver->SaveProgressData(Serialize().Dump());
 }
 
 void ProgressModel::SetupModel(std::unique_ptr<DataSaver> saver) {
     _saver = std::move(saver);
+    _saver->Failed.Subscribe(this, [this] {
+        // A full disk is not tried again in every frame.
+        _nextSaveTime = Time::RealtimeSinceStartup() + std::max(_savingDelay, DefaultSavingDelay);
+        _isPending = true;
+    });
 }
 
 void ProgressModel::SaveIfDue() {

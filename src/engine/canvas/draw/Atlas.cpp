@@ -5,12 +5,14 @@
 namespace engine {
 namespace {
 
-constexpr int PageSize = 4096;
+/// A page takes 21 MiB, used or not.
+constexpr int PageSize = 2048;
 constexpr int Levels = 3;
 /// One pixel of the smallest mipmap: cells start on these and are that far apart, so neighbours never bleed.
 constexpr int Margin = 1 << (Levels - 1);
 constexpr int ShelfStep = 32;
-constexpr int LargestPacked = 768;
+/// Larger pictures are few on any screen, and would leave most of their shelf empty.
+constexpr int LargestPacked = 256;
 const Rect WholeBitmap{{0, 1}, {1, 0}};
 
 int RoundUp(int value, int step) {

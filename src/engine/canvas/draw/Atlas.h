@@ -15,7 +15,7 @@ struct Patch {
     Patch Part(const Rect& shares) const { return {Texture, Uv.Part(shares)}; }
 };
 
-/// Packs sprites and glyphs into one texture as they are first drawn, so that a whole screen is one batch.
+/// Packs sprites and glyphs into shared pages as they are first drawn, so that a whole screen takes few calls.
 class Atlas {
 public:
     struct Glyph {

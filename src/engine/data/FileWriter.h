@@ -1,0 +1,52 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+/// Replaces files atomically and in the order asked, on a thread of its own: a sync can take longer than a frame.
+class FileWriter : public System {
+public:
+    /// Gets the failure, or null when the file is on the disk.
+    using Callback = std::function<void(const std::system_error*)>;
+
+    FileWriter();
+
+    /// The callback comes at the end of a frame, if its owner still lives. The write and the callback are done on the
+    /// spot while the application is suspended or quitting, and so may be ended at any moment; also in a world without
+    /// a FileWriter, whose simulated clock would run away from the disk.
+    static void Write(std::filesystem::path path, std::string contents, const Tracked& owner, Callback onDone);
+
+private:
+    struct Job {
+        void Perform();
+        void Report() const;
+
+        std::filesystem::path Path;
+        std::string Contents;
+        Lifeline Owner;
+        Callback OnDone;
+        std::optional<std::system_error> Failure;
+    };
+
+    void Enqueue(Job job);
+    void Work(std::stop_token stop);
+    void Finish();
+    void Report();
+
+    bool _isQuitting = false;
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    /// The first is being written.
+    std::deque<Job> _waiting;
+    std::vector<Job> _done;
+    std::jthread _thread;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/data/FileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/data/Files.h"
+#include "engine/platform/Lifecycle.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FileWriterTest : public EngineTest {
+protected:
+    FileWriterTest() { World::Get<FileWriter>(); }
+
+    void Write(const std::string& name, const std::string& contents) {
+        FileWriter::Write(DataPath(name), contents, *this, [=, this](const std::system_error* failure) {
+            Reports.push_back(failure ? name + " failed" : contents);
+        });
+    }
+
+    std::vector<std::string> Reports;
+};
+
+TEST_F(FileWriterTest, FramesGoOnWhileTheDiskStallsAndTheOrderIsKept) {
+    // Opening a pipe blocks until somebody reads it, and syncing it fails.
+    const auto stall = DataPath("slow.tmp");
+    ASSERT_EQ(mkfifo(stall.c_str(), 0600), 0);
+    Write("slow", "never");
+    Write("goods", "gained");
+    Write("money", "paid");
+    Write("goods", "replaced");
+    Write("goods", "gained again");
+    RunFrames(3);
+    EXPECT_THAT(Reports, IsEmpty());
+    EXPECT_FALSE(ReadFile(DataPath("goods")));
+
+    const int reader = open(stall.c_str(), O_RDONLY);
+    Lifecycle::Get().SetSuspended(true);
+    close(reader);
+    EXPECT_THAT(Reports, ElementsAre("slow failed", "gained", "paid", "gained again"));
+    EXPECT_EQ(ReadFile(DataPath("goods")), "gained again");
+
+    Write("money", "in the background");
+    EXPECT_EQ(ReadFile(DataPath("money")), "in the background");
+}
+
+TEST_F(FileWriterTest, QuittingWritesWhatIsLeft) {
+    for (const char* name : {"a", "b", "c"}) Write(name, name);
+    StopWorld();
+    EXPECT_EQ(ReadFile(DataDir() / "c"), "c");
+}
+
+}  // namespace
+}  // namespace engine
