@@ -166,6 +166,8 @@ TEST_F(EntityTest, AMistakeNamesTheFileTheFieldAndTheReason) {
         EXPECT_THAT([&] { MakeGroup(properties); },
                     ThrowsMessage<JsonError>(HasSubstr(fmt::format("car.json: Groups.Rpg.Properties.{}", reason))));
     }
+    EXPECT_THAT([&] { Make(R"({"Groups": {"Rpg": {"AbilityType": "Active", "Properties": {"MaxAmount": 2}}}})"); },
+                ThrowsMessage<JsonError>(HasSubstr(R"(MaxAmount: a weapon's MaxAmount needs "Type": "Int")")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/enemies/EnemyParts.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "content/guns/GunLooks.h"
+#include "engine/data/Files.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "gameplay/enemies/movement/SimpleCharController.h"
 #include "gameplay/enemies/soldier/AnimatorController.h"
@@ -114,6 +115,13 @@ void BuildSoldier(SceneObject& root, const Kind& kind, const std::string& modelN
                                .DisableAttackForEnemiesTurnedFront = kind.FearsBumper}});
 }
 
+/// The kind's model in that dress, or its plain one if it has none.
+std::string ModelOf(const Kind& kind, const Dress& dress) {
+    const std::string plain = "soldiers/" + kind.Model;
+    const std::string dressed = plain + "_" + dress.Name;
+    return std::filesystem::exists(AssetPath("models/" + dressed + ".json")) ? dressed : plain;
+}
+
 std::vector<Kind> DefineKinds() {
     const Template death = DefineEffect("Death", Burst(1), "enemies/death");
     const Template scratch =
@@ -168,7 +176,7 @@ void DefineSoldierTemplates() {
             DefineEffect("Rise_" + dress.Name,
                          {Raised(emitters::Dust(dress.Dust, 2.6f, 4), 0.4f), emitters::Debris(dress.Clods, 1.2f, 3)});
         for (const Kind& kind : kinds) {
-            const std::string model = fmt::format("soldiers/{}_{}", kind.Model, dress.Name);
+            const std::string model = ModelOf(kind, dress);
             Template::Define(fmt::format("enemies/{}/{}", dress.Name, kind.Name),
                              [=](SceneObject& root) { BuildSoldier(root, kind, model, appearance); });
         }

@@ -65,6 +65,14 @@ InRaceRewardHandlerConfig ReadFallbackCards(const Json& json) {
     };
 }
 
+/// A boss's entity and its arena's template have the same name.
+bool HasBoss(const GamePlanConfig& plan, const EntityConfig& boss) {
+    return std::ranges::any_of(plan.Parts, [&boss](const auto& part) {
+        const auto* fight = dynamic_cast<const PlanBossPartConfig*>(part.get());
+        return fight && fight->Boss.Name() == boss.Name;
+    });
+}
+
 QuestConfig ReadQuest(const Json& json, const GamePlanConfig& plan) {
     json.AllowOnly({"ExecutionOrder", "Type", "Text", "Amount", "Enemies", "Reward", "Icon"});
     QuestConfig quest{
@@ -78,7 +86,11 @@ QuestConfig ReadQuest(const Json& json, const GamePlanConfig& plan) {
     };
     json["Type"].Check(quest.Type != QuestType::None, "a quest needs a type");
     CheckedTerm(json["Text"], EnumName(quest.QuestTranslationKey));
-    json.Check(quest.Type != QuestType::KillBoss || json.Has("Enemies"), "a boss quest names its boss in Enemies");
+    if (quest.Type == QuestType::KillBoss) {
+        json.Check(json.Has("Enemies"), "a boss quest names its boss in Enemies");
+        for (const EntityConfig* boss : quest.AvailableEnemies)
+            json["Enemies"].Check(HasBoss(plan, *boss), fmt::format("the level's plan has no boss '{}'", boss->Name));
+    }
     return quest;
 }
 
@@ -97,8 +109,11 @@ std::unique_ptr<LevelConfig> ReadLevel(const std::string& name, const Json& shar
     CheckMembers(file);
     const LevelSource json(file, shared);
 
+    const auto id = ParseEnum<LevelId>(name);
+    file.Check(id.has_value(), fmt::format("'{}' is not a LevelId (src/model/levels/LevelId.h)", name));
+
     auto level = std::make_unique<LevelConfig>();
-    level->Id = EnumFrom<LevelId>(file, name);
+    level->Id = *id;
     level->SceneId = json["SceneId"].As<SceneId>();
     level->LevelNameKey = name;
     CheckedTerm(file, "Location_" + name);

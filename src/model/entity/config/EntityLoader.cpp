@@ -33,8 +33,11 @@ void AddMiniIcon(PropertyGroupConfig& group) {
 PropertyGroupConfig ReadGroup(const Json& json, const EntityConfig& entity) {
     json.AllowOnly({"Icon", "MaxLevel", "NameKey", "ActiveByDefault", "InitialLevel", "AbilityType", "IsEvolution",
                     "DisableUpgrades", "ActivationDependencies", "Properties"});
+    const auto id = ParseEnum<PropertyGroupId>(json.Key());
+    json.Check(id.has_value(),
+               fmt::format("'{}' is not a PropertyGroupId (src/model/entity/PropertyIds.h)", json.Key()));
     PropertyGroupConfig group;
-    group.Id = EnumFrom<PropertyGroupId>(json, json.Key());
+    group.Id = *id;
     group.Name = entity.Name + "_" + json.Key();
     group.Icon = json.Get("Icon", "abilities/" + json.Key());
     group.MaxLevel = json.Get("MaxLevel", entity.MaxLevel);
@@ -54,6 +57,11 @@ PropertyGroupConfig ReadGroup(const Json& json, const EntityConfig& entity) {
     }
     for (const Json& item : json["Properties"].Members())
         group.Properties.push_back(ReadProperty(item, group.MaxLevel));
+    // Weapons read it as a whole number, which a float property would give as 0.
+    if (const PropertyBase* amount = group.FindProperty(PropertyId::MaxAmount)) {
+        json["Properties"]["MaxAmount"].Check(group.AbilityType != AbilityType::Active || amount->As<int>(),
+                                              R"(a weapon's MaxAmount needs "Type": "Int")");
+    }
     AddMiniIcon(group);
     return group;
 }
