@@ -27,7 +27,8 @@ TEST_F(EquipmentTest, ANewPlayerDrivesTheBeetleWithTheGun) {
     EXPECT_EQ(ReadSave("EquipmentModelContainer").Dump(),
               R"({"EquipmentModels":[{"Id":13,"RarityTypeId":0,"Level":0,"IsActive":true,"IsReceivedRecently":true},)"
               R"({"Id":100,"RarityTypeId":0,"Level":0,"IsActive":true,"IsReceivedRecently":true}]})");
-    EXPECT_EQ(Look()["equipment"][0].Dump(), R"({"id":"WeaponJustAGun","rarity":"Common","level":0,"equipped":true})");
+    EXPECT_EQ(Look()["equipment"][0].Dump(),
+              R"({"id":"WeaponJustAGun","rarity":"Common","level":0,"equipped":true,"new":true})");
     const Entity player = NewPlayer();
     EXPECT_EQ(Read(player, PropertyGroupId::Health, PropertyId::MaxAmount), 100);
     EXPECT_EQ(Read(player, PropertyGroupId::BaseValues, PropertyId::BaseDamage), 10);

@@ -13,7 +13,7 @@ void RunHorde(benchmark::State& state) {
         for (int frame = 0; frame < FramesPerSecond; ++frame) horde.Step();
     }
     state.counters["weapons"] = horde.WeaponCount;
-    state.counters["kills"] = {static_cast<double>(horde.Kills), benchmark::Counter::kAvgIterations};
+    state.counters["kills"] = {static_cast<double>(horde.Kills()), benchmark::Counter::kAvgIterations};
 }
 
 void RunDrawnHorde(benchmark::State& state) {

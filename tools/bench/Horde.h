@@ -1,9 +1,8 @@
 #pragma once
 
 #include "bench/BenchedGame.h"
-#include "foundation/pool/ISceneObjectPool.h"
 #include "gameplay/player/ControlledCar.h"
-#include "gameplay/run/LevelBuilder.h"
+#include "playtest/range/EndlessHorde.h"
 
 namespace bench {
 
@@ -17,19 +16,13 @@ public:
     void Step();
     /// The living soldiers that the camera sees.
     int CountOnScreen() const;
+    int Kills() const { return _crowd->Kills; }
 
     int WeaponCount = 0;
-    int Kills = 0;
 
 private:
-    void Spawn();
-
     playtest::Driver& _driver;
-    size_t _size;
-    size_t _spawned = 0;
-    std::vector<Ref<SceneObject>> _living;
-    Ref<LevelBuilder> _race;
-    Ref<ISceneObjectPool> _pool;
+    std::optional<playtest::EndlessHorde> _crowd;
     Ref<ControlledCar> _car;
 };
 

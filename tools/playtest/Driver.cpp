@@ -92,8 +92,7 @@ void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) 
     } else if (command == "stick") {
         HoldStick(arguments.Last(arguments.Pair(1)));
     } else if (command == "autoplay") {
-        RequireForeground();
-        reply.Set("until", EnumName(_autoplayer.Play(arguments.Last(arguments.Seconds()))));
+        reply.Set("until", EnumName(Autoplay(arguments.Last(arguments.Seconds()))));
     } else if (command == "race") {
         StartRace(arguments.Last(arguments.Word()));
     } else if (command == "skip-tutorial") {
@@ -171,6 +170,11 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
 
 void Driver::HoldStick(Vec2 direction) {
     Input::Get().Feed().Stick = direction;
+}
+
+AutoplayEnd Driver::Autoplay(double seconds) {
+    RequireForeground();
+    return _autoplayer.Play(seconds);
 }
 
 void Driver::StartRace(const std::string& levelName) {

@@ -31,6 +31,7 @@ public:
     void Tap(std::string_view buttonName);
     void Drag(Vec2 from, Vec2 to, double seconds);
     void HoldStick(Vec2 direction);
+    AutoplayEnd Autoplay(double seconds);
     /// Starts a run of the level, for free and whether it is unlocked or not.
     void StartRace(const std::string& levelName);
     void Shot(const std::filesystem::path& file);

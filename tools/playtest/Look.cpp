@@ -57,7 +57,8 @@ Json DescribeEquipment(const EquipmentService& equipment) {
         items.Push(Json::Object({{"id", EnumName(item->Id())},
                                  {"rarity", EnumName(item->RarityId())},
                                  {"level", item->Level()},
-                                 {"equipped", item->IsActive()}}));
+                                 {"equipped", item->IsActive()},
+                                 {"new", item->IsReceivedRecently()}}));
     }
     return items;
 }

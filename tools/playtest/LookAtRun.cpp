@@ -28,10 +28,8 @@ int64_t CountLivingEnemies() {
 }
 
 Json DescribeBossHealth() {
-    for (const UAIAgentBoss* boss : World::Get<SceneGraph>().FindAll<UAIAgentBoss>()) {
-        if (boss->IsFighting()) return boss->Health().CurrentHealth() / boss->Health().MaxHealth();
-    }
-    return nullptr;
+    const UAIAgentBoss* boss = FindFightingBoss();
+    return boss ? Json(boss->Health().CurrentHealth() / boss->Health().MaxHealth()) : Json();
 }
 
 }  // namespace
@@ -39,6 +37,12 @@ Json DescribeBossHealth() {
 ControlledCar* FindCar() {
     const auto* run = dynamic_cast<LevelBuilder*>(SceneRoot::Current());
     return run ? &dynamic_cast<ControlledCar&>(run->PlayerControls().ControlledObject()) : nullptr;
+}
+
+UAIAgentBoss* FindFightingBoss() {
+    const std::vector bosses = World::Get<SceneGraph>().FindAll<UAIAgentBoss>();
+    const auto found = std::ranges::find_if(bosses, &UAIAgentBoss::IsFighting);
+    return found == bosses.end() ? nullptr : *found;
 }
 
 void GrantLevel(const std::string& groupName) {

@@ -4,12 +4,15 @@
 
 namespace gameplay {
 class ControlledCar;
-}
+class UAIAgentBoss;
+}  // namespace gameplay
 
 namespace playtest {
 
 /// The player's car; null outside a run.
 gameplay::ControlledCar* FindCar();
+/// Null outside a boss fight.
+gameplay::UAIAgentBoss* FindFightingBoss();
 /// The member "run" of `look`: null outside a run.
 engine::Json DescribeRun();
 /// Gives the player's group of that name one level, as its card would. Throws where the group refuses.

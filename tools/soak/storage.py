@@ -9,6 +9,7 @@ from monkey import Monkey
 
 # Permissions bind root only without this capability.
 UNPRIVILEGED = ["setpriv", "--bounding-set=-dac_override", "--inh-caps=-dac_override"] if os.geteuid() == 0 else []
+STARTING_CAR = "Common CarSkinBattleBeetle 0"
 
 
 def make_read_only(case, game, is_broken):
@@ -48,6 +49,8 @@ def soak_storage(case):
         found = possessions(game.look())
         # Fuel comes by itself.
         del owned["Fuel"], found["Fuel"]
+        # So does the first car, after the console has cleared the inventory.
+        del owned[STARTING_CAR], found[STARTING_CAR]
         require(found == owned, f"not saved once it could be: lost {dict(owned - found)}, gained {dict(found - owned)}")
         game.do("wait 3")
         require(game.look()["scene"] != "Loading", "the consent was lost")

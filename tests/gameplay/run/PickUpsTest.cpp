@@ -87,10 +87,10 @@ TEST_F(PickUpsTest, PassivesWidenTheReachAndMultiplyTheGains) {
     for (const auto group : {PropertyGroupId::Magnet, PropertyGroupId::EnrichedFuel, PropertyGroupId::GoldenCard})
         Grant(group);
     const float money = Counter(CountableItemId::Money).Amount();
-    Drop("Money");
+    const auto& coin = dynamic_cast<const InteractiveObjectConfigCountable&>(Drop("Money").Config());
     RunFor(1);
     EXPECT_GT(Experience(), 20);
-    EXPECT_GT(Counter(CountableItemId::Money).Amount() - money, 10);
+    EXPECT_GT(Counter(CountableItemId::Money).Amount() - money, coin.Amount);
 }
 
 TEST_F(PickUpsTest, AMagnetPullsItsKindsWithinItsRadius) {

@@ -98,6 +98,7 @@ TEST_F(BossArenaTest, TheBattleClearsTheWavesAwayAndItsEndWinsTheLevel) {
 
 TEST_F(BossArenaTest, AnArenaServesASecondFight) {
     StartPlan({{"Goliath", 4}, {"Goliath", 0}});
+    Car().Health().AppendBlocks(100);
     const UAIAgentBoss* first = &Boss();
     std::vector<float> healths;
     for (const int fight : {1, 2}) {

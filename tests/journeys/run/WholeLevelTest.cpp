@@ -1,27 +1,36 @@
+#include "gameplay/run/EndGameHandler.h"
+#include "model/equipment/EquipmentService.h"
+#include "model/quests/QuestsService.h"
 #include "support/RaceTest.h"
 
 namespace app {
 namespace {
 
-class WholeLevelTest : public RaceTest, public testing::WithParamInterface<LevelId> {};
-
-/// The car is armed and shielded, so that this shows the way through a level and not how hard that is.
-TEST_P(WholeLevelTest, IsPlayedThroughItsWavesAndBossesToVictory) {
-    constexpr int LongestRun = 1500;
-    StartRace(GetParam());
-    Car().Health().AppendBlocks(1'000'000);
-    for (const char* name : {"JustAGun", "Rpg", "Laser", "Guardian", "ReinforcedBullets"}) {
-        const PropertyGroup& group = Car().CurrentEntity().GetPropertyGroup(*ParseEnum<PropertyGroupId>(name));
-        while (group.CanUpgrade()) Do(fmt::format("grant {}", name));
+class WholeLevelTest : public RaceTest, public testing::WithParamInterface<LevelId> {
+protected:
+    /// Far more than any level needs, so that no small change of the balance decides the run.
+    void EquipTheBest() {
+        for (const char* item : {"WeaponElectric", "Bumper2", "Shield3", "Wheels2"}) {
+            Do(fmt::format("console AddEquipment {} Legendary {}", item, MaxLevelOf(RarityTypeId::Legendary)));
+            Resolve<EquipmentService>().AllEquipment().back()->Activate();
+        }
     }
+};
 
-    ASSERT_EQ(Do(fmt::format("autoplay {}", LongestRun)).Get<std::string>("until"), "Result");
-    EXPECT_EQ(Look()["run"].Get<std::string>("result"), "Victory");
+TEST_P(WholeLevelTest, IsPlayedFromItsStartToVictoryWithEveryQuestDone) {
+    EquipTheBest();
+    StartRace(GetParam());
+    ASSERT_EQ(Do("autoplay 1200").Get<std::string>("until"), "Result");
+    EXPECT_EQ(Race().EndGameHandler().Result(), ResultStatus::Victory);
+
+    const auto quests = Resolve<QuestsService>().GetSortedQuestsForScene(GetParam());
+    EXPECT_THAT(quests, testing::SizeIs(3));
+    for (const Quest* quest : quests) EXPECT_TRUE(quest->IsCompleted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WholeLevelTest,
                          testing::Values(LevelId::Desert, LevelId::Winter3, LevelId::BrokenTown, LevelId::City),
-                         [](const auto& info) { return EnumName(info.param); });
+                         [](const auto& level) { return std::string(EnumName(level.param)); });
 
 }  // namespace
 }  // namespace app

@@ -27,10 +27,12 @@ int LevelOfPartner(const PropertyGroup& passive, Entity& player) {
 int RateAbility(const PropertyGroup& group, Entity& player) {
     if (group.IsEvolution()) return 100;
     if (group.AbilityType() == AbilityType::Active) {
-        if (group.Level() > 0) return 50 + 5 * group.Level();
+        // The main gun is what a boss feels most.
+        const bool isMainGun = group.HasProperty(PropertyId::InitialLevel);
+        if (group.Level() > 0) return (isMainGun ? 70 : 50) + 5 * group.Level();
         const auto weapons =
             std::ranges::count(player.ActivePropertyGroups(), AbilityType::Active, &PropertyGroup::AbilityType);
-        return weapons < EnoughWeapons ? 52 : 30;
+        return weapons < EnoughWeapons ? 52 : 40;
     }
     if (const int partner = LevelOfPartner(group, player); partner > 0 && group.Level() == 0) return 35 + 9 * partner;
 

@@ -4,6 +4,11 @@
 #include "engine/physics/Physics.h"
 
 namespace gameplay {
+namespace {
+
+constexpr float FastestRise = 10;
+
+}  // namespace
 
 void SimpleCharController::Move(const Vec3& velocity, bool lookForward) {
     DropServedRequests();
@@ -37,7 +42,12 @@ void SimpleCharController::OnDisable() {
 }
 
 void SimpleCharController::OnFixedUpdate() {
-    if (_isPaused || Time::Now() < _pushedUntil) return;
+    if (_isPaused) return;
+    // Squeezed between two cars, a soldier would shoot up and over the border.
+    Rigidbody& body = *_settings.Rigidbody;
+    if (const Vec3 velocity = body.Velocity(); velocity.y > FastestRise)
+        body.SetVelocity({velocity.x, FastestRise, velocity.z});
+    if (Time::Now() < _pushedUntil) return;
 
     // A request serves all the steps of one frame, or walkers would slow down with the frame rate.
     if (_servedInFrame != Time::FrameCount()) DropServedRequests();
@@ -45,7 +55,6 @@ void SimpleCharController::OnFixedUpdate() {
 
     DetectGround();
     if (!_isGrounded) return;
-    Rigidbody& body = *_settings.Rigidbody;
     if (_requiredForward) {
         body.Object().SetRotation(glm::angleAxis(std::atan2(_requiredForward->x, _requiredForward->z), Axis::Up));
     }

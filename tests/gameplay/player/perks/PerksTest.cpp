@@ -40,8 +40,10 @@ public:
 
     float Gun(PropertyId id = PropertyId::Damage) const { return GroupOf(Id::JustAGun).Get<float>(id); }
     float HealthShare() const { return CarHealth() / Car().Health().MaxHealth(); }
-    /// The enemy's wounds, in units of the car's weapon damage.
-    float WoundsInShots(Enemy& enemy) const { return Wounds(enemy) / Gun(); }
+    /// The enemy's wounds, in units of the car's base damage.
+    float WoundsInBaseDamage(Enemy& enemy) const {
+        return Wounds(enemy) / GroupOf(Id::BaseValues).Get<float>(PropertyId::BaseDamage);
+    }
 };
 
 struct PerkCase {
@@ -65,7 +67,7 @@ const PerkCase Perks[] = {
      [](PerksTest& test) {
          Enemy& dummy = test.Dummy(7);
          for (const char* pickUp : {"Money", "RepairKit"}) test.Drop(pickUp);
-         return test.WoundsInShots(dummy);
+         return test.WoundsInBaseDamage(dummy);
      },
      0, 8},
     {Id::ForceWaveFromTakingDamage, Item::Bumper1,
@@ -74,7 +76,7 @@ const PerkCase Perks[] = {
          test.Hit(1);
          test.Hit(1);
          test.RunFor(0.5);
-         return test.WoundsInShots(dummy);
+         return test.WoundsInBaseDamage(dummy);
      },
      0, 2.5f},
     {Id::AbnormalZone, Item::WeaponFlamethrower,
@@ -82,7 +84,7 @@ const PerkCase Perks[] = {
          Enemy& dummy = test.Dummy(10);
          test.Kills(2);
          test.RunFor(6);
-         return test.WoundsInShots(dummy);
+         return test.WoundsInBaseDamage(dummy);
      },
      0, 8 * 0.8f},
     {Id::ShieldHealing, Item::Wheels3,
@@ -275,7 +277,7 @@ TEST_F(PerksTest, OnlySoManyZonesAreOpenAtOnce) {
     for (const int opened : {3, 6}) {
         Kills(10);
         RunFor(5);
-        EXPECT_NEAR(WoundsInShots(dummy), opened * 8 * 0.8f, 0.01f);
+        EXPECT_NEAR(WoundsInBaseDamage(dummy), opened * 8 * 0.8f, 0.01f);
     }
 }
 

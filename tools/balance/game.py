@@ -1,0 +1,116 @@
+"""A fresh install of the game, played through the playtest driver."""
+
+import json
+import subprocess
+import tempfile
+from dataclasses import dataclass, field
+
+LEVELS = ["Desert", "Winter3", "BrokenTown", "City"]
+RARITIES = ["Common", "Uncommon", "Rare", "Epic", "Legendary"]
+LONGEST_RUN = 1500
+
+
+@dataclass
+class Run:
+    """What happened in one run. Times are seconds on the run's clock."""
+
+    level: str = ""
+    won: bool = False
+    seconds: float = 0
+    first_card: float = None
+    # Between two level-ups with no boss between them.
+    card_gaps: list = field(default_factory=list)
+    # Only those that the boss lost.
+    boss_fights: list = field(default_factory=list)
+    evolved: bool = False
+
+
+class Game:
+    def __init__(self, build, seed):
+        self._saves = tempfile.TemporaryDirectory()
+        self._process = subprocess.Popen(
+            [build / "playtest", "--data-dir", self._saves.name, "--seed", str(seed)],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, failure, *_):
+        errors = 0 if failure else self.look()["errors"]
+        self._process.communicate()
+        self._saves.cleanup()
+        if errors:
+            raise RuntimeError(f"the game logged {errors} errors")
+
+    def do(self, line):
+        print(line, file=self._process.stdin, flush=True)
+        reply = json.loads(self._process.stdout.readline())
+        if not reply["ok"]:
+            raise RuntimeError(f"{line}: {reply['error']}")
+        return reply
+
+    def look(self):
+        return self.do("look")
+
+    def buttons(self):
+        return [button["name"] for button in self.look()["buttons"]]
+
+    def wait_for(self, condition, what):
+        for _ in range(120):
+            if condition():
+                return
+            self.do("wait 0.5")
+        raise RuntimeError(f"{what} did not come; the buttons are {self.buttons()}")
+
+    def tap(self, button):
+        """Waits for the button, taps it and lets the screen come to rest."""
+        self.wait_for(lambda: button in self.buttons(), button)
+        self.do(f"tap {button}")
+        self.do("wait 0.7")
+
+    def await_run(self):
+        self.wait_for(lambda: self.look()["run"], "the run")
+
+    def play(self, revive=False, command="autoplay 0.5"):
+        """Plays the run up to its result, repeating the command and looking after each."""
+        self.await_run()
+        run = Run()
+        last_card = boss_start = None
+        had_cards = False
+        while run.seconds < LONGEST_RUN:
+            self.do(command)
+            look = self.look()
+            state, dialogs = look["run"], look["dialogs"]
+            run.seconds = now = look["counters"]["Time"]
+
+            has_cards = "InRaceRewardDialog" in dialogs
+            if has_cards and not had_cards:
+                if run.first_card is None:
+                    run.first_card = now
+                if last_card is not None:
+                    run.card_gaps.append(now - last_card)
+                last_card = now
+            had_cards = has_cards
+
+            if state["boss_health"] is not None:
+                last_card = None
+                boss_start = now if boss_start is None else boss_start
+            elif boss_start is not None:
+                if state["health"] > 0:
+                    run.boss_fights.append(now - boss_start)
+                boss_start = None
+
+            if state["result"]:
+                run.level, run.won = state["level"], state["result"] == "Victory"
+                run.evolved = any("Evol" in group for group in state["groups"])
+                return run
+            if "ReviveDialog" in dialogs:
+                self._answer_revive(revive)
+            elif dialogs and not command.startswith("autoplay"):
+                self.tap(f"{dialogs[-1]}/{'card0' if has_cards else 'close'}")
+                self.do("wait 1")
+        raise RuntimeError(f"the run does not end: {state}")
+
+    def _answer_revive(self, revive):
+        self.tap("ReviveDialog/ad" if revive else "ReviveDialog/close")
+        self.wait_for(lambda: "ReviveDialog" not in self.look()["dialogs"], "the end of the revive offer")
