@@ -56,7 +56,7 @@ TEST_F(CheatsTest, StatsComeFromTheCarDuringARun) {
     EXPECT_THAT(outside, HasSubstr("CastRadius"));
     StartQuietRace();
     EXPECT_EQ(Type("PGroupInfo Magnet"), outside);
-    Car().CurrentEntity().GetPropertyGroup(PropertyGroupId::Magnet).AppendLevel();
+    GroupOf(PropertyGroupId::Magnet).AppendLevel();
     EXPECT_NE(Type("PGroupInfo Magnet"), outside);
 }
 

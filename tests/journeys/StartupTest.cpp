@@ -21,13 +21,6 @@ protected:
     bool LeavesTheLoadingScene() {
         return RunUntil([] { return World::Get<Scenes>().ActiveIndex() != 0u; }, 4);
     }
-
-    static void ExpectReadableInEveryLanguage() {
-        for (const std::string& language : Localization::Get().Languages()) {
-            Localization::Get().SetLanguage(language);
-            for (const ShownText& text : ShownTexts()) EXPECT_TRUE(text.Fits && text.Translated) << text.Content;
-        }
-    }
 };
 
 TEST_F(StartupTest, ConsentIsAskedForAtEveryStartUntilItIsGiven) {

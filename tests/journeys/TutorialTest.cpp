@@ -236,7 +236,7 @@ TEST_F(TutorialTest, ARunStartsWithoutFuelAndWithTheWeaponLeftOff) {
     Tap("main/start");
     ASSERT_TRUE(RunUntil([this] { return IsIn("RaceScene"); }));
     EXPECT_EQ(Counter(CountableItemId::Fuel).Amount(), 0);
-    EXPECT_TRUE(Car().CurrentEntity().GetPropertyGroup(PropertyGroupId::JustAGun).IsActive());
+    EXPECT_TRUE(GroupOf(PropertyGroupId::JustAGun).IsActive());
 }
 
 TEST_F(TutorialTest, TheUpgradeLessonWaitsForGearAndForDialogs) {

@@ -16,7 +16,6 @@ class LevelsTest : public ModelTest {
 protected:
     void SetUp() override { Launch(); }
 
-    LevelsModelContainer& Records() { return Resolve<IDataService>().Models().Resolve<LevelsModelContainer>(); }
     float Amount(CountableItemId id) { return Resolve<CountService>().Get(id).Amount(); }
     Quest& DesertQuest(size_t index) {
         return *Resolve<QuestsService>().GetSortedQuestsForScene(LevelId::Desert).at(index);

@@ -3,6 +3,7 @@
 #include "gameplay/player/ControlledCar.h"
 #include "gameplay/player/PlayerControls.h"
 #include "support/GameTest.h"
+#include "support/Stats.h"
 
 namespace app {
 

@@ -30,8 +30,4 @@ float EnemyTest::DistanceToCar(const Component& enemy) const {
     return glm::distance(enemy.Object().Position(), Car().Object().Position());
 }
 
-float EnemyTest::CarDamage() const {
-    return Car().Health().MaxHealth() - Car().Health().CurrentHealth();
-}
-
 }  // namespace app

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gameplay/enemies/soldier/Enemy.h"
-#include "gameplay/health/Health.h"
 #include "support/RaceTest.h"
 
 namespace app {
@@ -18,9 +17,6 @@ protected:
     }
 
     float DistanceToCar(const Component& enemy) const;
-    /// The hit points that the car has lost.
-    float CarDamage() const;
-    PauseService& Pause() const { return Resolve<PauseService>(); }
 
 private:
     BaseEnemy& SpawnEnemy(const std::string& name, const Vec3& offset, int level, const char* drop);

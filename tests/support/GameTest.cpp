@@ -2,6 +2,8 @@
 
 #include "app/Game.h"
 #include "engine/scene/Scenes.h"
+#include "kit/data/IDataService.h"
+#include "model/levels/LevelsModelContainer.h"
 #include "playtest/Look.h"
 
 namespace app {
@@ -46,6 +48,10 @@ void GameTest::Tap(const std::string& button, double timeout) {
 
 Container& GameTest::SceneContainer() {
     return World::Get<Scenes>().SceneContainer();
+}
+
+LevelsModelContainer& GameTest::Records() const {
+    return Resolve<IDataService>().Models().Resolve<LevelsModelContainer>();
 }
 
 }  // namespace app

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "engine/di/Container.h"
+#include "foundation/pause/PauseService.h"
+#include "model/counters/CountService.h"
 #include "playtest/Driver.h"
 #include "support/EngineTest.h"
+#include "support/Queries.h"
+
+namespace model {
+class LevelsModelContainer;
+}
 
 namespace app {
 
@@ -32,6 +39,10 @@ protected:
         return SceneContainer().Resolve<T>();
     }
     static Container& SceneContainer();
+    CountableItem& Counter(CountableItemId id) const { return Resolve<CountService>()[id]; }
+    PauseService& Pause() const { return Resolve<PauseService>(); }
+    bool IsPaused() const { return Pause().IsPaused(); }
+    LevelsModelContainer& Records() const;
 
     /// Whether the game is launched for a player who has finished the tutorial.
     bool SkipsTutorial = true;

@@ -32,7 +32,7 @@ ControlledCar& RaceTest::Car() const {
 }
 
 void RaceTest::Disarm() const {
-    Car().CurrentEntity().GetPropertyGroup(PropertyGroupId::JustAGun).Deactivate();
+    GroupOf(PropertyGroupId::JustAGun).Deactivate();
     Car().Object().Require<CollidingDamageDealer>().Destroy();
 }
 

@@ -2,8 +2,8 @@
 
 #include "gameplay/player/ControlledCar.h"
 #include "gameplay/run/LevelBuilder.h"
-#include "model/counters/CountService.h"
 #include "support/GameTest.h"
+#include "support/Stats.h"
 
 namespace app {
 
@@ -24,9 +24,13 @@ protected:
 
     LevelBuilder& Race() const { return Resolve<LevelBuilder>(); }
     ControlledCar& Car() const;
+    PropertyGroup& GroupOf(PropertyGroupId id) const { return Car().CurrentEntity().GetPropertyGroup(id); }
+    /// The hit points that the car has lost.
+    float CarDamage() const { return LostHealth(Car().Health()); }
+    /// Holds the joystick there until it is called again.
+    void Steer(Vec2 stick) { Do(fmt::format("stick {} {}", stick.x, stick.y)); }
     /// Switches off the first gun and the ramming.
     void Disarm() const;
-    CountableItem& Counter(CountableItemId id) const { return Resolve<CountService>().Get(id); }
 };
 
 }  // namespace app

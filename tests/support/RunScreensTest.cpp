@@ -21,16 +21,6 @@ bool RunScreensTest::Opens(const std::string& dialog, double timeout) {
     return RunUntil([&] { return std::ranges::count(Dialogs(), dialog) > 0; }, timeout);
 }
 
-RunScreensTest::Names RunScreensTest::Texts() {
-    Names texts;
-    for (const ShownText& text : ShownTexts()) texts.push_back(text.Content);
-    return texts;
-}
-
-void RunScreensTest::ExpectReadable() {
-    for (const ShownText& text : ShownTexts()) EXPECT_TRUE(text.Fits && text.Translated) << text.Content;
-}
-
 void RunScreensTest::TakeCard() {
     ASSERT_TRUE(Opens("InRaceRewardDialog"));
     const Ref<DialogView> dialog = Resolve<IDialogService>().ActiveDialogs().back();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/canvas/CanvasQueries.h"
-#include "foundation/pause/PauseService.h"
 #include "gameplay/run/cards/InRaceRewardHandler.h"
 #include "kit/dialog/DialogView.h"
 #include "support/RaceTest.h"
@@ -19,9 +18,6 @@ protected:
     /// The topmost last.
     Names Dialogs() const;
     bool Opens(const std::string& dialog, double timeout = 5);
-    bool IsPaused() const { return Resolve<PauseService>().IsPaused(); }
-    static Names Texts();
-    static void ExpectReadable();
 
     InRaceRewardHandler& Cards() const { return Car().InRaceRewardHandler(); }
     void Earn(float experience) { Counter(CountableItemId::InRaceExperience).Append(experience); }

@@ -1,6 +1,5 @@
 #include "engine/data/Resources.h"
 #include "engine/localization/Localization.h"
-#include "engine/scene/SceneGraph.h"
 #include "model/entity/config/EntityLoader.h"
 #include "support/RunScreensTest.h"
 #include "ui/dialogs/cards/InRaceRewardCard.h"
@@ -60,7 +59,7 @@ TEST_F(CardsTest, OneAppendEarnsOneLevelAndLevelsQueue) {
 TEST_F(CardsTest, OnlyTheFirstTappedCardCounts) {
     Earn(10);
     ASSERT_TRUE(Opens("InRaceRewardDialog"));
-    const std::vector cards = World::Get<SceneGraph>().FindAll<InRaceRewardCard>();
+    const std::vector cards = FindAll<InRaceRewardCard>();
     ASSERT_EQ(cards.size(), 3);
     for (const int index : {1, 1, 0, 2}) cards[index]->TakeButton().Click();
     EXPECT_FALSE(CanTap("InRaceRewardDialog/card0"));

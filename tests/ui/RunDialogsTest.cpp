@@ -2,7 +2,6 @@
 #include "engine/core/Random.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/SceneGraph.h"
 #include "gameplay/run/EndGameHandler.h"
 #include "gameplay/run/RunRewards.h"
 #include "gameplay/run/plan/GameMaster.h"
@@ -59,7 +58,7 @@ TEST_F(RunDialogsTest, TheTimeLineFollowsTheWavesAndIsRecorded) {
     Tap("hud/pause");
     RunFor(10);
 
-    const SceneObject& timeLine = World::Get<SceneGraph>().FindAll<LevelTimeLine>().at(0)->Object();
+    const SceneObject& timeLine = FindAll<LevelTimeLine>().at(0)->Object();
     const Slider& slider = *timeLine.GetInChildren<Slider>();
     EXPECT_NEAR(slider.Value(), 20, 1.1);
     const std::vector markers = timeLine.GetAllInChildren<ActiveSwitcher>();
@@ -178,7 +177,7 @@ TEST_F(RunDialogsTest, ThePlainWaysOutLeadToTheMenuAndDoNotStayOverIt) {
 
 TEST_F(RunDialogsTest, ADialogAndABossEntranceDoNotEndEachOthersPause) {
     StartEmptyRace();
-    auto& pause = Resolve<PauseService>();
+    auto& pause = Pause();
     pause.Pause();
     Earn(10);
     Cards().AppendExtraAbilities(1);

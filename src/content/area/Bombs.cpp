@@ -1,10 +1,11 @@
 #include "content/area/AreaWeapons.h"
+#include "content/effects/PooledEffects.h"
 #include "content/guns/GunLooks.h"
 #include "content/player/PlayerCar.h"
 #include "engine/feedback/Feedbacks.h"
 #include "engine/models/ModelInstance.h"
 #include "engine/render/effects/GroundDecal.h"
-#include "gameplay/effects/EffectSound.h"
+#include "gameplay/effects/SoundCues.h"
 #include "gameplay/player/area/BombsAbility.h"
 
 namespace content::area {
@@ -72,12 +73,13 @@ std::vector<Emitter> WithShrapnel(std::vector<Emitter> blast) {
 }  // namespace
 
 void DefineBombs() {
+    DefineBomb("area/Bomb", "area/bomb", Cyan,
+               {.ExplosionParticle =
+                    DefineBurst("area/BombBlast", WithShrapnel(Blast(Color::Hex(0x6fa0ff), Ink)), {.Shake = 0.2f})});
     DefineBomb(
-        "area/Bomb", "area/bomb", Cyan,
-        {.ExplosionParticle = DefineBurst("area/BombBlast", WithShrapnel(Blast(Color::Hex(0x6fa0ff), Ink)), 0.2f)});
-    DefineBomb("area/BombEvolution", "area/bomb_evolution", Violet,
-               {.ExplosionParticle = DefineBurst("area/VortexBlast", WithShrapnel(Blast(Violet, Cyan)), 0.35f),
-                .VacuumParticle = Template::Define("area/Vortex", BuildVortex)});
+        "area/BombEvolution", "area/bomb_evolution", Violet,
+        {.ExplosionParticle = DefineBurst("area/VortexBlast", WithShrapnel(Blast(Violet, Cyan)), {.Shake = 0.35f}),
+         .VacuumParticle = Template::Define("area/Vortex", BuildVortex)});
 }
 
 void AddBombs(const PlayerCar& car) {

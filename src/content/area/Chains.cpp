@@ -1,10 +1,9 @@
 #include "content/area/AreaWeapons.h"
+#include "content/effects/PooledEffects.h"
 #include "content/guns/GunLooks.h"
 #include "content/player/PlayerCar.h"
-#include "engine/feedback/Feedbacks.h"
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/BallJoint.h"
-#include "gameplay/effects/EffectSound.h"
 #include "gameplay/player/area/ChainsAbility.h"
 
 namespace content::area {
@@ -33,12 +32,8 @@ Rigidbody& AddPiece(SceneObject& chain, Rigidbody& previous, float distance, flo
 }  // namespace
 
 void DefineChains() {
-    Template::Define(Hit, [](SceneObject& root) {
-        root.Add<ParticleSystem>(
-            {.Emitters = {emitters::Sparks(guns::Gold, 2.2f, 6), emitters::Flash(guns::Silver, 2.6f)}});
-        root.Add<EffectSound>(Sound("weapons/chain-hit"));
-        root.Add<FeedbackPlayer>({.Steps = {feedbacks::CameraShake(0.04f, 0.12f)}, .PlaysOnEnable = true});
-    });
+    DefineBurst(Hit, {emitters::Sparks(guns::Gold, 2.2f, 6), emitters::Flash(guns::Silver, 2.6f)},
+                {.Sound = "weapons/chain-hit", .Shake = 0.04f, .ShakeDuration = 0.12f});
 }
 
 void AddChains(const PlayerCar& car) {

@@ -2,7 +2,7 @@
 #include "content/guns/GunLooks.h"
 #include "content/player/PlayerCar.h"
 #include "engine/render/effects/TrailFlames.h"
-#include "gameplay/effects/EffectSound.h"
+#include "gameplay/effects/SoundCues.h"
 #include "gameplay/player/area/CarFireTrailAbility.h"
 
 namespace content::area {

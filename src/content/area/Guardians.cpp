@@ -1,9 +1,9 @@
 #include "content/area/AreaWeapons.h"
+#include "content/effects/PooledEffects.h"
 #include "content/guns/GunLooks.h"
 #include "content/player/PlayerCar.h"
 #include "engine/models/ModelInstance.h"
 #include "foundation/view/Rotator.h"
-#include "gameplay/effects/EffectSound.h"
 #include "gameplay/effects/SoundCues.h"
 #include "gameplay/player/area/GuardiansAbility.h"
 
@@ -16,10 +16,8 @@ using namespace guns;
 constexpr float RingHeight = 1.9f;
 
 void DefineBlade(const std::string& name, const char* model, float radius, const Color& sparks, const Color& wake) {
-    const Template hit = Template::Define(name + "Hit", [sparks](SceneObject& root) {
-        root.Add<ParticleSystem>({.Emitters = {emitters::Sparks(sparks, 2, 5), emitters::Flash(sparks, 1)}});
-        root.Add<EffectSound>(Sound("weapons/blade-hit"));
-    });
+    const Template hit = DefineBurst(name + "Hit", {emitters::Sparks(sparks, 2, 5), emitters::Flash(sparks, 1)},
+                                     {.Sound = "weapons/blade-hit"});
     Template::Define(name, [=](SceneObject& root) {
         root.SetLayer(Layers::Guardian);
         root.Add<Rigidbody>({.IsKinematic = true});

@@ -1,4 +1,5 @@
 #include "content/area/AreaWeapons.h"
+#include "content/effects/PooledEffects.h"
 #include "content/guns/GunLooks.h"
 #include "content/player/PlayerCar.h"
 #include "engine/models/ModelInstance.h"
@@ -35,16 +36,13 @@ const Vec3 CoilTop{0, 2.45f, -1.25f};
 constexpr const char* FieldHit = "area/FieldHit";
 constexpr const char* FortressHit = "area/FortressHit";
 
-Emitter AtChest(Emitter emitter) {
-    emitter.Offset.y = 1.2f;
-    return emitter;
-}
+constexpr float ChestHeight = 1.2f;
 
 void DefineStrike(const CoilLook& look) {
     Template::Define(look.Strike, [&look](SceneObject& root) {
-        root.Add<ParticleSystem>(
-            {.Emitters = {emitters::Shockwave(look.Outline, 2.4f), AtChest(emitters::Sparks(look.Bolt, 1.5f, 4)),
-                          AtChest(emitters::Flash(look.Bolt, 2.2f))}});
+        root.Add<ParticleSystem>({.Emitters = {emitters::Shockwave(look.Outline, 2.4f),
+                                               emitters::Sparks(look.Bolt, 1.5f, 4).Raised(ChestHeight),
+                                               emitters::Flash(look.Bolt, 2.2f).Raised(ChestHeight)}});
         auto& line = root.Add<LineRenderer>(
             {.Tint = look.Bolt, .Style = {.Core = 0.25f, .Outline = look.Outline}, .Jitter = 0.4f});
         root.Add<LightningArc>({.Line = line, .Width = look.BoltWidth});
@@ -126,8 +124,9 @@ void AddFields(const PlayerCar& car) {
 
 void DefinePulses() {
     for (const CoilLook& look : Coils) DefineStrike(look);
-    DefineBurst(FieldHit, {AtChest(emitters::Flash(Cyan, 1.5f))});
-    DefineBurst(FortressHit, {AtChest(emitters::Twinkles(Mint, 2, 1)), AtChest(emitters::Flash(Mint, 1.5f))});
+    DefineBurst(FieldHit, {emitters::Flash(Cyan, 1.5f).Raised(ChestHeight)});
+    DefineBurst(FortressHit,
+                {emitters::Twinkles(Mint, 2, 1).Raised(ChestHeight), emitters::Flash(Mint, 1.5f).Raised(ChestHeight)});
 }
 
 void AddPulses(const PlayerCar& car) {

@@ -10,7 +10,6 @@
 #include "engine/models/ModelInstance.h"
 #include "engine/render/particles/Emitters.h"
 #include "gameplay/Layers.h"
-#include "gameplay/effects/EffectSound.h"
 #include "gameplay/effects/SoundCues.h"
 #include "gameplay/enemies/boss/arena/BossEnvironment.h"
 #include "gameplay/enemies/boss/arena/FenceView.h"

@@ -1,8 +1,8 @@
 #include "content/bosses/BossEffects.h"
 
+#include "content/effects/PooledEffects.h"
 #include "content/enemies/EnemyParts.h"
 #include "content/guns/GunLooks.h"
-#include "engine/feedback/Feedbacks.h"
 #include "engine/models/Model.h"
 #include "engine/models/ModelInstance.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,7 +10,7 @@
 #include "engine/render/particles/Emitters.h"
 #include "foundation/view/BlendShapeController.h"
 #include "gameplay/Layers.h"
-#include "gameplay/effects/EffectSound.h"
+#include "gameplay/effects/SoundCues.h"
 #include "gameplay/effects/TrailingEffect.h"
 #include "gameplay/enemies/boss/lasers/LaserView.h"
 #include "gameplay/projectiles/CommonProjectile.h"
@@ -60,11 +60,7 @@ void DefineShell(const std::string& name, const char* model, float scale, float 
 }
 
 Template DefineBlast(const std::string& name, const std::vector<Emitter>& blast, const char* sound, float shake) {
-    return Template::Define("bosses/effects/" + name, [=](SceneObject& root) {
-        root.Add<ParticleSystem>({.Emitters = blast, .IgnoresRotation = true});
-        root.Add<EffectSound>(Sound(sound));
-        root.Add<FeedbackPlayer>({.Steps = {feedbacks::CameraShake(shake, 0.3f)}, .PlaysOnEnable = true});
-    });
+    return DefineBurst("bosses/effects/" + name, blast, {.Sound = sound, .Shake = shake, .ShakeDuration = 0.3f});
 }
 
 /// 1 across: many small fires in place of one, which would hide the car.
@@ -79,7 +75,7 @@ std::vector<Emitter> WideBlast() {
 }
 
 void DefineProjectiles() {
-    const Template smoke = guns::DefineStream("bosses/effects/Exhaust", {guns::Exhaust(Orange, 0.9f)});
+    const Template smoke = DefineStream("bosses/effects/Exhaust", {guns::Exhaust(Orange, 0.9f)});
     const Template blast = DefineBlast("Blast", emitters::Explosion(Orange, 1), "impacts/explosion", 0.18f);
     DefineShell("Shell", "arena/missile", 1, 2.5f, "bosses/cannon", blast, smoke);
     DefineShell("Rocket", "arena/missile", 1, 13, "bosses/barrage", blast, smoke);
@@ -134,7 +130,7 @@ ParticleSystem& AddStream(SceneObject& parent, std::vector<Emitter> emitters) {
 }
 
 Emitter Dust(float size, int count) {
-    return Raised(emitters::Dust(Color::Hex(0xe6dccb), size, count), 0.4f);
+    return emitters::Dust(Color::Hex(0xe6dccb), size, count).Raised(0.4f);
 }
 
 Emitter DustRing(float size) {
@@ -152,7 +148,7 @@ std::vector<Emitter> Slam(float size) {
             DustRing(size),
             emitters::Debris(Rubble, 0.5f * size, 10),
             emitters::Sparks(Red, 5, 12),
-            Raised(emitters::Flash(Orange, 0.6f * size), 0.6f)};
+            emitters::Flash(Orange, 0.6f * size).Raised(0.6f)};
 }
 
 void DefineEffects() {

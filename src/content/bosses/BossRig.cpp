@@ -10,7 +10,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/particles/Emitters.h"
 #include "foundation/math/VectorOps.h"
-#include "gameplay/effects/EffectSound.h"
 #include "gameplay/effects/SoundCues.h"
 #include "gameplay/enemies/boss/ai/Battlefield.h"
 #include "gameplay/enemies/boss/behaviours/FollowEnemyBehaviour.h"

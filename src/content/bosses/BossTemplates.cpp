@@ -7,7 +7,6 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/feedback/Feedbacks.h"
 #include "engine/render/particles/Emitters.h"
-#include "gameplay/effects/EffectSound.h"
 #include "gameplay/effects/SoundCues.h"
 #include "gameplay/enemies/boss/behaviours/DashBehaviour.h"
 #include "gameplay/enemies/boss/behaviours/TriggerAttackBehaviour.h"
@@ -87,8 +86,8 @@ void AddSpinningLasers(BossRig& rig) {
     // Low enough to meet a car.
     SceneObject& hub = rig.Root.AddChild("Lasers", {0, 1.2f, 0});
     SceneObject& emitter = rig.Model.Node("Emitter");
-    ParticleSystem& glow = AddStream(emitter, {Raised(emitters::Halo(Red, 4.5f), 1).PerSecond(10),
-                                               Raised(emitters::Sparks(Orange, 3), 1).PerSecond(25)});
+    ParticleSystem& glow = AddStream(emitter, {emitters::Halo(Red, 4.5f).Raised(1).PerSecond(10),
+                                               emitters::Sparks(Orange, 3).Raised(1).PerSecond(25)});
 
     SceneObject& ring = rig.Root.AddChild("Reach");
     ring.SetActive(false);
@@ -130,7 +129,7 @@ void AddWhirl(BossRig& rig) {
     };
     storm.Add<ParticleSystem>(
         {.Emitters = {Dust(3, 1).With(aroundTheRim).PerSecond(25),
-                      Raised(emitters::Sparks(Orange, 3.5f), 0.5f).With(aroundTheRim).PerSecond(70)},
+                      emitters::Sparks(Orange, 3.5f).Raised(0.5f).With(aroundTheRim).PerSecond(70)},
          .IsLooping = true});
     storm.Add<EffectSound>(Sound("bosses/dash"));
     storm.Add<LoopingSound>(Sound("weapons/guardian-loop"));

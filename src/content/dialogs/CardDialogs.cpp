@@ -127,11 +127,10 @@ Template DefineStar(std::string_view name, float size) {
 
 void DefineCardDialogs() {
     DefineStar(StarTemplate, 38);
-    Template::Define("Dialogs/InRaceRewardDialog", [cards = DefineCards("Cards/", BuildChoiceCard)](SceneObject& root) {
-        BuildLevelUpDialog(root, cards);
-    });
-    Template::Define("Dialogs/InRaceExtraRewardDialog", [cards = DefineCards("Cards/Extra", BuildExtraCard)](
-                                                            SceneObject& root) { BuildCrystalDialog(root, cards); });
+    DefineDialog(InRaceRewardDialogArgs::DialogName, [cards = DefineCards("Cards/", BuildChoiceCard)](
+                                                         SceneObject& root) { BuildLevelUpDialog(root, cards); });
+    DefineDialog(InRaceExtraRewardDialogArgs::DialogName, [cards = DefineCards("Cards/Extra", BuildExtraCard)](
+                                                              SceneObject& root) { BuildCrystalDialog(root, cards); });
 }
 
 }  // namespace content

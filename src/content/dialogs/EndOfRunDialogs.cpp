@@ -116,10 +116,10 @@ void BuildResourceReward(SceneObject& root) {
 
 void DefineEndOfRunDialogs() {
     Template::Define("Rewards/Resource", BuildResourceReward);
-    Template::Define("Dialogs/ReviveDialog", BuildReviveDialog);
-    Template::Define("Dialogs/ResultDialog", BuildResultDialog);
-    Template::Define("Dialogs/ArenaTransitionDialog", BuildArenaTransitionDialog);
-    Template::Define("Dialogs/LevelResultDialog", BuildLevelResultDialog);
+    DefineDialog(ReviveDialogArgs::DialogName, BuildReviveDialog);
+    DefineDialog(ResultDialogArgs::DialogName, BuildResultDialog);
+    DefineDialog(ArenaTransitionDialog::DialogName, BuildArenaTransitionDialog);
+    DefineDialog(LevelResultDialog::DialogName, BuildLevelResultDialog);
 }
 
 }  // namespace content

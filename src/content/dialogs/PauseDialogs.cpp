@@ -53,8 +53,8 @@ void BuildExitDialog(SceneObject& root) {
 
 void DefinePauseDialogs() {
     DefineStar(StarTemplate, 27);
-    Template::Define("Dialogs/PauseDialog", BuildPauseDialog);
-    Template::Define("Dialogs/ExitDialog", BuildExitDialog);
+    DefineDialog(PauseDialog::DialogName, BuildPauseDialog);
+    DefineDialog(ExitDialog::DialogName, BuildExitDialog);
 }
 
 }  // namespace content

@@ -41,7 +41,7 @@ void BuildSettingsDialog(SceneObject& root) {
 }  // namespace
 
 void DefineSettingsDialog() {
-    Template::Define("Dialogs/SettingsDialog", BuildSettingsDialog);
+    DefineDialog(SettingsDialog::DialogName, BuildSettingsDialog);
 }
 
 }  // namespace content

@@ -1,3 +1,4 @@
+#include "content/effects/PooledEffects.h"
 #include "content/enemies/EnemyParts.h"
 #include "content/enemies/EnemyTemplates.h"
 #include "content/guns/GunLooks.h"
@@ -5,7 +6,7 @@
 #include "engine/feedback/Feedbacks.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "gameplay/effects/EffectSound.h"
+#include "gameplay/effects/SoundCues.h"
 #include "gameplay/enemies/CarEnemy.h"
 #include "gameplay/health/CollidingDamageDealer.h"
 #include "gameplay/player/guns/ProjectileGun.h"
@@ -34,7 +35,8 @@ void DefineShell() {
         root.Add<GroundDecal>(
             {.Fill = Red.WithAlpha(0.2f), .Rim = Red, .Progress = Red.WithAlpha(0.35f), .FillTime = 0.8f});
     });
-    const Template impact = guns::DefineBurst("enemies/effects/ShellBurst", emitters::Explosion(Orange, 3.4f), 0.12f);
+    const Template impact =
+        DefineBurst("enemies/effects/ShellBurst", emitters::Explosion(Orange, 3.4f), {.Shake = 0.12f});
     Template::Define("enemies/TruckShell", [impact](SceneObject& root) {
         AddTouch(root, 0.35f);
         root.Add<ParticleSystem>({.Emitters = {emitters::Flash(Orange, 2.4f)}});

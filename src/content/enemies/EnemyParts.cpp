@@ -26,9 +26,4 @@ void AddTouch(SceneObject& projectile, float radius) {
     projectile.SetLayer(Layers::EnemyProjectile);
 }
 
-Emitter Raised(Emitter emitter, float height) {
-    emitter.Offset.y += height;
-    return emitter;
-}
-
 }  // namespace content::enemies

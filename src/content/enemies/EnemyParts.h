@@ -19,7 +19,5 @@ BaseEnemy::Settings AddVitals(SceneObject& root, ModelInstance& model, EnemyType
 void AddHealthBar(SceneObject& root, const BaseEnemy::Settings& vitals, float height);
 /// Lets a shot end its flight on the car or the obstacle that it touches.
 void AddTouch(SceneObject& projectile, float radius);
-/// A copy of the emitter that starts this far above its object.
-Emitter Raised(Emitter emitter, float height);
 
 }  // namespace content::enemies

@@ -1,8 +1,9 @@
+#include "content/effects/PooledEffects.h"
 #include "content/enemies/EnemyParts.h"
 #include "content/enemies/EnemyTemplates.h"
-#include "content/guns/GunLooks.h"
 #include "engine/data/Files.h"
 #include "engine/render/effects/GroundDecal.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "gameplay/enemies/movement/SimpleCharController.h"
 #include "gameplay/enemies/soldier/AnimatorController.h"
 #include "gameplay/enemies/soldier/Enemy.h"
@@ -41,24 +42,20 @@ const Color Slime = Color::Hex(0x6fbf2e);
 const Color DarkSlime = Color::Hex(0x3f7a24, 0.55f);
 const Color Bone = Color::Hex(0xf3ecd8);
 
-Template DefineEffect(const std::string& name, std::vector<Emitter> emitters, const char* sound = nullptr,
-                      float shake = 0) {
-    return guns::DefineBurst("enemies/effects/" + name, std::move(emitters), shake, sound);
-}
-
 std::vector<Emitter> Burst(float size) {
     const Emitter splash = emitters::Smoke(Slime, 2.6f * size, 5).With([](Emitter& puffs) {
         puffs.Lifetime = {0.25f, 0.45f};
         puffs.Gravity = 6;
     });
-    return {emitters::Stain("fx/splat", DarkSlime, 2.2f * size, 2.5f), Raised(splash, size),
-            Raised(emitters::Debris(Slime, 2.2f * size, 4), size), Raised(emitters::Debris(Bone, 1.4f * size, 2), size),
-            Raised(emitters::Flash(Bone, 2 * size), 1.2f * size)};
+    return {emitters::Stain("fx/splat", DarkSlime, 2.2f * size, 2.5f), splash.Raised(size),
+            emitters::Debris(Slime, 2.2f * size, 4).Raised(size), emitters::Debris(Bone, 1.4f * size, 2).Raised(size),
+            emitters::Flash(Bone, 2 * size).Raised(1.2f * size)};
 }
 
 void DefineSpit() {
-    const Template splat = DefineEffect("SpitSplat", {emitters::Stain("fx/splat", Red.WithAlpha(0.6f), 2.2f, 0.7f),
-                                                      emitters::Debris(Orange, 1.2f, 5), emitters::Flash(Red, 1.8f)});
+    const Template splat =
+        DefineBurst("enemies/effects/SpitSplat", {emitters::Stain("fx/splat", Red.WithAlpha(0.6f), 2.2f, 0.7f),
+                                                  emitters::Debris(Orange, 1.2f, 5), emitters::Flash(Red, 1.8f)});
     Template::Define("enemies/Spit", [splat](SceneObject& root) {
         AddTouch(root, 0.4f);
         auto& trail = root.Add<TrailRenderer>({.Time = 0.25f, .Width = 0.6f, .ColorOverLife = {Orange, Red}});
@@ -123,12 +120,14 @@ std::string ModelOf(const Kind& kind, const Dress& dress) {
 }
 
 std::vector<Kind> DefineKinds() {
-    const Template death = DefineEffect("Death", Burst(1), "enemies/death");
+    const Template death = DefineBurst("enemies/effects/Death", Burst(1), {.Sound = "enemies/death"});
     const Template scratch =
-        DefineEffect("Scratch", {emitters::Sparks(Orange, 1.6f, 5), emitters::Flash(Red, 1.7f)}, "enemies/attack");
-    const Template smash = DefineEffect(
-        "Smash", {emitters::Shockwave(Red, 5), emitters::Sparks(Orange, 3, 10), emitters::Flash(Red, 3.6f)},
-        "impacts/hit-metal", 0.35f);
+        DefineBurst("enemies/effects/Scratch", {emitters::Sparks(Orange, 1.6f, 5), emitters::Flash(Red, 1.7f)},
+                    {.Sound = "enemies/attack"});
+    const Template smash =
+        DefineBurst("enemies/effects/Smash",
+                    {emitters::Shockwave(Red, 5), emitters::Sparks(Orange, 3, 10), emitters::Flash(Red, 3.6f)},
+                    {.Sound = "impacts/hit-metal", .Shake = 0.35f});
     return {{.Name = "Shambler",
              .Model = "shambler",
              .Voice = "enemies/groan",
@@ -157,7 +156,8 @@ std::vector<Kind> DefineKinds() {
              .Height = 3.2f,
              .Mass = 4,
              .Voice = "enemies/growl",
-             .Death = DefineEffect("BruteDeath", Burst(2.2f), "enemies/brute-death", 0.3f),
+             .Death = DefineBurst("enemies/effects/BruteDeath", Burst(2.2f),
+                                  {.Sound = "enemies/brute-death", .Shake = 0.3f}),
              .Strike = smash,
              .AddWeapon = AddFists}};
 }
@@ -173,8 +173,8 @@ void DefineSoldierTemplates() {
                              {"city", Color::Hex(0x9c9ab8), Color::Hex(0x3a3a4c)}};
     for (const Dress& dress : dresses) {
         const Template appearance =
-            DefineEffect("Rise_" + dress.Name,
-                         {Raised(emitters::Dust(dress.Dust, 2.6f, 4), 0.4f), emitters::Debris(dress.Clods, 1.2f, 3)});
+            DefineBurst("enemies/effects/Rise_" + dress.Name,
+                        {emitters::Dust(dress.Dust, 2.6f, 4).Raised(0.4f), emitters::Debris(dress.Clods, 1.2f, 3)});
         for (const Kind& kind : kinds) {
             const std::string model = ModelOf(kind, dress);
             Template::Define(fmt::format("enemies/{}/{}", dress.Name, kind.Name),

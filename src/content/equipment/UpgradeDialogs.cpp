@@ -154,8 +154,8 @@ void BuildGarageDialog(SceneObject& root) {
 
 void DefineUpgradeDialogs() {
     Template::Define(AbilityLineTemplate, BuildAbilityLine);
-    Template::Define("Dialogs/EquipmentInfoDialog", BuildInfoDialog);
-    Template::Define("Dialogs/GarageDialog", BuildGarageDialog);
+    DefineDialog(EquipmentInfoDialog::DialogName, BuildInfoDialog);
+    DefineDialog(GarageDialog::DialogName, BuildGarageDialog);
 }
 
 }  // namespace content

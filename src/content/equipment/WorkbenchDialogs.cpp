@@ -138,8 +138,8 @@ void BuildResetDialog(SceneObject& root) {
 
 void DefineWorkbenchDialogs() {
     Template::Define(ListCardTemplate, BuildListCard);
-    Template::Define("Dialogs/MergeEquipmentDialog", BuildMergeDialog);
-    Template::Define("Dialogs/ResetEquipmentDialog", BuildResetDialog);
+    DefineDialog(MergeEquipmentDialog::DialogName, BuildMergeDialog);
+    DefineDialog(ResetEquipmentDialog::DialogName, BuildResetDialog);
 }
 
 }  // namespace content

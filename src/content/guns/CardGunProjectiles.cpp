@@ -1,3 +1,4 @@
+#include "content/effects/PooledEffects.h"
 #include "content/guns/GunLooks.h"
 #include "content/guns/GunTemplates.h"
 #include "engine/models/ModelInstance.h"
@@ -27,7 +28,7 @@ void AddRocketBody(SceneObject& root, std::string_view model, Template exhaust) 
 
 void DefineRockets() {
     const Template launch = DefineLaunchPuff("guns/RocketLaunch", Cyan);
-    const Template blast = DefineBurst("guns/RocketBlast", Blast(Cyan, Blue), 0.16f);
+    const Template blast = DefineBurst("guns/RocketBlast", Blast(Cyan, Blue), {.Shake = 0.16f});
     const Template exhaust = DefineStream("guns/RocketExhaust", {Exhaust(Cyan, 0.9f)});
     Template::Define("projectiles/Rocket", [=](SceneObject& root) {
         AddTouch(root, 0.4f);
@@ -41,7 +42,7 @@ void DefineRockets() {
     });
 
     const Template hornetLaunch = DefineLaunchPuff("guns/HornetLaunch", Violet);
-    const Template hornetBlast = DefineBurst("guns/HornetBlast", Blast(Color::Hex(0xfff08a), Violet), 0.16f);
+    const Template hornetBlast = DefineBurst("guns/HornetBlast", Blast(Color::Hex(0xfff08a), Violet), {.Shake = 0.16f});
     const Template hornetExhaust = DefineStream("guns/HornetExhaust", {Exhaust(Violet, 0.7f)});
     Template::Define("projectiles/RocketEvolution", [=](SceneObject& root) {
         AddTouch(root, 0.4f);
@@ -129,7 +130,7 @@ void DefineBottle(const std::string& name, const BottleLook& look) {
     const Template splash = DefineBurst(
         "guns/" + name + "Splash",
         {emitters::Shockwave(look.Fire, 5), emitters::Debris(Silver, 1.5f, 5), emitters::Flash(look.Fire, 3.5f)},
-        0.06f);
+        {.Shake = 0.06f});
     Template::Define("projectiles/" + name, [=](SceneObject& root) {
         SceneObject& bottle = AttachModel(root, look.Model).Object();
         bottle.AddChild("Wick", {0.2f, 1, 0}).Add<TrailingEffect>(wick);
@@ -230,7 +231,7 @@ void DefineDroneShots() {
     });
 
     const Template rocketFlash = DefineBurst("guns/DroneRocketFlash", {emitters::Flash(Gold, 0.3f)});
-    const Template blast = DefineBurst("guns/DroneRocketBlast", Blast(Color::Hex(0xfff6b8), Gold), 0.04f);
+    const Template blast = DefineBurst("guns/DroneRocketBlast", Blast(Color::Hex(0xfff6b8), Gold), {.Shake = 0.04f});
     const Template exhaust = DefineStream("guns/DroneRocketExhaust", {Exhaust(Gold, 0.55f)});
     Template::Define("projectiles/DroneRocket", [=](SceneObject& root) {
         AddRocketBody(root, "projectiles/drone_rocket", exhaust);

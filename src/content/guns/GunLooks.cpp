@@ -1,29 +1,11 @@
 #include "content/guns/GunLooks.h"
 
-#include "engine/feedback/Feedbacks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/LineRenderer.h"
-#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/Layers.h"
-#include "gameplay/effects/EffectSound.h"
 
 namespace content::guns {
-
-Template DefineBurst(std::string_view name, std::vector<Emitter> emitters, float shake, const char* sound) {
-    return Template::Define(name, [emitters = std::move(emitters), shake, sound](SceneObject& root) {
-        root.Add<ParticleSystem>({.Emitters = emitters, .IgnoresRotation = true});
-        if (sound) root.Add<EffectSound>(Sound(sound));
-        if (shake > 0)
-            root.Add<FeedbackPlayer>({.Steps = {feedbacks::CameraShake(shake, 0.25f)}, .PlaysOnEnable = true});
-    });
-}
-
-Template DefineStream(std::string_view name, std::vector<Emitter> emitters, bool ignoresRotation) {
-    return Template::Define(name, [emitters = std::move(emitters), ignoresRotation](SceneObject& root) {
-        root.Add<ParticleSystem>({.Emitters = emitters, .IsLooping = true, .IgnoresRotation = ignoresRotation});
-    });
-}
 
 std::vector<Emitter> Blast(const Color& color, const Color& rim) {
     return {emitters::Stain("fx/scorch", Scorch, 0.6f, 1.2f),

@@ -2,7 +2,6 @@
 
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/render/particles/Emitters.h"
-#include "engine/scene/Template.h"
 
 /// What the templates of the player's guns are built from.
 namespace content::guns {
@@ -16,12 +15,6 @@ inline const Color Violet = Color::Hex(0x9a45ff);
 inline const Color Mint = Color::Hex(0x10d9a0);
 inline const Color Ink = Color::Hex(0x2b3060);
 inline const Color Scorch = Color::Hex(0x1c1830, 0.4f);
-
-/// A burst that plays once, and may shake the camera and make a sound.
-Template DefineBurst(std::string_view name, std::vector<Emitter> emitters, float shake = 0,
-                     const char* sound = nullptr);
-/// A steady effect for a TrailingEffect to carry.
-Template DefineStream(std::string_view name, std::vector<Emitter> emitters, bool ignoresRotation = true);
 
 /// An explosion 1 across that burns from white through `color` to `rim`, and never through red.
 std::vector<Emitter> Blast(const Color& color, const Color& rim);

@@ -1,3 +1,4 @@
+#include "content/effects/PooledEffects.h"
 #include "content/guns/GunLooks.h"
 #include "content/guns/GunTemplates.h"
 #include "engine/physics/Rigidbody.h"

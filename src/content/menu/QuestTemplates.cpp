@@ -72,7 +72,7 @@ void BuildQuestsDialog(SceneObject& root) {
 }  // namespace
 
 void DefineQuestTemplates() {
-    Template::Define(fmt::format("Dialogs/{}", QuestsDialog::DialogName), BuildQuestsDialog);
+    DefineDialog(QuestsDialog::DialogName, BuildQuestsDialog);
     Template::Define(CardTemplate, BuildCard);
 }
 

@@ -85,9 +85,9 @@ void BuildEnergyDialog(SceneObject& root) {
 }  // namespace
 
 void DefineShopTemplates() {
-    Template::Define(fmt::format("Dialogs/{}", ChestOpenDialog::DialogName), BuildChestOpenDialog);
-    Template::Define(fmt::format("Dialogs/{}", ChestInfoDialog::DialogName), BuildChestInfoDialog);
-    Template::Define(fmt::format("Dialogs/{}", EnergyPurchaseDialog::DialogName), BuildEnergyDialog);
+    DefineDialog(ChestOpenDialog::DialogName, BuildChestOpenDialog);
+    DefineDialog(ChestInfoDialog::DialogName, BuildChestInfoDialog);
+    DefineDialog(EnergyPurchaseDialog::DialogName, BuildEnergyDialog);
 }
 
 }  // namespace content

@@ -1,3 +1,4 @@
+#include "content/effects/PooledEffects.h"
 #include "content/guns/GunLooks.h"
 #include "content/perks/PerkLooks.h"
 #include "content/perks/Perks.h"
@@ -32,10 +33,10 @@ void DefineWave(const std::string& name, const Color& color, const Color& rim) {
                        .Size = 0.035f,
                        .Stretch = 0.1f,
                        .ColorOverLife = {Colors::White, color, rim}};
-    const Emitter echo = Shockwave(Colors::White, 0.75f, 0.4f).With([](Emitter& ring) { ring.Delay = 0.08f; });
-    const Template charge = guns::DefineBurst(name + "Charge", {Halo(color, 0.5f, 0.15f)});
-    const Template blast =
-        guns::DefineBurst(name + "Blast", {Shockwave(rim, 1.05f, 0.5f), echo, dome, rays}, 0.3f, "impacts/force-wave");
+    const Emitter echo = Shockwave(Colors::White, 0.75f, 0.4f).Delayed(0.08f);
+    const Template charge = DefineBurst(name + "Charge", {Halo(color, 0.5f, 0.15f)});
+    const Template blast = DefineBurst(name + "Blast", {Shockwave(rim, 1.05f, 0.5f), echo, dome, rays},
+                                       {.Sound = "impacts/force-wave", .Shake = 0.3f});
     Template::Define(name, [charge, blast](SceneObject& root) {
         root.Add<ForceWaveProjectile>(CommonProjectile::Settings{.Base = {.IsSpeedInSeconds = true},
                                                                  .FlightStartedParticle = charge,
@@ -46,7 +47,7 @@ void DefineWave(const std::string& name, const Color& color, const Color& rim) {
 
 void DefineAnomaly() {
     static constexpr Color Acid = Color::Hex(0xb6ff3a);
-    const Template opening = guns::DefineBurst("effects/AnomalyOpening", {Shockwave(Acid, 7), Flash(Acid, 4)});
+    const Template opening = DefineBurst("effects/AnomalyOpening", {Shockwave(Acid, 7), Flash(Acid, 4)});
     Template::Define(perks::Anomaly, [opening](SceneObject& root) {
         const Emitter bubbles{.Picture = "fx/bubble",
                               .Rate = 16,

@@ -1,5 +1,6 @@
 #include "content/player/CarEffects.h"
 
+#include "content/effects/PooledEffects.h"
 #include "engine/render/particles/Emitters.h"
 #include "engine/scene/Template.h"
 
@@ -47,22 +48,13 @@ Emitter Fountain(const Color& color, int count, float lifetime) {
             .ColorOverLife = {Colors::White, color, color}};
 }
 
-Emitter Delayed(Emitter emitter, float delay) {
-    emitter.Delay = delay;
-    return emitter;
-}
-
 }  // namespace
 
 void DefineCarEffects() {
-    Template::Define(CarEffects::Crash, [](SceneObject& root) {
-        std::vector parts{Debris(Scrap, 4, 6), Sparks(Spark, 6, 8), Flash(Spark, 2.2f)};
-        for (Emitter& part : parts) part.Offset.y += 1.4f;
-        root.Add<ParticleSystem>({.Emitters = std::move(parts)});
-    });
-    Template::Define(CarEffects::Scrape, [](SceneObject& root) {
-        root.Add<ParticleSystem>({.Emitters = {Smoke(RoadDust, 2, 3), Sparks(Spark, 4), Flash(Spark, 1.8f)}});
-    });
+    constexpr float BonnetHeight = 1.4f;
+    DefineBurst(CarEffects::Crash, {Debris(Scrap, 4, 6).Raised(BonnetHeight), Sparks(Spark, 7, 18).Raised(BonnetHeight),
+                                    Flash(Spark, 4).Raised(BonnetHeight)});
+    DefineBurst(CarEffects::Scrape, {Smoke(RoadDust, 2, 3), Sparks(Spark, 4), Flash(Spark, 1.8f)});
     Template::Define(CarEffects::Wreck, [](SceneObject& root) {
         Emitter smoke = Smoke(Soot, 4.5f).PerSecond(10);
         smoke.Offset = Axis::Up * 1.5f;
@@ -173,7 +165,7 @@ ParticleSystem& AddLevelRaisedEffect(SceneObject& car) {
     Emitter stars = Twinkles(Gold, 6, 10);
     stars.Lifetime = {0.35f, 0.55f};
     return AddBurst(car, "LevelRaised", 0.1f,
-                    {Shockwave(Energy, 13, 0.45f), Delayed(Shockwave(Colors::White, 9, 0.35f), 0.1f),
+                    {Shockwave(Energy, 13, 0.45f), Shockwave(Colors::White, 9, 0.35f).Delayed(0.1f),
                      Halo(Energy, 10, 0.45f), Fountain(Energy, 22, 0.55f), stars});
 }
 

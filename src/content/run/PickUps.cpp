@@ -1,7 +1,6 @@
 #include "content/run/PickUps.h"
 
-#include "content/guns/GunLooks.h"
-
+#include "content/effects/PooledEffects.h"
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/effects/GroundDecal.h"
@@ -48,8 +47,7 @@ void AddBeacon(SceneObject& root, Color color) {
                            .Rim = color.WithAlpha(0.9f),
                            .RimWidth = 0.14f,
                            .PulseRate = 1});
-    const Emitter twinkles =
-        emitters::Twinkles(color, 2.2f).PerSecond(4).With([](Emitter& emitter) { emitter.Offset.y = 0.8f; });
+    const Emitter twinkles = emitters::Twinkles(color, 2.2f).PerSecond(4).Raised(0.8f);
     root.AddChild("Twinkles").Add<ParticleSystem>({.Emitters = {twinkles}, .IsLooping = true});
 }
 
@@ -71,8 +69,8 @@ void DefineRepairKit() {
 }
 
 void DefineBomb() {
-    const Emitter echo = emitters::Shockwave(Sky, 44, 0.6f).With([](Emitter& emitter) { emitter.Delay = 0.12f; });
-    const Template blast = guns::DefineBurst(
+    const Emitter echo = emitters::Shockwave(Sky, 44, 0.6f).Delayed(0.12f);
+    const Template blast = DefineBurst(
         "PickUps/BombBlast", {emitters::Shockwave(Colors::White, 70, 0.55f), echo, emitters::Halo(Sky, 18, 0.3f),
                               emitters::Sparks(Gold, 22, 40), emitters::Flash(Colors::White, 8)});
     Template::Define("PickUps/Bomb", [blast](SceneObject& root) {
@@ -91,8 +89,7 @@ void DefineMagnet() {
             emitter.Opacity = {0, 0.8f, 0.8f};
         });
     };
-    const Template pull =
-        guns::DefineBurst("PickUps/MagnetPull", {closingRing(0), closingRing(0.12f), closingRing(0.24f)});
+    const Template pull = DefineBurst("PickUps/MagnetPull", {closingRing(0), closingRing(0.12f), closingRing(0.24f)});
     Template::Define("PickUps/Magnet", [pull](SceneObject& root) {
         AddHoveringBody(root, "pickups/magnet", Facing);
         AddBeacon(root, Sky);
@@ -101,9 +98,9 @@ void DefineMagnet() {
 }
 
 void DefineEnergyCrystal() {
-    const Template burst = guns::DefineBurst("PickUps/CrystalBurst",
-                                             {emitters::Shockwave(Violet, 12, 0.5f), emitters::Halo(Violet, 8, 0.5f),
-                                              emitters::Twinkles(Colors::White, 6, 18)});
+    const Template burst =
+        DefineBurst("PickUps/CrystalBurst", {emitters::Shockwave(Violet, 12, 0.5f), emitters::Halo(Violet, 8, 0.5f),
+                                             emitters::Twinkles(Colors::White, 6, 18)});
     Template::Define("PickUps/EnergyCrystal", [burst](SceneObject& root) {
         ModelInstance& model = AddBody(root, "pickups/energy_crystal");
         model.Object().SetLocalScale(1.4f);

@@ -32,7 +32,7 @@ void BuildSandboxSheet(SceneObject& root) {
 }  // namespace
 
 void DefineStoreTemplates() {
-    Template::Define(fmt::format("Dialogs/{}", SandboxStoreDialogArgs::DialogName), BuildSandboxSheet);
+    DefineDialog(SandboxStoreDialogArgs::DialogName, BuildSandboxSheet);
 }
 
 }  // namespace content

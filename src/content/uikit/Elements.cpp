@@ -1,7 +1,6 @@
 #include "content/uikit/Elements.h"
 
 #include "foundation/view/Rotator.h"
-#include "ui/widgets/effects/PulseEffect.h"
 
 namespace content {
 
@@ -72,14 +71,6 @@ Image& AddCard(UiParent parent, const Placement& place, Color color) {
 
 Image& AddPill(UiParent parent, const Placement& place) {
     return AddImage(parent, place, "ui/pill");
-}
-
-Image& AddBadge(UiParent parent) {
-    Image& badge = AddIcon(parent, Place::TopRight({44, 44}, {-10, -10}), "ui/badge");
-    AddText(badge, Place::Fill(), {.Size = 28, .Outline = 0, .Shadow = 0}, "!");
-    badge.Object().Add<LayoutElement>({.IgnoreLayout = true});
-    badge.Object().Add<PulseEffect>({.Multiplier = Vec2(1.15f), .LoopDuration = 1});
-    return badge;
 }
 
 Text& AddLabel(UiParent parent, const Placement& place, std::string term, const TextStyle& style) {

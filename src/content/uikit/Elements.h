@@ -45,8 +45,6 @@ Image& AddInset(UiParent parent, const Placement& place);
 Image& AddCard(UiParent parent, const Placement& place, Color color = Palette::LightSlate);
 /// A dark capsule behind a counter.
 Image& AddPill(UiParent parent, const Placement& place);
-/// A pulsing red mark on the parent's top right corner.
-Image& AddBadge(UiParent parent);
 
 /// A text by its localisation key; it follows the language.
 Text& AddLabel(UiParent parent, const Placement& place, std::string term, const TextStyle& style = Styles::Body());

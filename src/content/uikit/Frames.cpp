@@ -1,6 +1,7 @@
 #include "content/uikit/Frames.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/scene/Template.h"
 #include "foundation/screenfit/CanvasResizer.h"
 #include "foundation/screenfit/SafeArea.h"
 #include "ui/widgets/effects/PopInEffect.h"
@@ -29,6 +30,10 @@ Text& AddHeader(UiParent parent, const Placement& place, std::string term) {
 
 Button& AddCloseButton(UiParent parent, const Placement& place) {
     return AddIconButton(parent, "close", place, "icons/Close", ButtonColor::Red);
+}
+
+void DefineDialog(std::string_view name, std::function<void(SceneObject&)> build) {
+    Template::Define(fmt::format("Dialogs/{}", name), std::move(build));
 }
 
 RectTransform& MakeBareDialog(SceneObject& root, Color dimmer) {

@@ -15,6 +15,9 @@ Text& AddHeader(UiParent parent, const Placement& place, std::string term);
 /// The red button named "close".
 Button& AddCloseButton(UiParent parent, const Placement& place);
 
+/// Defines the template that CallDialog makes the dialog of this name from.
+void DefineDialog(std::string_view name, std::function<void(SceneObject&)> build);
+
 struct DialogFrame {
     /// The whole panel or page.
     RectTransform& Window;

@@ -1,9 +1,8 @@
 #include "content/world/Props.h"
 
+#include "content/effects/PooledEffects.h"
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/particles/Emitters.h"
-#include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/shadows/BakedShadow.h"
 #include "gameplay/Layers.h"
 #include "gameplay/player/movement/CarPathAccelerator.h"
@@ -36,12 +35,6 @@ struct Breakable {
     float LightRadius = 0;
     HapticPattern Vibration = HapticPattern::LightImpact;
 };
-
-Template DefineEffect(std::string_view name, std::vector<Emitter> emitters) {
-    return Template::Define(name, [emitters = std::move(emitters)](SceneObject& root) {
-        root.Add<ParticleSystem>({.Emitters = emitters});
-    });
-}
 
 /// Chunks that fly wide enough to be seen around the car that made them.
 Emitter Chunks(const Color& color, int count) {
@@ -117,24 +110,24 @@ void BuildBreakable(SceneObject& root, const Breakable& prop, const MeshPtr& lig
 
 void DefineBreakables() {
     using namespace emitters;
-    const Template splinters = DefineEffect("effects/props/Splinters", {Dust(DustColor, 4.5f), Chunks(Wood, 6)});
-    const Template clang = DefineEffect(
+    const Template splinters = DefineBurst("effects/props/Splinters", {Dust(DustColor, 4.5f), Chunks(Wood, 6)});
+    const Template clang = DefineBurst(
         "effects/props/Clang", {Smoke(Color::Hex(0xdfe4ee), 2.4f), Sparks(LampLight, 3.5f), Flash(LampLight, 2.4f)});
-    const Template puff = DefineEffect("effects/props/Puff", {Dust(DustColor, 4.5f), Flash(Snow, 1.6f)});
-    const Template pulp = DefineEffect("effects/props/Pulp", {Dust(DustColor, 4.5f), Chunks(Color::Hex(0x56bb5e), 16)});
-    const Template needles = DefineEffect("effects/props/Needles", {Smoke(Snow, 3), Chunks(Color::Hex(0x2f9a78), 14)});
-    const Template flurry = DefineEffect("effects/props/Flurry", {Smoke(Snow, 3.4f, 9), Chunks(Snow, 8)});
-    const Template shards = DefineEffect("effects/props/Shards", {Chunks(Color::Hex(0xa4c8f0), 14), Twinkles(Snow, 3)});
-    const Template glass = DefineEffect("effects/props/Glass", {Sparks(LampLight, 4, 14), Flash(LampLight, 3)});
-    const Template jet = DefineEffect("effects/props/Jet", {{.Picture = "fx/dot",
-                                                             .Rate = 70,
-                                                             .Shape = EmitterShape::Cone,
-                                                             .Angle = 14,
-                                                             .Lifetime = {0.8f, 1.2f},
-                                                             .Speed = {7, 10},
-                                                             .Gravity = 16,
-                                                             .Size = {0.3f, 0.6f},
-                                                             .ColorOverLife = {Snow, Color::Hex(0x6cc8f4)}}});
+    const Template puff = DefineBurst("effects/props/Puff", {Dust(DustColor, 4.5f), Flash(Snow, 1.6f)});
+    const Template pulp = DefineBurst("effects/props/Pulp", {Dust(DustColor, 4.5f), Chunks(Color::Hex(0x56bb5e), 16)});
+    const Template needles = DefineBurst("effects/props/Needles", {Smoke(Snow, 3), Chunks(Color::Hex(0x2f9a78), 14)});
+    const Template flurry = DefineBurst("effects/props/Flurry", {Smoke(Snow, 3.4f, 9), Chunks(Snow, 8)});
+    const Template shards = DefineBurst("effects/props/Shards", {Chunks(Color::Hex(0xa4c8f0), 14), Twinkles(Snow, 3)});
+    const Template glass = DefineBurst("effects/props/Glass", {Sparks(LampLight, 4, 14), Flash(LampLight, 3)});
+    const Template jet = DefineBurst("effects/props/Jet", {{.Picture = "fx/dot",
+                                                            .Rate = 70,
+                                                            .Shape = EmitterShape::Cone,
+                                                            .Angle = 14,
+                                                            .Lifetime = {0.8f, 1.2f},
+                                                            .Speed = {7, 10},
+                                                            .Gravity = 16,
+                                                            .Size = {0.3f, 0.6f},
+                                                            .ColorOverLife = {Snow, Color::Hex(0x6cc8f4)}}});
 
     const Template plank = DefinePart("props/parts/Plank", "props/plank");
     const Template scrap = DefinePart("props/parts/Scrap", "props/scrap");

@@ -87,7 +87,7 @@ void Animator::Advance() {
 
     const State& state = _settings.States[_state];
     const Clip& clip = *_clip;
-    const float elapsed = Time::DeltaTime() * std::max(_speed, 0.f);
+    const float elapsed = Time::DeltaTime();
     const double from = _time;
     const double to = from + elapsed * std::max(state.Speed * GetFloat(state.SpeedParameter, 1), 0.f);
     _time = to;

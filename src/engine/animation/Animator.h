@@ -61,13 +61,9 @@ public:
     void Play(std::string_view stateName, float fade = 0);
     /// During a cross-fade, this is already the state that is faded to.
     const std::string& CurrentState() const { return _settings.States[_state].Name; }
-    /// How many passes of the current state's clip have been played.
-    float NormalizedTime() const { return static_cast<float>(_time / _clip->Length); }
 
-    void SetSpeed(float speed) { _speed = speed; }
     /// A frozen animator holds its pose, its transitions, its events and its root motion.
     void SetFrozen(bool isFrozen) { _isFrozen = isFrozen; }
-    bool IsFrozen() const { return _isFrozen; }
 
     /// Raised, with the event's value, whenever the current clip passes an event of that name.
     Event<float>& On(const std::string& eventName) { return _events[eventName]; }
@@ -93,7 +89,6 @@ private:
     size_t _state = 0;
     const Clip* _clip = nullptr;
     double _time = 0;
-    float _speed = 1;
     bool _isFrozen = false;
 
     std::vector<NodePose> _pose;

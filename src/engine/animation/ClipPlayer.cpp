@@ -106,7 +106,7 @@ bool ClipPlayer::IsPlaying() const {
 
 double ClipPlayer::ClipTime() const {
     // A physics step's clock lags behind the frame's.
-    return _markedTime + (_isRunning ? std::max(Time::Now() - _markedAt, 0.0) * _speed : 0);
+    return _markedTime + (_isRunning ? std::max(Time::Now() - _markedAt, 0.0) : 0);
 }
 
 void ClipPlayer::SetClipTime(double time) {
@@ -114,13 +114,8 @@ void ClipPlayer::SetClipTime(double time) {
     _markedAt = Time::Now();
 }
 
-void ClipPlayer::SetSpeed(float speed) {
-    SetClipTime(ClipTime());
-    _speed = std::max(speed, 0.f);
-}
-
 void ClipPlayer::OnEnable() {
-    if (_settings.PlayOnEnable && !_isRunning) Play();
+    if (!_isRunning) Play();
 }
 
 void ClipPlayer::OnDisable() {

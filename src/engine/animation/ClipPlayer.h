@@ -12,7 +12,6 @@ public:
         Ref<ModelInstance> Model;
         /// Empty for the one that the model marks as its default.
         std::string DefaultClip;
-        bool PlayOnEnable = true;
     };
     explicit ClipPlayer(Settings settings);
 
@@ -27,7 +26,6 @@ public:
     /// Seconds into the clip; they keep counting over the passes of a loop.
     double ClipTime() const;
     void SetClipTime(double time);
-    void SetSpeed(float speed);
 
 private:
     friend class ClipPoser;
@@ -40,7 +38,6 @@ private:
     /// The clip was at `_markedTime` when the game's clock read `_markedAt`.
     double _markedTime = 0;
     double _markedAt = 0;
-    float _speed = 1;
     bool _isRunning = false;
     bool _isListed = false;
 };

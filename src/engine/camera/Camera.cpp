@@ -2,7 +2,6 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Enabled.h"
-#include "engine/render/Graphics.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -26,7 +26,6 @@ public:
     /// Jumps to the new target, wherever that is by the end of the frame.
     void SetFollow(Ref<SceneObject> target);
     void SetLookAt(Ref<SceneObject> target) { _settings.LookAt = target; }
-    void SetFollowOffset(const Vec3& offset) { _settings.FollowOffset = offset; }
     float FieldOfView() const { return _settings.FieldOfView; }
     void SetFieldOfView(float degrees) { _settings.FieldOfView = degrees; }
 

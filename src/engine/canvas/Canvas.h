@@ -20,7 +20,6 @@ public:
     explicit Canvas(const Settings& settings) : _settings(settings) {}
 
     int SortingOrder() const { return _settings.SortingOrder; }
-    void SetSortingOrder(int order) { _settings.SortingOrder = order; }
     Vec2 ReferenceResolution() const { return _settings.ReferenceResolution; }
     void SetReferenceResolution(Vec2 resolution);
     bool IsInWorld() const { return _settings.UnitsPerMetre > 0; }

@@ -41,11 +41,6 @@ void EventBase::Clear() {
     _subscribers->TakeEnded();
 }
 
-bool EventBase::HasSubscribers() const {
-    return _subscribers &&
-           std::ranges::any_of(_subscribers->Entries, [](const auto& entry) { return entry->Owner.IsAlive(); });
-}
-
 void EventBase::Add(const Tracked* owner, MethodKey key, bool once, Handler handler) {
     if (!_subscribers) _subscribers = std::make_shared<Subscribers>();
     auto& entries = _subscribers->Entries;

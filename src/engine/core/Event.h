@@ -30,7 +30,6 @@ public:
     }
 
     void Clear();
-    bool HasSubscribers() const;
 
 protected:
     using MethodKey = std::array<std::byte, 2 * sizeof(void*)>;

@@ -50,9 +50,6 @@ inline double RealtimeSinceStartup() {
 inline uint64_t FrameCount() {
     return detail::CurrentClock.Frame;
 }
-inline uint64_t StepCount() {
-    return detail::CurrentClock.Step;
-}
 /// How far this frame lies between the last physics step and the next, from 0 to 1.
 inline float StepFraction() {
     return detail::CurrentClock.StepFraction;

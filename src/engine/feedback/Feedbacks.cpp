@@ -27,13 +27,6 @@ Feedback Move(Ref<SceneObject> target, const Vec3& offset, Curve curve, float du
     return Value(move, std::move(curve), duration);
 }
 
-Feedback Turn(Ref<SceneObject> target, const Vec3& degrees, Curve curve, float duration) {
-    const auto turn = [target, degrees](float value) {
-        if (target) target->SetLocalRotation(Euler(degrees * value));
-    };
-    return Value(turn, std::move(curve), duration);
-}
-
 Feedback Particles(Ref<ParticleSystem> particles, std::optional<float> duration) {
     const auto stop = [particles] {
         if (particles) particles->Stop();

@@ -16,8 +16,6 @@ Feedback Value(std::function<void(float)> set, Curve curve, float duration);
 Feedback Scale(Ref<SceneObject> target, Curve curve, float duration);
 /// Moves the target by `offset` times the curve's value, from the local position it had when the step first began.
 Feedback Move(Ref<SceneObject> target, const Vec3& offset, Curve curve, float duration);
-/// Sets the target's local rotation to these Euler angles times the curve's value.
-Feedback Turn(Ref<SceneObject> target, const Vec3& degrees, Curve curve, float duration);
 /// Plays the particles for that long, or until the sequence is stopped when no duration is given.
 Feedback Particles(Ref<ParticleSystem> particles, std::optional<float> duration = {});
 Feedback CameraShake(float strength, float duration);

@@ -15,13 +15,11 @@ public:
         Vec3 Offset;
         /// The seconds in which it makes up about two thirds of its lag; 0 follows rigidly.
         float Damping = 0.15f;
-        bool FollowsRotation = false;
     };
     explicit FollowTarget(Settings settings) : _settings(settings) {}
 
     void SetTarget(Ref<SceneObject> target) { _settings.Target = target; }
     const Vec3& Offset() const { return _settings.Offset; }
-    void SetOffset(const Vec3& offset) { _settings.Offset = offset; }
 
 protected:
     void OnEnable() override { _position.reset(); }
@@ -32,8 +30,6 @@ private:
         const float share = _position ? DampedShare(_settings.Damping, Time::DeltaTime()) : 1;
         _position = Lerp(_position.value_or(Vec3(0)), _settings.Target->Position() + _settings.Offset, share);
         Object().SetPosition(*_position);
-        if (_settings.FollowsRotation)
-            Object().SetRotation(Slerp(Object().Rotation(), _settings.Target->Rotation(), share));
     }
 
     Settings _settings;

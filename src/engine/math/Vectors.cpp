@@ -29,6 +29,14 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
+Vec2 DirectionOfYaw(float yaw) {
+    return {std::sin(glm::radians(yaw)), std::cos(glm::radians(yaw))};
+}
+
+float YawOf(Vec2 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.y));
+}
+
 float Angle(const Vec3& from, const Vec3& to) {
     if (SqrLength(from) * SqrLength(to) < 1e-20f) return 0;
     return glm::degrees(std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)));

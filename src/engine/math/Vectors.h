@@ -60,6 +60,10 @@ float MoveTowards(float from, float to, float maxDistance);
 /// The shortest turn between two angles, from -180 to 180.
 float DeltaAngle(float from, float to);
 
+/// The unit vector of a yaw on the ground plane, as (x, z).
+Vec2 DirectionOfYaw(float yaw);
+float YawOf(Vec2 direction);
+
 /// From 0 to 180; 0 when either vector is zero.
 float Angle(const Vec3& from, const Vec3& to);
 /// Positive when the turn is clockwise seen from the tip of `axis`.

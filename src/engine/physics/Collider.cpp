@@ -100,11 +100,6 @@ void Collider::AttachTo(Rigidbody* body) {
 SphereCollider::SphereCollider(const Settings& settings)
     : Collider(settings.Centre, settings.IsTrigger, settings.Material), _radius(settings.Radius) {}
 
-void SphereCollider::SetRadius(float radius) {
-    _radius = radius;
-    MarkStale();
-}
-
 Shape SphereCollider::WorldShape() const {
     return Shape::Round(WorldCentre(), _radius * Largest(glm::abs(Object().WorldScale())));
 }

@@ -74,7 +74,6 @@ public:
     explicit SphereCollider(const Settings& settings);
 
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
 
 private:
     physics::Shape WorldShape() const override;

@@ -14,7 +14,6 @@ Rigidbody::Rigidbody(const Settings& settings)
     _body->Drag = settings.Drag;
     _body->AngularDrag = settings.AngularDrag;
     _body->IsRotationFrozen = settings.FreezeRotation;
-    _body->IsHeightFrozen = settings.FreezeHeight;
 }
 
 Rigidbody::~Rigidbody() = default;

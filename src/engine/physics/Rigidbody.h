@@ -35,7 +35,6 @@ public:
         float AngularDrag = 0.05f;
         /// Contacts and joints never turn it; game code still may.
         bool FreezeRotation = false;
-        bool FreezeHeight = false;
     };
     explicit Rigidbody(const Settings& settings);
     ~Rigidbody() override;

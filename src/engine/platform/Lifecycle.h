@@ -13,7 +13,6 @@ public:
     void RequestQuit() { _isQuitRequested = true; }
     bool IsQuitRequested() const { return _isQuitRequested; }
 
-    bool HasFocus() const { return _hasFocus; }
     /// No frames run while the application is suspended.
     bool IsSuspended() const { return _isSuspended; }
 

@@ -49,16 +49,6 @@ std::string Preferences::GetString(std::string_view key, std::string fallback) c
     return value && value->IsString() ? value->AsString() : fallback;
 }
 
-void Preferences::DeleteKey(std::string_view key) {
-    if (!HasKey(key)) return;
-    Json kept = Json::Object();
-    for (const Json& member : _values.Members()) {
-        if (member.Key() != key) kept.Set(member.Key(), member);
-    }
-    _values = std::move(kept);
-    _isChanged = true;
-}
-
 void Preferences::DeleteAll() {
     _values = Json::Object();
     _isChanged = true;

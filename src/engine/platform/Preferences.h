@@ -21,7 +21,6 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, value); }
-    void DeleteKey(std::string_view key);
     void DeleteAll();
 
     /// Writes the changes now. A failed write is logged and tried again later.

@@ -18,8 +18,6 @@ public:
 
     const MeshPtr& GetMesh() const { return _mesh; }
     void SetMesh(MeshPtr mesh) { _mesh = std::move(mesh); }
-    const Material& GetMaterial() const { return _material; }
-    void SetMaterial(Material material) { _material = std::move(material); }
     const Color& Tint() const { return _material.Tint; }
     void SetTint(const Color& tint) { _material.Tint = tint; }
     void SetTexture(std::string name) { _material.Texture = std::move(name); }

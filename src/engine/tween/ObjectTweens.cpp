@@ -72,25 +72,6 @@ Tween LocalRotate(SceneObject& object, const Quat& to, float duration) {
     return Turn(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, to, duration);
 }
 
-Tween RotateBy(SceneObject& object, const Vec3& degrees, float duration) {
-    const auto from = std::make_shared<Quat>();
-    const auto begin = [=, &object] {
-        *from = object.LocalRotation();
-        return glm::length(degrees);
-    };
-    return {&object, duration, begin, [=, &object](float t) { object.SetLocalRotation(*from * Euler(degrees * t)); }};
-}
-
-Tween Jump(SceneObject& object, const Vec3& to, float height, float duration) {
-    const auto from = std::make_shared<Vec3>();
-    const auto apply = [=, &object](float t) {
-        object.SetPosition(Lerp(*from, to, t) + Axis::Up * (4 * height * t * (1 - t)));
-    };
-    return Tween(
-               &object, duration, [=, &object] { return glm::distance(*from = object.Position(), to); }, apply)
-        .SetEase(Ease::Linear);
-}
-
 Tween ShakePosition(SceneObject& object, const Vec3& strength, float duration, float vibrato) {
     const auto set = [&](const Vec3& rest, const Vec3& offset) { object.SetLocalPosition(rest + offset); };
     return Shake(object, &SceneObject::LocalPosition, set, strength, duration, vibrato);
@@ -99,11 +80,6 @@ Tween ShakePosition(SceneObject& object, const Vec3& strength, float duration, f
 Tween ShakeRotation(SceneObject& object, const Vec3& strength, float duration, float vibrato) {
     const auto set = [&](const Quat& rest, const Vec3& offset) { object.SetLocalRotation(rest * Euler(offset)); };
     return Shake(object, &SceneObject::LocalRotation, set, strength, duration, vibrato);
-}
-
-Tween ShakeScale(SceneObject& object, const Vec3& strength, float duration, float vibrato) {
-    const auto set = [&](const Vec3& rest, const Vec3& offset) { object.SetLocalScale(rest + offset); };
-    return Shake(object, &SceneObject::LocalScale, set, strength, duration, vibrato);
 }
 
 }  // namespace engine::Tweens

@@ -108,7 +108,6 @@ struct TweenState {
     Status State = Status::Active;
     double Elapsed = 0;
     float Delay = 0;
-    float TimeScale = 1;
     float LastAppendedAt = 0;
     int Loops = 1;
     int Cycle = 0;
@@ -138,7 +137,7 @@ private:
             TweenState& tween = *Running[i];
             if (!tween.IsActive() || tween.IsPaused || tween.IsInSequence) continue;
             const float delta = tween.IsUnscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-            tween.AdvanceTo(tween.Elapsed + delta * tween.TimeScale);
+            tween.AdvanceTo(tween.Elapsed + delta);
         }
         std::erase_if(Running, [](const auto& tween) { return !tween->IsActive() || tween->IsInSequence; });
     }
@@ -181,10 +180,6 @@ Tween& Tween::SetSpeedBased() {
 }
 Tween& Tween::SetUnscaled() {
     Set(_state, &TweenState::IsUnscaled, true);
-    return *this;
-}
-Tween& Tween::SetTimeScale(float scale) {
-    Set(_state, &TweenState::TimeScale, scale);
     return *this;
 }
 Tween& Tween::OnUpdate(std::function<void()> callback) {
@@ -270,11 +265,6 @@ void Tweens::Kill(const Tracked* target, bool complete) {
         TweenState& tween = *running[i];
         if (tween.RunsOn(*target)) complete ? tween.Complete() : tween.Kill();
     }
-}
-
-bool Tweens::IsTweening(const Tracked* target) {
-    return std::ranges::any_of(World::Get<TweenSystem>().Running,
-                               [target](const auto& tween) { return tween->RunsOn(*target); });
 }
 
 void Tweens::Reserve(size_t count) {

@@ -40,7 +40,6 @@ public:
     Tween& SetSpeedBased();
     /// Runs in real time, whatever the time scale.
     Tween& SetUnscaled();
-    Tween& SetTimeScale(float scale);
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
 
@@ -107,22 +106,16 @@ Tween Scale(SceneObject& object, float to, float duration);
 /// These two take the shortest way.
 Tween Rotate(SceneObject& object, const Quat& to, float duration);
 Tween LocalRotate(SceneObject& object, const Quat& to, float duration);
-/// Turns by these angles about the object's own axes; they may pass 360.
-Tween RotateBy(SceneObject& object, const Vec3& degrees, float duration);
-/// Moves to the point along an arc of that height.
-Tween Jump(SceneObject& object, const Vec3& to, float height, float duration);
 
 /// These tremble up to `strength` on each axis, `vibrato` times a second, fade, and end where they began.
 Tween ShakePosition(SceneObject& object, const Vec3& strength, float duration, float vibrato = 10);
 Tween ShakeRotation(SceneObject& object, const Vec3& strength, float duration, float vibrato = 10);
-Tween ShakeScale(SceneObject& object, const Vec3& strength, float duration, float vibrato = 10);
 
 Tween DelayedCall(const Tracked* target, float seconds, std::function<void()> callback);
 
 /// Kills the tweens and sequences of this target; with `complete` they jump to their ends first.
 /// A step of a sequence goes only with that sequence.
 void Kill(const Tracked* target, bool complete = false);
-bool IsTweening(const Tracked* target);
 /// Makes room ahead for that many at once.
 void Reserve(size_t count);
 

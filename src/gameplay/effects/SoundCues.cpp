@@ -18,7 +18,7 @@ void LoopingSound::OnEnable() {
 }
 
 void LoopingSound::OnDisable() {
-    if (const auto agent = std::exchange(_agent, nullptr)) agent->Return();
+    ReturnAgent(_agent);
 }
 
 }  // namespace gameplay

@@ -20,6 +20,15 @@ private:
     Ref<AudioPlayer3D> _player;
 };
 
+/// Plays its sound whenever its object is switched on: the voice of a pooled effect.
+class EffectSound final : public SoundCue {
+public:
+    using SoundCue::SoundCue;
+
+private:
+    void OnEnable() override { Play(); }
+};
+
 /// A loop that is heard at its object for as long as that is switched on.
 class LoopingSound final : public Component {
 public:

@@ -1,5 +1,7 @@
 #include "gameplay/health/Health.h"
 
+#include "engine/physics/Collider.h"
+
 namespace gameplay {
 
 void Health::ApplyDamage(float value, DamageDealerType damagedBy) {
@@ -99,6 +101,12 @@ Task Health::ActivateRegeneration() {
 
 Task Health::ActivateImmortality() {
     co_await Delay(_immortalityDuration);
+}
+
+void DamageAll(std::span<Collider* const> targets, float damage, DamageDealerType damagedBy) {
+    for (const Collider* target : targets) {
+        if (Health* health = target->Object().Get<Health>()) health->ApplyDamage(damage, damagedBy);
+    }
 }
 
 }  // namespace gameplay

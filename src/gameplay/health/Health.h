@@ -3,6 +3,10 @@
 #include "gameplay/health/DamageDealerType.h"
 #include "gameplay/player/abilities/AbilityBase.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace gameplay {
 
 /// The hit points of anything that can be damaged. Every enabling starts a new life at full health.
@@ -66,5 +70,8 @@ private:
     TaskScope _regeneration{this};
     TaskScope _immortality{this};
 };
+
+/// Hurts each of the colliders' objects that has a Health.
+void DamageAll(std::span<Collider* const> targets, float damage, DamageDealerType damagedBy);
 
 }  // namespace gameplay

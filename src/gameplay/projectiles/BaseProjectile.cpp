@@ -68,8 +68,7 @@ Task BaseProjectile::Fly() {
 }
 
 void BaseProjectile::OnFlightUpdate(const Vec3& startPosition, const Vec3& targetPos, float normalizedFlightDuration) {
-    Vec3 position = Lerp(startPosition, targetPos, normalizedFlightDuration);
-    position.y += _baseSettings.YAxisTrajectoryMultiplier.Evaluate(normalizedFlightDuration);
+    const Vec3 position = PointOfFlight(startPosition, targetPos, normalizedFlightDuration);
     if (normalizedFlightDuration != 0) Object().LookAt(position);
     Object().SetPosition(position);
 }
@@ -81,6 +80,12 @@ void BaseProjectile::OnFlightEnded(bool, Collider*) {
 
 void BaseProjectile::OnTriggerEnter(Collider& other) {
     if (!other.IsTrigger()) OnContact(other);
+}
+
+Vec3 BaseProjectile::PointOfFlight(const Vec3& startPosition, const Vec3& targetPos,
+                                   float normalizedFlightDuration) const {
+    const float height = _baseSettings.YAxisTrajectoryMultiplier.Evaluate(normalizedFlightDuration);
+    return Lerp(startPosition, targetPos, normalizedFlightDuration) + Axis::Up * height;
 }
 
 void BaseProjectile::EndFlight(bool withCollision, Collider* other) {

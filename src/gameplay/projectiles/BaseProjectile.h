@@ -55,6 +55,8 @@ protected:
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override { OnContact(*collision.Other); }
 
+    /// The point on the straight way, lifted by the trajectory's curve.
+    Vec3 PointOfFlight(const Vec3& startPosition, const Vec3& targetPos, float normalizedFlightDuration) const;
     /// Stops the flight and calls OnFlightEnded; does nothing when no flight is under way.
     void EndFlight(bool withCollision, Collider* other = nullptr);
     /// Tells the owner that the projectile is done, unless it has been told.

@@ -54,9 +54,8 @@ void HomingProjectile::OnContact() {
 void HomingProjectile::OnFlightEnded() {
     _flight.Cancel();
     std::array<Collider*, MaxTargets> targets;
-    for (const Collider* target : Physics::OverlapSphere(Object().Position(), _radius, _attackLayer, targets)) {
-        if (Health* health = target->Object().Get<Health>()) health->ApplyDamage(_damage, DamageDealerType::Enemy);
-    }
+    DamageAll(Physics::OverlapSphere(Object().Position(), _radius, _attackLayer, targets), _damage,
+              DamageDealerType::Enemy);
     PlayEffect(*_scenePool, _settings.ExplosionParticleTemplate, Object().Position());
     if (const auto callback = std::exchange(_arrivedCallback, nullptr)) callback();
 }

@@ -20,8 +20,10 @@ class GameMaster;
 
 NAMED_ENUM(ResultStatus, None = 0, Defeat = 1, Victory = 2);
 
-/// What "ReviveDialog" is opened with. It calls exactly one of the two callbacks.
+/// What the ReviveDialog is opened with. It calls exactly one of the two callbacks.
 struct ReviveDialogArgs : DialogArgs {
+    static constexpr std::string_view DialogName = "ReviveDialog";
+
     std::function<void()> Skip;
     std::function<void()> Revive;
     const CountableItemConfig* ResourceForRevive = nullptr;
@@ -29,8 +31,10 @@ struct ReviveDialogArgs : DialogArgs {
     IAdvertisementService* AdvertisementService = nullptr;
 };
 
-/// What "ResultDialog" is opened with.
+/// What the ResultDialog is opened with.
 struct ResultDialogArgs : DialogArgs {
+    static constexpr std::string_view DialogName = "ResultDialog";
+
     model::EquipmentService* EquipmentService = nullptr;
     ContentGeneratorBase* ContentGenerator = nullptr;
     ResultStatus Status = ResultStatus::None;

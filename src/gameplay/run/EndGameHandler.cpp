@@ -78,7 +78,7 @@ void EndGameHandler::ShowReviveOffer() {
             if (self) std::invoke(answer, *self);
         };
     };
-    _dialogService.CallDialog("ReviveDialog",
+    _dialogService.CallDialog(ReviveDialogArgs::DialogName,
                               ReviveDialogArgs{.Skip = whileAlive(&EndGameHandler::Defeat),
                                                .Revive = whileAlive(&EndGameHandler::Revive),
                                                .ResourceForRevive = _levelConfig.ResourceForRevive,
@@ -117,11 +117,12 @@ void EndGameHandler::StopGame(ResultStatus result) {
 }
 
 void EndGameHandler::ShowResult(float levelTimeRecord) {
-    _dialogService.CallDialog("ResultDialog", ResultDialogArgs{.EquipmentService = &_equipmentService,
-                                                               .ContentGenerator = _levelConfig.Rewards.get(),
-                                                               .Status = _result,
-                                                               .LevelTimeRecord = levelTimeRecord,
-                                                               .GameMaster = _gameMaster});
+    _dialogService.CallDialog(ResultDialogArgs::DialogName,
+                              ResultDialogArgs{.EquipmentService = &_equipmentService,
+                                               .ContentGenerator = _levelConfig.Rewards.get(),
+                                               .Status = _result,
+                                               .LevelTimeRecord = levelTimeRecord,
+                                               .GameMaster = _gameMaster});
 }
 
 }  // namespace gameplay

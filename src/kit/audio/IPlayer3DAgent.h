@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include "engine/scene/SceneObject.h"
 #include "kit/audio/AudioData.h"
 
@@ -25,5 +27,10 @@ public:
     /// Stops and goes back to the pool; the holder must forget the agent.
     virtual void Return() = 0;
 };
+
+/// Returns the agent, if there is one, and forgets it.
+inline void ReturnAgent(Ref<IPlayer3DAgent>& agent) {
+    if (const Ref<IPlayer3DAgent> held = std::exchange(agent, nullptr)) held->Return();
+}
 
 }  // namespace kit

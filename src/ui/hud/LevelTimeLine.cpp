@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasTweens.h"
 #include "kit/data/IDataService.h"
 #include "model/levels/LevelsModelContainer.h"
+#include "ui/widgets/TimeLineMarker.h"
 
 namespace ui {
 
@@ -29,10 +30,7 @@ void LevelTimeLine::OnStart() {
 void LevelTimeLine::AddBossMarker(float seconds) {
     auto& marker = _container->Instantiate<ActiveSwitcher>(_settings.BossImageTemplate, _settings.BossesParent.Get());
     marker.Switch(true);
-    const Slider& slider = *_settings.Slider;
-    const float share = slider.MaxValue() > 0 ? seconds / slider.MaxValue() : 1;
-    RectTransform& rect = RectOf(marker);
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(share * RectOf(slider).Size().x, 0));
+    PlaceOnTimeLine(RectOf(marker), *_settings.Slider, seconds);
     _bossImages.emplace_back(marker);
 }
 

@@ -14,7 +14,7 @@ void PauseButtonHandler::Inject(Container& container) {
 void PauseButtonHandler::OpenDialog() {
     // Cards can come up between the press and the release.
     if (_dialogService->HasActiveDialog()) return;
-    _dialogService->CallDialog("PauseDialog",
+    _dialogService->CallDialog(PauseDialog::DialogName,
                                PauseDialog::Args{.AlreadyUpgradedAbilities = _player->ActivePropertyGroups()});
 }
 

@@ -1,7 +1,6 @@
 #include "gameplay/enemies/CarEnemy.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/scene/SceneGraph.h"
 #include "gameplay/run/props/NonDestructibleObject.h"
 #include "support/EnemyTest.h"
 
@@ -57,7 +56,7 @@ TEST_F(CarEnemyTest, ASolidPropBesideItComesBeforeThePlayer) {
 
 TEST_F(CarEnemyTest, ATruckThatDiesInMidVolleyLeavesNoWarningOrExplosionBehind) {
     const auto count = [](std::string_view name) {
-        return std::ranges::count_if(World::Get<SceneGraph>().FindAll<ParticleSystem>(), [&](const Component* effect) {
+        return std::ranges::count_if(FindAll<ParticleSystem>(), [&](const Component* effect) {
             return effect->Object().IsActive() && effect->Object().Name().ends_with(name);
         });
     };

@@ -23,7 +23,7 @@ protected:
 TEST_F(MovementTest, ASimpleWalkerStandsStillInAPause) {
     auto& walker = SceneContainer().CreateComponent<SimpleMovement>("Walker", nullptr);
     Walk(walker, {2, 0, 0}, 0.5);
-    Resolve<PauseService>().Pause();
+    Pause().Pause();
     Walk(walker, {2, 0, 0}, 0.5);
     EXPECT_NEAR(walker.Object().Position().x, 1, 1e-3);
     EXPECT_NEAR(walker.Object().Forward().x, 1, 1e-3);

@@ -1,5 +1,4 @@
 #include "engine/data/Resources.h"
-#include "engine/scene/SceneGraph.h"
 #include "gameplay/run/plan/GameMaster.h"
 #include "model/entity/config/EntityLoader.h"
 #include "support/RaceTest.h"
@@ -39,11 +38,7 @@ protected:
         Car().Health().AppendBlocks(100'000);
     }
 
-    static std::vector<BaseEnemy*> Living() {
-        std::vector<BaseEnemy*> enemies = World::Get<SceneGraph>().FindAll<BaseEnemy>();
-        std::erase_if(enemies, [](const BaseEnemy* enemy) { return !enemy->Object().IsActive(); });
-        return enemies;
-    }
+    static std::vector<BaseEnemy*> Living() { return FindActive<BaseEnemy>(); }
 
     /// The seconds from now at which enemies appear.
     std::vector<float> Arrivals(int seconds) {
@@ -73,9 +68,9 @@ TEST_F(WavesTest, UnitsComeAtAnEvenRateAndThePartEndsWithTheLast) {
 TEST_F(WavesTest, ALongPauseNeitherReleasesNorLosesUnits) {
     Play({{Shamblers(2, 2, 2)}});
     RunFor(1);
-    Resolve<PauseService>().Pause();
+    Pause().Pause();
     EXPECT_THAT(Arrivals(10), ElementsAre());
-    Resolve<PauseService>().Continue();
+    Pause().Continue();
     EXPECT_THAT(Arrivals(4), ElementsAre(At(2), At(3)));
 }
 
@@ -127,12 +122,12 @@ TEST_F(WavesTest, StoppingAPartClearsItWithoutCountingKills) {
 
 TEST_F(WavesTest, APartThatWaitsForTheEndOfAPauseCanBeStoppedToo) {
     Play({{Shamblers(20, 5, 10)}, {Shamblers(20, 0, 10)}});
-    Resolve<PauseService>().Pause();
+    Pause().Pause();
     for (int part = 0; part < 2; ++part) {
         RunFrames(3);
         Plan().GoToNextPart();
     }
-    Resolve<PauseService>().Continue();
+    Pause().Continue();
     RunFor(2);
     EXPECT_EQ(PartsEnded(), 2);
     EXPECT_TRUE(Living().empty());

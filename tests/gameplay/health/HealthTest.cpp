@@ -27,11 +27,10 @@ class HealthTest : public CarTest {
 protected:
     gameplay::Health& Health() const { return Car().Health(); }
     void Hit(float damage) const { Health().ApplyDamage(damage, DamageDealerType::Enemy); }
-    float Lost() const { return Health().MaxHealth() - Health().CurrentHealth(); }
+    float Lost() const { return LostHealth(Health()); }
     void Buff(PropertyId id, float amount) {
         GroupOf(PropertyGroupId::Health).GetProperty(id).DynamicSumMod().SetConstantModifier(this, amount);
     }
-    PauseService& Pauses() const { return Resolve<PauseService>(); }
 };
 
 TEST_F(HealthTest, HitsPassBlocksAndThenResistanceWhichNeverHeals) {
@@ -76,10 +75,10 @@ TEST_F(HealthTest, AnAutomaticRevivalStaysUsedWhenValuesChange) {
 TEST_F(HealthTest, OneRegenerationRunsAndNotDuringAPause) {
     const float period = GroupOf(PropertyGroupId::Health).Get<float>(PropertyId::RegenerationTime);
     Hit(Health().MaxHealth() / 2);
-    Pauses().Pause();
+    Pause().Pause();
     Buff(PropertyId::Regeneration, 0.1f);
     RunFor(2 * period);
-    Pauses().Continue();
+    Pause().Continue();
     Buff(PropertyId::Regeneration, 0.1f);
     RunFor(1.5 * period);
     EXPECT_NEAR(Lost(), Health().MaxHealth() * 0.3f, 0.01f);
@@ -97,9 +96,9 @@ TEST_F(HealthTest, TheWreckStaysBurntAndStillUntilItIsRevived) {
     EXPECT_EQ(paint.Tint(), (Color{0.6f, 0.3f, 0, 1}));
     EXPECT_EQ(bar.Value(), 0);
 
-    Pauses().Pause();
+    Pause().Pause();
     Car().Revive();
-    Pauses().Continue();
+    Pause().Continue();
     EXPECT_EQ(bar.Value(), 1);
     RunFor(1);
     Hit(10);
@@ -118,22 +117,22 @@ TEST_F(HealthTest, AnAbilityRunsOnceWhateverTheOrderOfPausesAndEnabling) {
     ability.InitializePropertyGroup(Car().CurrentEntity());
     SceneContainer().Inject(object);
 
-    Pauses().Pause();
+    Pause().Pause();
     object.SetActive(true);
     EXPECT_EQ(ability.Loops, 0);
-    Pauses().Continue();
+    Pause().Continue();
     ability.SetPaused(false);
     EXPECT_EQ(ability.Loops, 1);
 
     ability.SetEnabled(false);
-    Pauses().Pause();
-    Pauses().Continue();
+    Pause().Pause();
+    Pause().Continue();
     EXPECT_EQ(ability.Loops, 0);
     ability.SetEnabled(true);
     EXPECT_EQ(ability.Loops, 1);
     GroupOf(PropertyGroupId::Movement).Deactivate();
-    Pauses().Pause();
-    Pauses().Continue();
+    Pause().Pause();
+    Pause().Continue();
     EXPECT_EQ(ability.Loops, 0);
 }
 
@@ -144,9 +143,9 @@ TEST_F(HealthTest, TheReloadBarHoldsThroughAPause) {
     reload.Setup(2);
     reload.Reload();
     RunFor(0.5);
-    Pauses().Pause();
+    Pause().Pause();
     RunFor(3);
-    Pauses().Continue();
+    Pause().Continue();
     RunFor(0.5);
     EXPECT_NEAR(bar.Value(), 0.5f, 0.03f);
 }

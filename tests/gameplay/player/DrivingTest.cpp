@@ -155,12 +155,12 @@ TEST_F(DrivingTest, ALauncherTakesOnlyCarsThatFaceItAndHoldsThemThroughAPause) {
     ASSERT_TRUE(RunUntil([&] { return Position().y > 1; }));
     EXPECT_GT(Position().z, 28);
 
-    Resolve<PauseService>().Pause();
+    Pause().Pause();
     RunFrames(3);
     const Vec3 held = Position();
     RunFor(2);
     EXPECT_EQ(Position(), held);
-    Resolve<PauseService>().Continue();
+    Pause().Continue();
     EXPECT_TRUE(RunUntil([&] { return Position().y > 3.9f; }, 1));
     EXPECT_TRUE(RunUntil([&] { return Core().IsGrounded(); }, 2));
 }

@@ -70,10 +70,10 @@ TEST_F(TargetingTest, AShotHoldsThroughAPauseAndHitsAtMostTen) {
     for (int i = 0; i < 12; ++i) crowd.push_back(&AddTarget({0.2f * i - 1, 0, 20}, 100));
     const SceneObject& shot = Fire({0, 1, 20}).Object();
     RunFor(1);
-    Resolve<PauseService>().Pause();
+    Pause().Pause();
     RunFor(3);
     EXPECT_NEAR(shot.Position().z, 10, 0.3f);
-    Resolve<PauseService>().Continue();
+    Pause().Continue();
     RunFor(0.9);
     EXPECT_EQ(Arrivals, 0);
     RunFor(0.2);

@@ -82,7 +82,7 @@ protected:
     }
 
     void Start() {
-        Resolve<PauseService>().Continue();
+        Pause().Continue();
         Resolve<SceneLoadService>().LoadScene("RecordedRace", Level(ConfigOf(LevelId::Desert)), false);
         RunFrames(3);
     }
@@ -98,9 +98,6 @@ protected:
         Car().Health().Kill(DamageDealerType::Enemy);
         RunFor(seconds);
     }
-
-    LevelsModelContainer& Records() { return Resolve<IDataService>().Models().Resolve<LevelsModelContainer>(); }
-    bool IsPaused() { return Resolve<PauseService>().IsPaused(); }
 
     DialogRecorder Dialogs;
 };

@@ -154,7 +154,7 @@ TEST_F(BossArenaTest, TheFightGoesOnAfterARevive) {
     RunFor(1);
     EXPECT_TRUE(CanTap("hud/pause"));
     EXPECT_EQ(FindActive<FenceView>().size(), 4);
-    EXPECT_TRUE(RunUntil([this] { return DamageTaken() > 0; }, 30));
+    EXPECT_TRUE(RunUntil([this] { return CarDamage() > 0; }, 30));
 }
 
 TEST_F(BossArenaTest, EachBeatenBossAddsItsExperienceToTheRewards) {

@@ -60,17 +60,17 @@ protected:
 
 TEST_P(BossAttackTest, HurtsAParkedCarButNeverDuringAPause) {
     // The barrage falls at random, and may need several rounds.
-    for (int round = 0; round < 200 && DamageTaken() == 0; ++round) RunFor(0.3);
-    const float damage = DamageTaken();
+    for (int round = 0; round < 200 && CarDamage() == 0; ++round) RunFor(0.3);
+    const float damage = CarDamage();
     EXPECT_GT(damage, 0);
 
-    Resolve<PauseService>().Pause();
+    Pause().Pause();
     const Vec3 position = Boss().Object().Position();
     RunFor(5);
-    EXPECT_EQ(DamageTaken(), damage);
+    EXPECT_EQ(CarDamage(), damage);
     EXPECT_LT(glm::distance(Boss().Object().Position(), position), 0.5f);
 
-    Resolve<PauseService>().Continue();
+    Pause().Continue();
     EXPECT_TRUE(RunUntil([this] { return _attack->CanBeInterrupt(); }));
     EXPECT_NEAR(Boss().Object().Position().y, Centre.y, 0.01f);
 }
@@ -86,7 +86,7 @@ TEST_P(BossAttackTest, CanBeDodged) {
     }
     EXPECT_TRUE(RunUntil([this] { return _attack->CanBeInterrupt(); }));
     EXPECT_TRUE(RunUntil([] { return Dangers() == 0; }));
-    EXPECT_EQ(DamageTaken(), 0);
+    EXPECT_EQ(CarDamage(), 0);
 }
 
 TEST_P(BossAttackTest, LeavesNothingWhenTheBossDiesInIt) {
@@ -96,7 +96,7 @@ TEST_P(BossAttackTest, LeavesNothingWhenTheBossDiesInIt) {
     RunFrames(3);
     EXPECT_EQ(Dangers(), 0);
     RunFor(4);
-    EXPECT_EQ(DamageTaken(), 0);
+    EXPECT_EQ(CarDamage(), 0);
 }
 
 using enum PropertyGroupId;

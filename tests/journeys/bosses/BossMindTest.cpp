@@ -60,9 +60,9 @@ TEST_F(BossTest, TheHighestPositiveScoreRunsAndTheEarlierOfEquals) {
     first.SetInterruptible(false);
     EXPECT_THAT(decide(1, 2), IsEmpty());
     first.SetInterruptible(true);
-    Resolve<PauseService>().Pause();
+    Pause().Pause();
     EXPECT_THAT(decide(1, 2), IsEmpty());
-    Resolve<PauseService>().Continue();
+    Pause().Continue();
     EXPECT_THAT(decide(1, 2), ElementsAre("-a", "+b"));
     EXPECT_THAT(decide(0, 0), ElementsAre("-b"));
 
@@ -79,7 +79,7 @@ TEST_F(BossTest, TheContextNamesAnEntryThatIsMissingEmptyOrOfAnotherType) {
     EXPECT_THAT(read, fails);
     context.Add<SceneObject>(EnemyTransform, nullptr);
     EXPECT_THAT(read, fails);
-    context.Set(EnemyTransform, &Resolve<PauseService>());
+    context.Set(EnemyTransform, &Pause());
     EXPECT_THAT(read, fails);
     context.Set(EnemyTransform, &SceneObject::Create("Car"));
     EXPECT_NO_THROW(read());

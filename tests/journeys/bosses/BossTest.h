@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/data/Resources.h"
-#include "engine/scene/SceneGraph.h"
 #include "gameplay/enemies/boss/ai/UAIAgentBoss.h"
 #include "gameplay/enemies/boss/behaviours/AttackBehaviour.h"
 #include "gameplay/run/plan/GameMaster.h"
@@ -34,7 +33,7 @@ protected:
         parts.push_back(lull);
 
         StartRace(level);
-        Car().CurrentEntity().GetPropertyGroup(PropertyGroupId::JustAGun).Deactivate();
+        GroupOf(PropertyGroupId::JustAGun).Deactivate();
         ASSERT_TRUE(RunUntil([] { return FindActive<UAIAgentBoss>().size() == 1; }));
     }
 
@@ -57,17 +56,7 @@ protected:
         return *Ref(kept);
     }
 
-    template <class T>
-    static std::vector<T*> FindActive() {
-        std::vector<T*> found = World::Get<SceneGraph>().FindAll<T>();
-        std::erase_if(found, [](const T* component) { return !component->IsActiveAndEnabled(); });
-        return found;
-    }
-
     static UAIAgentBoss& Boss() { return *FindActive<UAIAgentBoss>().at(0); }
-    bool IsPaused() const { return Resolve<PauseService>().IsPaused(); }
-    float DamageTaken() const { return Car().Health().MaxHealth() - Car().Health().CurrentHealth(); }
-    void Steer(Vec2 stick) { Do(fmt::format("stick {} {}", stick.x, stick.y)); }
 
     Vec3 Centre{0};
 };

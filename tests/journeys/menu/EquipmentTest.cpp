@@ -19,11 +19,6 @@ using testing::IsSupersetOf;
 using enum EquipmentId;
 using enum RarityTypeId;
 
-template <class T>
-std::vector<T*> FindAll() {
-    return World::Get<SceneGraph>().FindAll<T>();
-}
-
 class EquipmentTest : public GameTest {
 protected:
     EquipmentTest() {
@@ -43,7 +38,6 @@ protected:
     }
 
     EquipmentService& Items() const { return Resolve<EquipmentService>(); }
-    CountableItem& Counter(CountableItemId id) const { return Resolve<CountService>()[id]; }
     static EquipmentPageController& Page() { return *FindAll<EquipmentPageController>().at(0); }
 
     EquipmentPtr Give(EquipmentId id, RarityTypeId rarity = Common, int level = 0) {
@@ -70,16 +64,6 @@ protected:
         TapCard(item);
         Tap("equipment/info");
         RunFor(1);
-    }
-
-    static std::vector<std::string> Texts() {
-        std::vector<std::string> texts;
-        for (const ShownText& text : ShownTexts()) texts.push_back(text.Content);
-        return texts;
-    }
-
-    static void ExpectReadable() {
-        for (const ShownText& text : ShownTexts()) EXPECT_TRUE(text.Fits && text.Translated) << text.Content;
     }
 
     const std::string Merge = "MergeEquipmentDialog";

@@ -20,8 +20,6 @@ protected:
         return *Menu().Object().GetInChildren<T>();
     }
 
-    LevelsModelContainer& Records() const { return Resolve<IDataService>().Models().Resolve<LevelsModelContainer>(); }
-
     void Swipe(int pixels) {
         const int from = pixels > 0 ? 60 : 660;
         Do(fmt::format("drag {} 1040 {} 1040 0.3", from, from + pixels));

@@ -4,7 +4,6 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/scenes/SceneLoadService.h"
 #include "kit/dialog/DialogView.h"
-#include "model/counters/CountService.h"
 #include "model/quests/QuestsService.h"
 #include "support/GameTest.h"
 #include "ui/menu/MainMenuSceneRoot.h"
@@ -44,7 +43,6 @@ protected:
 
     static MainMenuSceneRoot& Menu() { return dynamic_cast<MainMenuSceneRoot&>(*SceneRoot::Current()); }
     static std::string SceneName() { return World::Get<Scenes>().ActiveName(); }
-    CountableItem& Counter(CountableItemId id) const { return Resolve<CountService>()[id]; }
     float Balance(CountableItemId id) const { return Counter(id).Amount(); }
 
     std::vector<Quest*> CompleteQuests(LevelId level, size_t count) const {

@@ -13,7 +13,7 @@ class WholeMenuTest : public MenuTest {
 protected:
     void PressAndRead(const std::string& button) {
         Press(button);
-        for (const ShownText& text : ShownTexts()) EXPECT_TRUE(text.Fits && text.Translated) << text.Content;
+        ExpectReadable();
     }
 
     void MakeRich() {

@@ -32,8 +32,6 @@ protected:
         return widget;
     }
 
-    CountableItem& Counter(CountableItemId id) const { return Resolve<CountService>()[id]; }
-
     Ref<SceneObject> _screen = KeptObject();
 
 private:

@@ -55,7 +55,7 @@ TEST_P(ArenasTest, TheWallsHoldTheCarBeyondTheLastSpawnPoints) {
     for (const Vec3& way : {Vec3(1, 0, 1), Vec3(-1, 0, -1)}) {
         const Vec3 corner = Race().Location().GetClosestSpawnPoint(way * 1000.f);
         Car().Object().SetPosition(corner);
-        Do(fmt::format("stick {} {}", way.x, way.z));
+        Steer({way.x, way.z});
         RunFor(4);
         const Vec3 beyond = (Car().Object().Position() - corner) * way;
         for (const float distance : {beyond.x, beyond.z})

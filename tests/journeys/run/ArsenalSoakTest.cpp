@@ -1,14 +1,19 @@
-#include "engine/data/Resources.h"
 #include "engine/scene/SceneGraph.h"
-#include "gameplay/health/Health.h"
 #include "kit/audio/AudioService.h"
+#include "model/equipment/EquipmentService.h"
 #include "support/EnemyTest.h"
 
 namespace app {
 namespace {
 
 using Id = PropertyGroupId;
-using Arsenal = std::array<Id, 6>;
+
+struct Arsenal {
+    const char* Name;
+    std::array<Id, 6> Weapons;
+    /// The item that brings the main gun, when that is among the weapons.
+    std::optional<EquipmentId> Item;
+};
 
 /// Five minutes in a horde that is topped up as fast as six top-level weapons cut it down.
 class ArsenalSoakTest : public EnemyTest, public testing::WithParamInterface<Arsenal> {
@@ -23,7 +28,7 @@ protected:
     };
 
     void GrantTopLevel(Id id) {
-        PropertyGroup& group = Car().CurrentEntity().GetPropertyGroup(id);
+        PropertyGroup& group = GroupOf(id);
         for (const ActivationDependency& need : group.Config().ActivationDependencies) GrantTopLevel(need.DependedFrom);
         group.TrySetLevel(group.MaxLevel());
     }
@@ -36,7 +41,7 @@ protected:
             Enemy& enemy = Spawn(Kinds[_spawned % Kinds.size()], point - Car().Object().Position(), 10);
             enemy.Died.SubscribeOnce(this, [this] { ++Kills; });
             enemy.GetHealth().Damaged.Unsubscribe(this);
-            enemy.GetHealth().Damaged.Subscribe(this, [this] { HitsInPauses += Pause().IsPaused(); });
+            enemy.GetHealth().Damaged.Subscribe(this, [this] { HitsInPauses += IsPaused(); });
         }
     }
 
@@ -49,7 +54,7 @@ protected:
             Car().Health().AppendBlocks(100);
             const Vec3 inwards = _centre - Car().Object().Position();
             const Vec3 heading = Normalized(Vec3(inwards.z, 0, -inwards.x) + inwards * 0.6f + Axis::Forward);
-            Do(fmt::format("stick {} {}", heading.x, heading.z));
+            Steer({heading.x, heading.z});
             RunFor(0.25);
             if (tick % 13 == 0) {
                 Pause().Pause();
@@ -67,11 +72,15 @@ protected:
         Counter(ConfigOf(LevelId::DesertTest).ResourceForRevive->Id).Append(1000);
         Car().Health().Kill(DamageDealerType::None);
         Tap("ReviveDialog/price");
-        ASSERT_TRUE(RunUntil([this] { return !Car().Health().IsDead() && !Pause().IsPaused(); }));
+        ASSERT_TRUE(RunUntil([this] { return !Car().Health().IsDead() && !IsPaused(); }));
     }
 
     void SetUp() override {
         EnemyTest::SetUp();
+        if (const auto item = GetParam().Item) {
+            Resolve<EquipmentService>().CreateNewEquipment(*item, RarityTypeId::Common, 0)->Activate();
+            StartQuietRace();
+        }
         _centre = Car().Object().Position();
     }
 
@@ -84,7 +93,7 @@ private:
 };
 
 TEST_P(ArsenalSoakTest, ObjectsAndVoicesLevelOffThroughPausesAndARevive) {
-    for (const Id weapon : GetParam()) GrantTopLevel(weapon);
+    for (const Id weapon : GetParam().Weapons) GrantTopLevel(weapon);
     PlayMinute();
     const Peaks early = PlayMinute();
     DieAndRevive();
@@ -101,12 +110,18 @@ TEST_P(ArsenalSoakTest, ObjectsAndVoicesLevelOffThroughPausesAndARevive) {
     EXPECT_LE(late.Agents, early.Agents + 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arsenals, ArsenalSoakTest,
-                         testing::Values(Arsenal{Id::ElectricCoil, Id::Guardian, Id::Chains, Id::FireTrail, Id::Bombs,
-                                                 Id::MolotovCocktail},
-                                         Arsenal{Id::ForceFieldEvolution, Id::FireTrailEvolution, Id::BombsEvolution,
-                                                 Id::RpgEvolution, Id::LaserEvolution, Id::DroneEvolved}),
-                         [](const auto& arsenal) { return arsenal.index == 0 ? "Weapons" : "Evolutions"; });
+const Arsenal Arsenals[] = {
+    {"Weapons", {Id::ElectricCoil, Id::Guardian, Id::Chains, Id::FireTrail, Id::Bombs, Id::MolotovCocktail}},
+    {"Evolutions",
+     {Id::ForceFieldEvolution, Id::FireTrailEvolution, Id::BombsEvolution, Id::RpgEvolution, Id::LaserEvolution,
+      Id::DroneEvolved}},
+    {"Guns",
+     {Id::ElectricGunEvolution, Id::RpgEvolution, Id::LaserEvolution, Id::MolotovCocktail, Id::DroneA, Id::DroneB},
+     EquipmentId::WeaponElectric},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arsenals, ArsenalSoakTest, testing::ValuesIn(Arsenals),
+                         [](const auto& arsenal) { return arsenal.param.Name; });
 
 }  // namespace
 }  // namespace app

@@ -1,5 +1,4 @@
 #include "engine/data/Resources.h"
-#include "engine/scene/SceneGraph.h"
 #include "gameplay/player/CommonCamera.h"
 #include "gameplay/player/guns/BaseGun.h"
 #include "gameplay/run/location/Location.h"
@@ -27,13 +26,6 @@ protected:
             Spawn(kinds[i % std::size(kinds)], Euler(0, 137.5f * i, 0) * Vec3(0, 0, 8 + 0.2f * i), level);
     }
 
-    template <class T>
-    static std::vector<T*> Active() {
-        std::vector<T*> found = World::Get<SceneGraph>().FindAll<T>();
-        std::erase_if(found, [](const T* each) { return !each->Object().IsActive(); });
-        return found;
-    }
-
     /// The places of the car, the enemies and the shots, and everybody's hit points.
     std::vector<float> State() const {
         std::vector<float> state;
@@ -41,11 +33,11 @@ protected:
             const Vec3 place = component.Object().Position();
             state.insert(state.end(), {place.x, place.y, place.z});
         };
-        for (const Health* health : Active<Health>()) {
+        for (const Health* health : FindActive<Health>()) {
             addPlace(*health);
             state.push_back(health->CurrentHealth());
         }
-        for (const BaseProjectile* shot : Active<BaseProjectile>()) addPlace(*shot);
+        for (const BaseProjectile* shot : FindActive<BaseProjectile>()) addPlace(*shot);
         return state;
     }
 };
@@ -71,11 +63,11 @@ TEST_F(FightTest, TheEquippedItemBringsItsGunAndNoOther) {
         Resolve<EquipmentService>().CreateNewEquipment(item, RarityTypeId::Common, 0)->Activate();
         StartQuietRace();
         std::vector<PropertyGroupId> armed;
-        for (const BaseGun* gun : Active<BaseGun>()) {
+        for (const BaseGun* gun : FindActive<BaseGun>()) {
             if (gun->CanActivate()) armed.push_back(gun->Id());
         }
         EXPECT_THAT(armed, testing::ElementsAre(group));
-        turrets.insert(&Active<BaseGunView>().at(0)->Object().GetInChildren<ModelInstance>()->Source());
+        turrets.insert(&FindActive<BaseGunView>().at(0)->Object().GetInChildren<ModelInstance>()->Source());
     }
     EXPECT_EQ(turrets.size(), std::size(weapons));
 }
@@ -107,7 +99,8 @@ TEST_F(FightTest, AHordeOfSoldiersAndCarsPressesNobodyThroughTheWallsOrTheGround
             Do(stick);
             for (int frame = 0; frame < 2 * Fps; ++frame) {
                 RunFrames(1);
-                for (const Health* body : Active<Health>()) farthest = glm::max(farthest, body->Object().Position());
+                for (const Health* body : FindActive<Health>())
+                    farthest = glm::max(farthest, body->Object().Position());
                 lowestCar = std::min(lowestCar, Car().Object().Position().y);
             }
         }
@@ -115,7 +108,7 @@ TEST_F(FightTest, AHordeOfSoldiersAndCarsPressesNobodyThroughTheWallsOrTheGround
         EXPECT_LT(farthest.x, wall.x);
         EXPECT_LT(farthest.z, wall.z);
         EXPECT_GT(lowestCar, -0.3f);
-        for (const Health* body : Active<Health>()) EXPECT_GT(body->Object().Position().y, -1);
+        for (const Health* body : FindActive<Health>()) EXPECT_GT(body->Object().Position().y, -1);
     }
 }
 
@@ -127,9 +120,9 @@ TEST_F(FightTest, ThePauseButtonFreezesTheFightAndClosingItGoesOn) {
     Do("stick 0.5 0.5");
     RunFor(3);
     Do("stick 0 0");
-    ASSERT_TRUE(RunUntil([] { return !Active<BaseProjectile>().empty(); }));
+    ASSERT_TRUE(RunUntil([] { return !FindActive<BaseProjectile>().empty(); }));
     Tap("hud/pause");
-    ASSERT_TRUE(RunUntil([this] { return Pause().IsPaused(); }));
+    ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
     RunFrames(2);
 
     const std::vector frozen = State();

@@ -98,9 +98,9 @@ TEST_F(PropsTest, ItRebuildsOnlyAfterUnpausedTimeWithNobodyInside) {
     EXPECT_FALSE(post.Object().Find("Underlay")->IsActive());
 
     walker.Destroy();
-    Resolve<PauseService>().Pause();
+    Pause().Pause();
     RunFor(RecoverDelay + 1);
-    Resolve<PauseService>().Continue();
+    Pause().Continue();
     RunFor(RecoverDelay - 1);
     EXPECT_TRUE(post.IsDestructed());
 
@@ -135,10 +135,10 @@ TEST_F(PropsTest, APauseHoldsPiecesInTheAir) {
     const SceneObject& piece = cone.Object().GetInChildren<Rigidbody>()->Object();
     cone.DestructWithImpulse({});
     RunFor(0.2);
-    Resolve<PauseService>().Pause();
+    Pause().Pause();
     RunFor(3);
     EXPECT_GT(piece.Position().y, 1);
-    Resolve<PauseService>().Continue();
+    Pause().Continue();
     RunFor(3);
     EXPECT_LT(piece.Position().y, 0.6f);
 }

@@ -46,13 +46,6 @@ protected:
             30));
     }
 
-    void ExpectReadableInEveryLanguage() {
-        for (const char* language : {"ru", "en"}) {
-            Localization::Get().SetLanguage(language);
-            ExpectReadable();
-        }
-    }
-
     /// Starts again from the files as they are now, with nothing written on the way out.
     void KillAndRelaunch() {
         using enum std::filesystem::copy_options;
@@ -65,7 +58,6 @@ protected:
         ExpectTheMenu();
     }
 
-    LevelsModelContainer& Records() const { return Resolve<IDataService>().Models().Resolve<LevelsModelContainer>(); }
     float Money() const { return Counter(CountableItemId::Money).Amount(); }
     std::string Events() const { return ReadFile(DataDir() / "analytics.jsonl").value_or(""); }
 };

@@ -28,14 +28,6 @@ constexpr float LureDistance = 4;
 constexpr float LureShare = 0.35f;
 constexpr float Steadiness = 0.3f;
 
-Vec2 Heading(float yaw) {
-    return {std::sin(glm::radians(yaw)), std::cos(glm::radians(yaw))};
-}
-
-float YawOf(Vec2 direction) {
-    return glm::degrees(std::atan2(direction.x, direction.y));
-}
-
 float DistanceToLine(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 line = to - from;
     const float share = line == Vec2(0) ? 0 : Clamp01(glm::dot(point - from, line) / SqrLength(line));
@@ -79,7 +71,7 @@ Vec2 Steering::Decide(const ControlledCar& car) {
     float bestRating = std::numeric_limits<float>::lowest();
     for (const float throttle : Throttles) {
         for (int direction = 0; direction < Directions; ++direction) {
-            const Vec2 choice = throttle * Heading(360.f * direction / Directions);
+            const Vec2 choice = throttle * DirectionOfYaw(360.f * direction / Directions);
             const float rating = Rate(car, choice, sight, goal) + Steadiness * glm::dot(choice, _choice);
             if (rating > bestRating) std::tie(best, bestRating) = std::pair(choice, rating);
         }
@@ -108,7 +100,7 @@ float Steering::Rate(const ControlledCar& car, Vec2 choice, const Sight& sight, 
         speed = MoveTowards(speed, glm::length(choice) * topSpeed, Acceleration * StepSeconds);
         const float largestTurn = TurnRate * StepSeconds * Clamp01(speed / topSpeed);
         const float turn = std::clamp(DeltaAngle(yaw, YawOf(choice)), -largestTurn, largestTurn);
-        const Vec2 heading = Heading(yaw + turn / 2);
+        const Vec2 heading = DirectionOfYaw(yaw + turn / 2);
         yaw += turn;
 
         const Vec2 next = position + heading * speed * StepSeconds;
@@ -140,7 +132,7 @@ std::optional<Vec2> Steering::TryWriggleFree(Vec2 position) {
     }
     const int overdue = ++_stuckDecisions - Patience;
     if (overdue < 0) return std::nullopt;
-    return overdue % DecisionsPerTry == 0 ? Heading(YawOf(_choice) + TurnPerTry) : _choice;
+    return overdue % DecisionsPerTry == 0 ? DirectionOfYaw(YawOf(_choice) + TurnPerTry) : _choice;
 }
 
 }  // namespace playtest

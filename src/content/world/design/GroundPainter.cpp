@@ -13,11 +13,6 @@ constexpr float TopHeight = 0.045f;
 /// The same on every square, so that shapes may reach over to a neighbour that was painted alike.
 constexpr float LayerHeight = 0.0012f;
 
-/// The way of a yaw, in degrees.
-Vec2 Heading(float yaw) {
-    return {std::sin(glm::radians(yaw)), std::cos(glm::radians(yaw))};
-}
-
 Vec2 LeftOf(Vec2 direction) {
     return Normalized(Vec2(-direction.y, direction.x));
 }
@@ -44,7 +39,7 @@ void GroundPainter::Fill(const Color& dark, const Color& light) {
 }
 
 void GroundPainter::Rectangle(Vec2 centre, Vec2 size, const Color& color, float yaw) {
-    const Vec2 ahead = Heading(yaw) * size.y / 2.f, right = Heading(yaw + 90) * size.x / 2.f;
+    const Vec2 ahead = DirectionOfYaw(yaw) * size.y / 2.f, right = DirectionOfYaw(yaw + 90) * size.x / 2.f;
     AddShape(std::array{centre - right - ahead, centre - right + ahead, centre + right + ahead, centre + right - ahead},
              color);
 }
@@ -76,7 +71,7 @@ void GroundPainter::Slabs(Vec2 centre, glm::ivec2 count, float side, float share
 void GroundPainter::Disc(Vec2 centre, float radius, const Color& color) {
     const int sides = radius > 2 ? 24 : 10;
     std::vector<Vec2> corners;
-    for (int i = 0; i < sides; ++i) corners.push_back(centre + Heading(360.f * i / sides) * radius);
+    for (int i = 0; i < sides; ++i) corners.push_back(centre + DirectionOfYaw(360.f * i / sides) * radius);
     AddShape(corners, color);
 }
 
@@ -89,7 +84,7 @@ void GroundPainter::Patch(Vec2 centre, Vec2 radii, const Color& color) {
     for (int i = 0; i <= sides; ++i) {
         const float angle = 2 * Pi * (i % sides) / sides;
         const float reach = 0.82f + 0.1f * std::sin(2 * angle + lobes) + 0.08f * std::sin(3 * angle + dents);
-        fan.push_back(centre + Heading(glm::degrees(angle)) * radii * reach);
+        fan.push_back(centre + DirectionOfYaw(glm::degrees(angle)) * radii * reach);
     }
     AddShape(fan, color);
 }
@@ -114,8 +109,8 @@ void GroundPainter::Crack(Vec2 centre, float reach, const Color& color) {
     const float turn = _dice.Range(0.f, 360.f);
     for (const float branch : {0.f, 130.f, 215.f}) {
         const float yaw = turn + branch, length = reach * _dice.Range(0.3f, 0.55f);
-        const Vec2 knee = centre + Heading(yaw) * length, side = LeftOf(knee - centre) * 0.08f;
-        const Vec2 tip = knee + Heading(yaw + _dice.Range(-55.f, 55.f)) * length;
+        const Vec2 knee = centre + DirectionOfYaw(yaw) * length, side = LeftOf(knee - centre) * 0.08f;
+        const Vec2 tip = knee + DirectionOfYaw(yaw + _dice.Range(-55.f, 55.f)) * length;
         AddShape(std::array{centre - side, centre + side, knee + side, knee - side}, color);
         AddShape(std::array{knee - side, knee + side, tip}, color);
     }
@@ -132,7 +127,7 @@ void GroundPainter::Crackle(Vec2 centre, Vec2 radii, const Color& color) {
             std::array<Vec2, 6> corners;
             for (size_t i = 0; i < corners.size(); ++i) {
                 // Neighbouring plates are warped alike, so they still fit together.
-                const Vec2 corner = offset + Heading(60.f * i) * Radius;
+                const Vec2 corner = offset + DirectionOfYaw(60.f * i) * Radius;
                 corners[i] = centre + corner + 0.36f * glm::sin(Vec2(corner.y, corner.x) * 1.9f + corner * 0.8f);
             }
             AddShape(corners, color);
@@ -148,7 +143,7 @@ void GroundPainter::Patches(int count, float radius, const Color& color) {
 }
 
 void GroundPainter::Ripples(int count, const Color& color) {
-    const Vec2 crest = Heading(105), wind = Heading(15);
+    const Vec2 crest = DirectionOfYaw(105), wind = DirectionOfYaw(15);
     for (int i = 0; i < count; ++i) {
         Vec2 centre = AnyPoint();
         for (const float reach : {1.1f, 1.8f, 1.3f}) {

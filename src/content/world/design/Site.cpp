@@ -3,6 +3,7 @@
 #include "content/world/Props.h"
 #include "engine/models/Model.h"
 #include "engine/render/shadows/BakedShadow.h"
+#include "foundation/math/VectorOps.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -13,12 +14,8 @@ namespace {
 constexpr float PropRadius = 1.2f;
 constexpr float LaneRadius = 3.2f;
 
-Vec3 OnGround(Vec2 point) {
-    return {point.x, 0, point.y};
-}
-
 void Place(SceneObject& object, const Spot& spot) {
-    object.SetLocalPosition(OnGround(spot.At));
+    object.SetLocalPosition(VectorOps::To3(spot.At));
     object.SetLocalRotation(Euler(0, spot.Yaw, 0));
     object.SetLocalScale(spot.Scale);
 }
@@ -89,7 +86,7 @@ Site::Site(float halfSize, uint64_t seed) : Ground(halfSize, seed), _halfSize(ha
 
 void Site::Decor(std::string_view model, const Spot& spot) {
     const SharedMesh& mesh = *GetModelMesh(model);
-    const Mat4 matrix = glm::translate(Mat4(1), OnGround(spot.At)) * glm::mat4_cast(Euler(0, spot.Yaw, 0)) *
+    const Mat4 matrix = glm::translate(Mat4(1), VectorOps::To3(spot.At)) * glm::mat4_cast(Euler(0, spot.Yaw, 0)) *
                         glm::scale(Mat4(1), Vec3(spot.Scale));
     (IsLitter(model) ? _litter : _scenery).Append(mesh.Data(), matrix);
     Reserve(spot.At, RadiusOf(model) * spot.Scale);

@@ -20,8 +20,6 @@ public:
     RectTransform& Content() const { return *_settings.Content; }
     bool IsHorizontal() const { return _settings.Horizontal; }
     void SetHorizontal(bool scrolls) { _settings.Horizontal = scrolls; }
-    bool IsVertical() const { return _settings.Vertical; }
-    void SetVertical(bool scrolls) { _settings.Vertical = scrolls; }
 
     /// (0, 0) shows the content's bottom left, (1, 1) its top right; beyond that while pulled over an end.
     Vec2 NormalizedPosition() const;

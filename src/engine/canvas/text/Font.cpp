@@ -81,12 +81,6 @@ Font::Font() : _face(std::make_unique<Face>()) {
 
 Font::~Font() = default;
 
-std::vector<char32_t> Font::Characters() const {
-    std::vector<char32_t> characters;
-    for (const auto& [character, advance] : _advances) characters.push_back(character);
-    return characters;
-}
-
 Font::Field Font::RenderField(char32_t character) const {
     if (FT_Load_Char(_face->Handle, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING)) return {};
     const FT_GlyphSlot glyph = _face->Handle->glyph;

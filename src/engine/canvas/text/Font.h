@@ -34,7 +34,6 @@ public:
     /// The character itself, or the one shown in place of those the font lacks.
     char32_t Shown(char32_t character) const { return Has(character) ? character : U'?'; }
     float Advance(char32_t character) const { return _advances.at(Shown(character)); }
-    std::vector<char32_t> Characters() const;
     Field RenderField(char32_t character) const;
 
 private:

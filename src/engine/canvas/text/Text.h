@@ -48,7 +48,6 @@ public:
 
     void SetSize(float size);
     void SetWrap(bool wraps);
-    bool Wraps() const { return _style.Wrap; }
     const Insets& Margins() const { return _style.Margins; }
 
     /// Tags are not counted.

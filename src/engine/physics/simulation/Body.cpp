@@ -20,11 +20,9 @@ void Body::Disturb() {
 void Body::Prepare(float step) {
     if (UsesGravity) Acceleration += Physics::Gravity;
     Velocity = (Velocity + std::exchange(Acceleration, Vec3(0)) * step) / (1 + Drag * step);
-    if (IsHeightFrozen) Velocity.y = 0;
     AngularVelocity = IsRotationFrozen ? Vec3(0) : AngularVelocity / (1 + AngularDrag * step);
 
     const float inertia = IsRotationFrozen ? 0 : Inertia();
-    Solved.setLinearFactor({1, IsHeightFrozen ? 0.f : 1.f, 1});
     Solved.setMassProps(Mass, {inertia, inertia, inertia});
     Solved.setLinearVelocity(ToBullet(Velocity));
     Solved.setAngularVelocity(ToBullet(AngularVelocity));

@@ -47,7 +47,6 @@ public:
     float AngularDrag = 0;
     bool UsesGravity = true;
     bool IsRotationFrozen = false;
-    bool IsHeightFrozen = false;
     /// In the body's own axes.
     Vec3 CentreOfMass{0};
     /// The body turns like a ball of this radius.

@@ -56,7 +56,6 @@ struct BandPainter {
 void GroundDecal::Restart(float fillTime) {
     _settings.FillTime = fillTime;
     _startTime = Time::Now();
-    _progress.reset();
 }
 
 void GroundDecal::OnEnable() {
@@ -74,7 +73,7 @@ void GroundDecal::Submit(DrawList& list) const {
     const auto age = static_cast<float>(Time::Now() - _startTime);
     const float throb = 0.5f - 0.5f * std::cos(age * _settings.PulseRate * 2 * Pi);
     const auto shade = [&](Color color) {
-        color.A *= _opacity * (1 - PulseDepth * throb);
+        color.A *= 1 - PulseDepth * throb;
         return EffectColor(color, _settings.Glow);
     };
     const glm::u8vec4 fill = shade(_settings.Fill);
@@ -93,7 +92,7 @@ void GroundDecal::Submit(DrawList& list) const {
     const Vec2 inside = reach - _settings.RimWidth;
     bands.Paint({0, 0}, fill, inside - Feather, fill);
 
-    const float progress = _progress.value_or(_settings.FillTime > 0 ? Clamp01(age / _settings.FillTime) : 1);
+    const float progress = _settings.FillTime > 0 ? Clamp01(age / _settings.FillTime) : 1;
     const bool isDisc = _settings.Shape == Outline::Disc;
     BandPainter growing = bands;
     if (!isDisc) growing.Center -= ahead * (inside.y * (1 - progress));

@@ -37,11 +37,8 @@ public:
 
     const Settings& Look() const { return _settings; }
     void SetSize(Vec2 size) { _settings.Size = size; }
-    void SetOpacity(float opacity) { _opacity = opacity; }
     /// Starts the growing fill again.
     void Restart(float fillTime);
-    /// Holds the growing fill at a share from 0 to 1, until the next restart.
-    void SetProgress(float share) { _progress = Clamp01(share); }
 
 protected:
     void OnEnable() override;
@@ -50,8 +47,6 @@ protected:
 private:
     Settings _settings;
     double _startTime = 0;
-    std::optional<float> _progress;
-    float _opacity = 1;
 };
 
 }  // namespace engine

@@ -16,4 +16,12 @@ Emitter Emitter::PerDistance(float rate) const {
     });
 }
 
+Emitter Emitter::Raised(float height) const {
+    return With([height](Emitter& copy) { copy.Offset.y += height; });
+}
+
+Emitter Emitter::Delayed(float seconds) const {
+    return With([seconds](Emitter& copy) { copy.Delay += seconds; });
+}
+
 }  // namespace engine

@@ -100,6 +100,10 @@ struct Emitter {
     Emitter PerSecond(float rate) const;
     /// A copy that emits along the object's way instead of in a burst.
     Emitter PerDistance(float rate) const;
+    /// A copy that starts that much higher.
+    Emitter Raised(float height) const;
+    /// A copy that bursts that much later.
+    Emitter Delayed(float seconds) const;
 };
 
 }  // namespace engine

@@ -210,7 +210,7 @@ Emitter Stain(std::string picture, const Color& color, float size, float lifetim
 std::vector<Emitter> Explosion(const Color& color, float size) {
     return {Stain("fx/scorch", {0.12f, 0.08f, 0.08f, 0.5f}, size * 0.75f, 2),
             Shockwave(Heated(color), size * 1.1f),
-            Smoke(Soot, size * 0.8f, 6).With([](Emitter& smoke) { smoke.Delay = 0.1f; }),
+            Smoke(Soot, size * 0.8f, 6).Delayed(0.1f),
             Fireball(color, size),
             Sparks(color, size * 1.2f, 12),
             Flash(color, size)};

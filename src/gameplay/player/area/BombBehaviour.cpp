@@ -55,10 +55,7 @@ Task BombBehaviour::VacuumLogic() {
 
 void BombBehaviour::Explode() {
     PlayEffect(*_scenePool, _settings.ExplosionParticle, Object().Position(), {.Scale = 2 * _charge.ExplosiveRadius});
-    for (const Collider* target : TargetsWithin(_charge.ExplosiveRadius)) {
-        if (Health* health = target->Object().Get<Health>())
-            health->ApplyDamage(_charge.Damage, DamageDealerType::Player);
-    }
+    DamageAll(TargetsWithin(_charge.ExplosiveRadius), _charge.Damage, DamageDealerType::Player);
     std::exchange(_destroyCallback, nullptr)();
 }
 

@@ -20,7 +20,7 @@ void Drone::Activate() {
 }
 
 void Drone::Deactivate() {
-    if (const Ref<IPlayer3DAgent> agent = std::exchange(_workPlayer3DAgent, nullptr)) agent->Return();
+    ReturnAgent(_workPlayer3DAgent);
     if (_activeDrone) _activeDrone->Object().SetActive(false);
     ProjectileGun::Deactivate();
 }

@@ -2,13 +2,13 @@
 
 #include "engine/core/OnExit.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "gameplay/effects/WarningZone.h"
 
 namespace gameplay {
 namespace {
 
 /// The watched way is divided by a time this much shorter, so a led shot lands a little ahead of its target.
 constexpr float LeadSurplusTime = 0.2f;
-constexpr float WarningZoneHeight = 0.2f;
 
 }  // namespace
 
@@ -98,10 +98,8 @@ BaseProjectile& ProjectileGun::SpawnProjectile() {
 }
 
 SceneObject& ProjectileGun::ShowWarning() {
-    SceneObject& zone = _scenePool->Get(_gunSettings.WarningZoneTemplate);
-    zone.SetLocalScale(Group().Get<float>(PropertyId::ProjectileExplosionRadius));
-    zone.SetPosition(_targetPos + Axis::Up * WarningZoneHeight);
-    zone.SetActive(true);
+    SceneObject& zone = ShowWarningZone(*_scenePool, _gunSettings.WarningZoneTemplate, _targetPos,
+                                        Group().Get<float>(PropertyId::ProjectileExplosionRadius));
     zone.Require<ParticleSystem>().Play();
     return zone;
 }

@@ -26,10 +26,6 @@ bool IsZero(const Vector& vector) {
     return SqrLength(vector) < 1e-10f;
 }
 
-float YawOf(Vec2 direction) {
-    return glm::degrees(std::atan2(direction.x, direction.y));
-}
-
 }  // namespace
 
 void PBMovementCore::SetInput(Vec2 inputAxis, float cameraAngle) {

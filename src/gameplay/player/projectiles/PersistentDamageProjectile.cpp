@@ -24,8 +24,7 @@ void PersistentDamageProjectile::OnSetupEnded() {
 
 void PersistentDamageProjectile::OnFlightUpdate(const Vec3& startPosition, const Vec3& targetPos,
                                                 float normalizedFlightDuration) {
-    const float height = _baseSettings.YAxisTrajectoryMultiplier.Evaluate(normalizedFlightDuration);
-    Object().SetPosition(Lerp(startPosition, targetPos, normalizedFlightDuration) + Axis::Up * height);
+    Object().SetPosition(PointOfFlight(startPosition, targetPos, normalizedFlightDuration));
     if (_settings.RotateDuringFlight)
         Object().SetRotation(Object().Rotation() * Euler(Vec3(SpinSpeed * Time::DeltaTime())));
 }
@@ -68,7 +67,7 @@ void PersistentDamageProjectile::Suicide() {
 }
 
 void PersistentDamageProjectile::ReturnSoundAgent() {
-    if (const Ref<IPlayer3DAgent> agent = std::exchange(_workPlayer3DAgent, nullptr)) agent->Return();
+    ReturnAgent(_workPlayer3DAgent);
 }
 
 }  // namespace gameplay

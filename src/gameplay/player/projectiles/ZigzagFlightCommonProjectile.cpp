@@ -12,8 +12,7 @@ float PingPong(float value, float length) {
 
 void ZigzagFlightCommonProjectile::OnFlightUpdate(const Vec3& startPosition, const Vec3& targetPos,
                                                   float normalizedFlightDuration) {
-    Vec3 onPath = Lerp(startPosition, targetPos, normalizedFlightDuration);
-    onPath.y += _baseSettings.YAxisTrajectoryMultiplier.Evaluate(normalizedFlightDuration);
+    const Vec3 onPath = PointOfFlight(startPosition, targetPos, normalizedFlightDuration);
     if (normalizedFlightDuration != 0) Object().SetRotation(LookRotation(onPath - _prevPos));
     _prevPos = onPath;
 

@@ -41,10 +41,8 @@ void PBCarSoundsController::OnDisable() {
     core.Moving.Unsubscribe(this);
     core.Drifting.Unsubscribe(this);
     core.ForcedVelocity.Unsubscribe(this);
-    for (const auto& agent :
-         {std::exchange(_enginePlayer3DAgent, nullptr), std::exchange(_driftPlayer3DAgent, nullptr)}) {
-        if (agent) agent->Return();
-    }
+    ReturnAgent(_enginePlayer3DAgent);
+    ReturnAgent(_driftPlayer3DAgent);
     _pause->UnRegister(this);
 }
 

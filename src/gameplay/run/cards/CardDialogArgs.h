@@ -5,16 +5,20 @@
 
 namespace gameplay {
 
-/// What "InRaceRewardDialog" is opened with.
+/// What the InRaceRewardDialog is opened with.
 struct InRaceRewardDialogArgs : DialogArgs {
+    static constexpr std::string_view DialogName = "InRaceRewardDialog";
+
     CardOffers Abilities;
     std::vector<PropertyGroup*> AlreadyUpgradedAbilities;
     const Entity* PlayerEntity = nullptr;
     std::function<void(const IInRaceRewardCardSource&)> OnCardClicked;
 };
 
-/// What "InRaceExtraRewardDialog" is opened with.
+/// What the InRaceExtraRewardDialog is opened with.
 struct InRaceExtraRewardDialogArgs : DialogArgs {
+    static constexpr std::string_view DialogName = "InRaceExtraRewardDialog";
+
     CardOffers ExtraAbilities;
     std::function<void(const CardOffers&)> ApplyRewards;
 };

@@ -58,7 +58,7 @@ Task InRaceRewardHandler::RaiseLevel() {
 
     // Drawn only now, because a crystal may have raised the same abilities meanwhile.
     _dialogService.CallDialog(
-        "InRaceRewardDialog",
+        InRaceRewardDialogArgs::DialogName,
         InRaceRewardDialogArgs{.Abilities = DrawLevelUpOffers(),
                                .AlreadyUpgradedAbilities = _upgradedGroups,
                                .PlayerEntity = &_entity,
@@ -71,7 +71,7 @@ Task InRaceRewardHandler::RaiseLevel() {
 
 Task InRaceRewardHandler::OfferExtraAbilities(int amount) {
     co_await WaitUntil([this] { return CanOpenDialog(); });
-    _dialogService.CallDialog("InRaceExtraRewardDialog",
+    _dialogService.CallDialog(InRaceExtraRewardDialogArgs::DialogName,
                               InRaceExtraRewardDialogArgs{.ExtraAbilities = Draw(_upgradedGroups, amount),
                                                           .ApplyRewards = [self = Ref(this)](const CardOffers& offers) {
                                                               if (!self) return;

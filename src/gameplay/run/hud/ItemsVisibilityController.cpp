@@ -1,5 +1,6 @@
 #include "gameplay/run/hud/ItemsVisibilityController.h"
 
+#include "engine/canvas/CanvasTweens.h"
 #include "engine/tween/Tween.h"
 
 namespace gameplay {
@@ -11,7 +12,7 @@ void Fade(CanvasGroup& group, bool isShown, float duration) {
     group.SetInteractable(isShown);
     Tweens::Kill(&group);
     if (duration <= 0) return group.SetAlpha(alpha);
-    Tweens::Value(&group, group.Alpha(), alpha, duration, [&group](float value) { group.SetAlpha(value); });
+    Tweens::Fade(group, alpha, duration);
 }
 
 }  // namespace

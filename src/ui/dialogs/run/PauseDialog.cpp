@@ -36,7 +36,7 @@ void PauseDialog::AskToExit() {
     const auto leave = [self = Ref(this)] {
         if (self) self->Leave();
     };
-    Services().Resolve<IDialogService>().CallDialog("ExitDialog", ExitDialog::Args{.Exited = leave},
+    Services().Resolve<IDialogService>().CallDialog(ExitDialog::DialogName, ExitDialog::Args{.Exited = leave},
                                                     SourceContext::PROJECT_CONTEXT);
 }
 

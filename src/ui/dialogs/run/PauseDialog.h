@@ -13,6 +13,8 @@ namespace ui {
 /// Shows the player's abilities, and leads to the settings or out of the run.
 class PauseDialog final : public RunDialog {
 public:
+    static constexpr std::string_view DialogName = "PauseDialog";
+
     struct Args : DialogArgs {
         std::vector<PropertyGroup*> AlreadyUpgradedAbilities;
     };
@@ -39,6 +41,8 @@ private:
 /// Asks whether the player really wants to give the run up.
 class ExitDialog final : public DialogView {
 public:
+    static constexpr std::string_view DialogName = "ExitDialog";
+
     struct Args : DialogArgs {
         std::function<void()> Exited;
     };

@@ -12,6 +12,8 @@ namespace ui {
 /// Its button loads the game's second scene at once, without the curtain.
 class ArenaTransitionDialog final : public DialogView {
 public:
+    static constexpr std::string_view DialogName = "ArenaTransitionDialog";
+
     struct Settings {
         Ref<Button> CloseButton;
         Ref<Button> OkButton;
@@ -25,6 +27,8 @@ private:
 /// A bare end of a level, without figures or rewards: closing it leads to the menu.
 class LevelResultDialog final : public DialogView {
 public:
+    static constexpr std::string_view DialogName = "LevelResultDialog";
+
     using DialogView::DialogView;
 
     void Hide() override;

@@ -5,6 +5,7 @@
 #include "foundation/text/TextAnimationOps.h"
 #include "foundation/view/ActiveSwitcher.h"
 #include "kit/data/IDataService.h"
+#include "ui/widgets/TimeLineMarker.h"
 
 namespace ui {
 namespace {
@@ -72,10 +73,7 @@ void LevelMenuTimeLine::AddBossMarker(float time, bool isBeaten) {
     auto& switcher = _container->Instantiate<ActiveSwitcher>(_settings.BossMarker, _settings.BossesViewsParent.Get());
     switcher.Switch(isBeaten);
 
-    const float duration = _settings.Slider->MaxValue();
-    const float share = duration > 0 ? time / duration : 1;
-    RectTransform& rect = RectOf(switcher);
-    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(share * RectOf(*_settings.Slider).Size().x, 0));
+    PlaceOnTimeLine(RectOf(switcher), *_settings.Slider, time);
 
     SceneObject& marker = switcher.Object();
     marker.SetLocalScale(0);

@@ -7,7 +7,7 @@ namespace ui {
 
 void TutorPointer::Show(Vec2 position, float rotation) {
     Object().SetActive(true);
-    Object().SetPositionAndRotation(Vec3(position, 0), glm::angleAxis(glm::radians(rotation), Axis::Forward));
+    Object().SetPositionAndRotation(Vec3(position, 0), AngleAxis(rotation, Axis::Forward));
 }
 
 void TutorPointer::OnEnable() {

@@ -14,14 +14,9 @@ using Id = PropertyGroupId;
 /// The real race, with soldiers that stand where they are put and never fall.
 class AreaWeaponsTest : public EnemyTest {
 protected:
-    PropertyGroup& GroupOf(Id id) const { return Car().CurrentEntity().GetPropertyGroup(id); }
-
-    void Fulfil(const ActivationDependency& need) const {
-        GroupOf(need.DependedFrom).TrySetLevel(need.NeedMaxLvl ? 5 : need.SpecificLvl);
-    }
-
     void Arm(Id id) const {
-        for (const ActivationDependency& need : GroupOf(id).Config().ActivationDependencies) Fulfil(need);
+        for (const ActivationDependency& need : GroupOf(id).Config().ActivationDependencies)
+            Fulfil(Car().CurrentEntity(), need);
         ASSERT_TRUE(GroupOf(id).TrySetLevel(1));
     }
 
@@ -53,19 +48,10 @@ protected:
         Damage = 0;
         for (int step = 0; step < seconds * 10; ++step) {
             const float angle = 2 * Pi * step / 20;
-            Do(fmt::format("stick {} {}", std::sin(angle), std::cos(angle)));
+            Steer({std::sin(angle), std::cos(angle)});
             RunFor(0.1);
         }
         return Damage / seconds;
-    }
-
-    template <class T>
-    static std::vector<T*> InScene() {
-        std::vector<T*> found;
-        for (const SceneObject* root : World::Get<SceneGraph>().Roots()) {
-            std::ranges::copy_if(root->GetAllInChildren<T>(), std::back_inserter(found), &T::IsActiveAndEnabled);
-        }
-        return found;
     }
 
     float DistanceFromCar(const Vec3& point) const {
@@ -102,7 +88,7 @@ TEST_P(AreaFamilyTest, EveryLevelHitsHarderAndTheEarnedEvolutionReplacesIt) {
     PropertyGroup& evolution = GroupOf(*GetParam().Evolution);
     for (const ActivationDependency& need : evolution.Config().ActivationDependencies) {
         EXPECT_FALSE(evolution.CanUpgrade());
-        Fulfil(need);
+        Fulfil(Car().CurrentEntity(), need);
     }
     ASSERT_TRUE(evolution.TrySetLevel(1));
     EXPECT_GT(Circle(20), damage * 1.4f);
@@ -190,11 +176,11 @@ TEST_F(AreaWeaponsTest, GuardiansOpenIntoAnEvenRingAndRestAfterTheirPhase) {
     const float duration = group.Get<float>(PropertyId::WholeDuration);
     const float radius = group.Get<float>(PropertyId::CastRadius);
     Pause().Pause();
-    EXPECT_THAT(InScene<GuardianView>(), testing::IsEmpty());
+    EXPECT_THAT(FindActive<GuardianView>(), testing::IsEmpty());
     Pause().Continue();
 
     RunFor(duration / 2);
-    const std::vector guardians = InScene<GuardianView>();
+    const std::vector guardians = FindActive<GuardianView>();
     ASSERT_EQ(guardians.size(), 3);
     for (size_t i = 0; i < 3; ++i) {
         const Vec3 position = guardians[i]->Object().Position();
@@ -203,9 +189,9 @@ TEST_F(AreaWeaponsTest, GuardiansOpenIntoAnEvenRingAndRestAfterTheirPhase) {
                     0.1f);
     }
     RunFor(duration / 2 + 0.1);
-    EXPECT_THAT(InScene<GuardianView>(), testing::IsEmpty());
+    EXPECT_THAT(FindActive<GuardianView>(), testing::IsEmpty());
     RunFor(group.Get<float>(PropertyId::Cooldown));
-    EXPECT_EQ(InScene<GuardianView>().size(), 3);
+    EXPECT_EQ(FindActive<GuardianView>().size(), 3);
 }
 
 TEST_F(AreaWeaponsTest, GuardiansStopShots) {
@@ -233,7 +219,7 @@ TEST_F(AreaWeaponsTest, GuardiansCutAgainAfterADeathDuringAPause) {
 TEST_F(AreaWeaponsTest, TheBallKeepsUpThroughAJumpAndATeleportAndIsHarmlessBehindAWreck) {
     Arm(Id::Chains);
     RunFrames(2);
-    const SceneObject& ball = *InScene<ChainsView>().at(0)->Object().Children().back();
+    const SceneObject& ball = *FindActive<ChainsView>().at(0)->Object().Children().back();
     for (const Vec3& leap : {Vec3(0, 12, 0), Vec3(-20, 0, 0)}) {
         Car().Object().SetPosition(Car().Object().Position() + leap);
         Circle(4);
@@ -262,7 +248,7 @@ TEST_F(AreaWeaponsTest, AFireTrailBurnsOutAndGivesItsVoiceBack) {
     }
     GroupOf(Id::FireTrail).Deactivate();
     RunFor(3);
-    EXPECT_THAT(InScene<FireTrail>(), testing::IsEmpty());
+    EXPECT_THAT(FindActive<FireTrail>(), testing::IsEmpty());
     EXPECT_EQ(voices.FreeAgentsAmount(), free);
 }
 
@@ -270,10 +256,10 @@ TEST_F(AreaWeaponsTest, BombsLieOnTheRingUpToTheirNumberAndLostOnesAreLaidAnew) 
     Arm(Id::Bombs);
     for (const float leap : {0.f, 50.f}) {
         // It is the bombs that are carried off, since the proving ground is small.
-        for (BombBehaviour* bomb : InScene<BombBehaviour>())
+        for (BombBehaviour* bomb : FindActive<BombBehaviour>())
             bomb->Object().SetPosition(bomb->Object().Position() + Axis::Right * leap);
         RunFor(8);
-        const std::vector bombs = InScene<BombBehaviour>();
+        const std::vector bombs = FindActive<BombBehaviour>();
         ASSERT_EQ(bombs.size(), GroupOf(Id::Bombs).Get<int>(PropertyId::MaxAmount));
         for (const BombBehaviour* bomb : bombs) {
             EXPECT_NEAR(DistanceFromCar(bomb->Object().Position()),

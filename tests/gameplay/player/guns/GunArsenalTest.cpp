@@ -36,7 +36,7 @@ TEST_P(GunFamilyTest, EveryLevelHitsHarderAndTheEarnedEvolutionReplacesIt) {
 
     for (const ActivationDependency& need : evolution.Config().ActivationDependencies) {
         EXPECT_FALSE(evolution.CanUpgrade());
-        Fulfil(need);
+        Fulfil(Car().CurrentEntity(), need);
     }
     EXPECT_THAT(evolution.GetDescription(), testing::ContainsRegex("[0-9]%"));
     ASSERT_TRUE(evolution.TrySetLevel(1));

@@ -23,14 +23,9 @@ protected:
         if (item) Resolve<EquipmentService>().CreateNewEquipment(*item, RarityTypeId::Common, 0)->Activate();
         ReloadScene();
         if (!item && weapon != PropertyGroupId::JustAGun) Disarm();
-        for (const ActivationDependency& need : needs) Fulfil(need);
+        for (const ActivationDependency& need : needs) Fulfil(Car().CurrentEntity(), need);
         GroupOf(gun).TrySetLevel(1);
         Hits.clear();
-    }
-
-    void Fulfil(const ActivationDependency& need) const {
-        PropertyGroup& group = GroupOf(need.DependedFrom);
-        group.TrySetLevel(need.NeedMaxLvl ? group.MaxLevel() : need.SpecificLvl);
     }
 
     /// Overrides one number of a group.
@@ -79,8 +74,6 @@ protected:
         }
         return found;
     }
-
-    PauseService& Pause() const { return Resolve<PauseService>(); }
 
     std::vector<Hit> Hits;
 

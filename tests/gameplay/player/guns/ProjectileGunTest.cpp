@@ -102,7 +102,8 @@ TEST_F(GunTest, AFlameBurnsEveryoneInItAndFollowsItsTarget) {
 
 TEST_F(GunTest, AnEvolutionSwapsTheTurretAndLetsTheOldFlameBurnOut) {
     Arm(Id::Flamethrower);
-    for (const auto& need : GroupOf(Id::FlamethrowerEvolution).Config().ActivationDependencies) Fulfil(need);
+    for (const auto& need : GroupOf(Id::FlamethrowerEvolution).Config().ActivationDependencies)
+        Fulfil(Car().CurrentEntity(), need);
     Watch({0, 0, 5});
     ASSERT_TRUE(RunUntil([this] { return !Hits.empty(); }));
     SceneObject& flame = Car().Object().GetInChildren<BaseProjectile>()->Object();

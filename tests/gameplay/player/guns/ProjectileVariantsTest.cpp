@@ -1,5 +1,4 @@
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/SceneGraph.h"
 #include "gameplay/player/projectiles/ElectricGunProjectile.h"
 #include "gameplay/player/projectiles/ShotgunProjectile.h"
 #include "gameplay/player/projectiles/ZigzagFlightCommonProjectile.h"
@@ -62,10 +61,7 @@ protected:
         return projectile;
     }
 
-    static float Lost(const Health& health) { return health.MaxHealth() - health.CurrentHealth(); }
-    static std::vector<ElectricGunProjectile*> Bolts() {
-        return World::Get<SceneGraph>().FindAll<ElectricGunProjectile>();
-    }
+    static std::vector<ElectricGunProjectile*> Bolts() { return FindAll<ElectricGunProjectile>(); }
 
     int Arrivals = 0;
 
@@ -80,7 +76,7 @@ TEST_F(ProjectileVariantsTest, APelletsDamageIsMultipliedBeyondItsRadius) {
     for (const auto [distance, damage] : {std::pair{6.f, 3.f}, {4.f, 1.f}}) {
         Fire("Pellet", -distance, 0);
         RunFor(1);
-        EXPECT_NEAR(Lost(target), damage, 1e-3);
+        EXPECT_NEAR(LostHealth(target), damage, 1e-3);
         target.AppendNormalized(1);
     }
 }
@@ -91,7 +87,7 @@ TEST_F(ProjectileVariantsTest, ADeactivatedShotHurtsNothingAndCallsBackOnce) {
     for (const char* kind : {"Pellet", "Bolt"}) {
         Fire(kind, -4, 0).Deactivate();
         RunFor(1);
-        EXPECT_EQ(Lost(target), 0) << kind;
+        EXPECT_EQ(LostHealth(target), 0) << kind;
         EXPECT_EQ(std::exchange(Arrivals, 0), 1) << kind;
     }
 }
@@ -101,9 +97,9 @@ TEST_F(ProjectileVariantsTest, ABoltBouncesOnceMoreThanItsCount) {
     const Health &first = Target({}), &second = Target({3, 0, 0}), &third = Target({6, 0, 0});
     Fire("Bolt", -4, 0);
     RunFor(2);
-    EXPECT_NEAR(Lost(first), 1, 1e-3);
-    EXPECT_NEAR(Lost(second), 1, 1e-3);
-    EXPECT_EQ(Lost(third), 0);
+    EXPECT_NEAR(LostHealth(first), 1, 1e-3);
+    EXPECT_NEAR(LostHealth(second), 1, 1e-3);
+    EXPECT_EQ(LostHealth(third), 0);
     EXPECT_EQ(Arrivals, 1);
 }
 

@@ -15,12 +15,12 @@ public:
     using EnemyTest::Disarm;
     using EnemyTest::DistanceToCar;
     using EnemyTest::Do;
+    using EnemyTest::GroupOf;
     using EnemyTest::Pause;
     using EnemyTest::RunFor;
     using EnemyTest::RunUntil;
     using EnemyTest::Spawn;
 
-    PropertyGroup& GroupOf(PropertyGroupId id) const { return Car().CurrentEntity().GetPropertyGroup(id); }
     float CarHealth() const { return Car().Health().CurrentHealth(); }
 
     /// A brute that stands still and outlasts any test.
@@ -30,7 +30,7 @@ public:
         return dummy;
     }
 
-    static float Wounds(Enemy& enemy) { return enemy.GetHealth().MaxHealth() - enemy.GetHealth().CurrentHealth(); }
+    static float Wounds(Enemy& enemy) { return LostHealth(enemy.GetHealth()); }
 
     /// Waits for the next hit on the enemy and gives its damage; 0 when none comes.
     float NextHitOn(Enemy& enemy) {

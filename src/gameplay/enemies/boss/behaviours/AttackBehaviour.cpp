@@ -49,9 +49,7 @@ void AttackBehaviour::SetPose(bool isAttacking) {
 std::span<Collider*> AttackBehaviour::DamageAround(const Vec3& centre, float radius) {
     const float damage = Value(PropertyId::Damage);
     const std::span<Collider*> targets = Physics::OverlapSphere(centre, radius, _attack.AttackLayer, _targets);
-    for (const Collider* target : targets) {
-        if (Health* health = target->Object().Get<Health>()) health->ApplyDamage(damage, DamageDealerType::Enemy);
-    }
+    DamageAll(targets, damage, DamageDealerType::Enemy);
     return targets;
 }
 

@@ -3,8 +3,8 @@
 #include "engine/di/Container.h"
 #include "engine/physics/Physics.h"
 #include "foundation/view/BlendShapeController.h"
+#include "gameplay/effects/WarningZone.h"
 #include "gameplay/enemies/boss/ai/Battlefield.h"
-#include "gameplay/enemies/boss/behaviours/WarningZone.h"
 #include "kit/audio/AudioService.h"
 
 namespace gameplay {

@@ -4,7 +4,7 @@
 #include "engine/di/Container.h"
 #include "foundation/math/VectorOps.h"
 #include "foundation/objects/PhysicsBodyOps.h"
-#include "gameplay/enemies/boss/behaviours/WarningZone.h"
+#include "gameplay/effects/WarningZone.h"
 #include "gameplay/enemies/movement/IMovementController.h"
 #include "gameplay/projectiles/BaseProjectile.h"
 #include "gameplay/projectiles/HomingProjectile.h"

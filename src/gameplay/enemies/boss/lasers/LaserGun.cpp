@@ -40,7 +40,7 @@ void LaserGun::Exit() {
     _settings.LineRenderer->SetEnabled(false);
     _settings.Particle->Stop();
     _settings.LaserTrack->Stop();
-    if (const auto agent = std::exchange(_audioAgent, nullptr)) agent->Return();
+    ReturnAgent(_audioAgent);
 }
 
 Task LaserGun::Beam() {

@@ -1,4 +1,4 @@
-#include "gameplay/enemies/boss/behaviours/WarningZone.h"
+#include "gameplay/effects/WarningZone.h"
 
 namespace gameplay {
 
