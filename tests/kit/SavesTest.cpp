@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -6,6 +8,7 @@
 
 #include "engine/core/OnExit.h"
 #include "engine/core/Random.h"
+#include "engine/data/FileWriter.h"
 #include "kit/data/DataLoader.h"
 #include "kit/data/DataService.h"
 #include "support/EngineTest.h"
@@ -86,6 +89,25 @@ TEST_F(SavesTest, ARequestInsideTheIntervalIsWrittenAtItsEndOrAtTheExit) {
     EXPECT_EQ(CoinsOnDisk(), 3);
     Earn(4);
     EXPECT_EQ(CoinsOnDisk(), 4) << "a request made while the application is taken down";
+}
+
+TEST_F(SavesTest, OnlyAnImmediateSaveWaitsForABusyDisk) {
+    World::Get<FileWriter>();
+    // Opening a pipe blocks until somebody reads it, which holds up the writes behind it.
+    const fs::path stall = DataDir() / "slow.tmp";
+    ASSERT_EQ(mkfifo(stall.c_str(), 0600), 0);
+    FileWriter::Write(DataDir() / "slow", "", *this, [](const std::system_error*) {});
+    Earn(1);
+    RunFrames(1);
+    EXPECT_FALSE(fs::exists(File));
+
+    const std::jthread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        close(open(stall.c_str(), O_RDONLY));
+    });
+    Model().Coins = 2;
+    Model().DemandSaveImmediate();
+    EXPECT_EQ(CoinsOnDisk(), 2);
 }
 
 TEST_F(SavesTest, AFullDiskLeavesTheOldFileAndTheWritePending) {

@@ -41,12 +41,13 @@ FrameTimes PlayHorde() {
 }
 
 /// From the frame that loads the scene to the end of the result. The car is healed, so that it meets every boss.
-FrameTimes PlayCity() {
+FrameTimes PlayCity(size_t& resultFrame) {
     BenchedGame game;
     Stopwatch stopwatch(game.Driver());
     game.Do("race City");
     game.MakeCarImmortal();
     game.Do(fmt::format("autoplay {}", LongestRun));
+    resultFrame = stopwatch.Times.size() - 1;
     game.Driver().Wait(ResultSeconds);
     const Json result = game.Do("look")["run"]["result"];
     if (result != Json("Victory")) throw std::runtime_error("The run was not won");
@@ -54,7 +55,7 @@ FrameTimes PlayCity() {
 }
 
 /// Every take plays the very same frames, so the fastest of each leaves out only what else the machine was doing.
-FrameTimes FastestTakes(FrameTimes (*play)()) {
+FrameTimes FastestTakes(const std::function<FrameTimes()>& play) {
     FrameTimes fastest = play();
     for (int take = 1; take < Takes; ++take) {
         const FrameTimes times = play();
@@ -72,14 +73,23 @@ double Median(FrameTimes times) {
 void RunWorstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const double hordeMedian = Median(FastestTakes(PlayHorde));
-        const FrameTimes run = FastestTakes(PlayCity);
-        const auto worst = std::max_element(run.begin() + 1, run.end());
-        state.SetIterationTime(*worst / 1000);
+        size_t resultFrame = 0;
+        FrameTimes run = FastestTakes([&] { return PlayCity(resultFrame); });
+        const double load = std::exchange(run.front(), 0);
+        const double worstOfAll = std::ranges::max(run);
+        // That frame waits until the rewards are on the disk, so it tells more of the disk than of the game.
+        const double result = std::exchange(run[resultFrame], 0);
+        const auto worst = std::ranges::max_element(run);
+
+        state.SetIterationTime(worstOfAll / 1000);
         state.counters = {{"horde_median_ms", hordeMedian},
-                          {"ratio", *worst / hordeMedian},
-                          {"worst_at_s", static_cast<double>(worst - run.begin()) / FramesPerSecond},
+                          {"ratio", worstOfAll / hordeMedian},
+                          {"result_ms", result},
+                          {"others_ms", *worst},
+                          {"others_ratio", *worst / hordeMedian},
+                          {"others_at_s", static_cast<double>(worst - run.begin()) / FramesPerSecond},
                           {"run_s", static_cast<double>(run.size()) / FramesPerSecond},
-                          {"load_ms", run.front()}};
+                          {"load_ms", load}};
     }
 }
 

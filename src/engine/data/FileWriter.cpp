@@ -24,6 +24,10 @@ void FileWriter::Write(std::filesystem::path path, std::string contents, const T
     job.Report();
 }
 
+void FileWriter::WaitForDisk() {
+    if (FileWriter* writer = World::Find<FileWriter>()) writer->Finish();
+}
+
 void FileWriter::Enqueue(Job job) {
     const std::scoped_lock lock(_mutex);
     // A dragged slider asks faster than the disk writes. Only the last in line may go, or the order would change.

@@ -22,6 +22,8 @@ public:
     /// spot while the application is suspended or quitting, and so may be ended at any moment; also in a world without
     /// a FileWriter, whose simulated clock would run away from the disk.
     static void Write(std::filesystem::path path, std::string contents, const Tracked& owner, Callback onDone);
+    /// Returns when every write so far is done and reported.
+    static void WaitForDisk();
 
 private:
     struct Job {

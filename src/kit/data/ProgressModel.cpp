@@ -1,6 +1,7 @@
 #include "kit/data/ProgressModel.h"
 
 #include "engine/core/Time.h"
+#include "engine/data/FileWriter.h"
 #include "kit/data/DataSaver.h"
 
 namespace kit {
@@ -11,13 +12,18 @@ ProgressModel::~ProgressModel() = default;
 void ProgressModel::DemandSave() {
     _isPending = true;
     if (_savingDelay == 0 || !_isThrottled) {
-        DemandSaveImmediate();
+        StartSave();
     } else {
         SaveIfDue();
     }
 }
 
 void ProgressModel::DemandSaveImmediate() {
+    StartSave();
+    FileWriter::WaitForDisk();
+}
+
+void ProgressModel::StartSave() {
     if (!_saver) throw std::logic_error("Only a model that the data service loaded can be saved");
     _nextSaveTime = Time::RealtimeSinceStartup() + _savingDelay;
     _isPending = false;
@@ -38,7 +44,7 @@ void ProgressModel::SaveIfDue() {
 }
 
 void ProgressModel::SaveIfPending() {
-    if (_isPending) DemandSaveImmediate();
+    if (_isPending) StartSave();
 }
 
 }  // namespace kit

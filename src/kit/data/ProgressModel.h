@@ -13,8 +13,9 @@ public:
     ProgressModel();
     ~ProgressModel() override;
 
-    /// Writes now, or when the saving interval since the last write ends.
+    /// Starts a write now, or when the saving interval since the last one ends. The frame does not wait for it.
     void DemandSave();
+    /// Returns when the model, and whatever was saved before it, is on the disk.
     void DemandSaveImmediate();
 
     /// The saved members as an object; enumerations are written as integers.
@@ -32,6 +33,7 @@ private:
     static constexpr double DefaultSavingDelay = 2;
 
     void SetupModel(std::unique_ptr<DataSaver> saver);
+    void StartSave();
     void SaveIfDue();
     void SaveIfPending();
 

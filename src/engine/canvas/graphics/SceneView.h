@@ -14,7 +14,7 @@ public:
         Ref<Camera> Source;
         Color Tint;
         bool IsRaycastTarget = false;
-        /// In pixels per unit. More than the screen has smooths the edges, also without multisampling.
+        /// In pixels per unit, at quality 0: more than the screen has smooths the edges without multisampling.
         float MinResolution = 0;
     };
     explicit SceneView(const Settings& settings)
