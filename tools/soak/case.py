@@ -47,7 +47,7 @@ class Case:
                 "language": self.random.choice(["en", "ru"])}
 
     def make_rich(self):
-        """Saves a player who has consented, is past the tutorial and owns plenty: some of it equipped, some ready to be merged."""
+        """Saves a player past the tutorial who owns plenty: some of it equipped, some ready to be merged."""
         choose = self.random.choice
         with self.start(fps=10) as game:
             game.do("skip-tutorial", "wait 2", "tap consent/accept")

@@ -32,7 +32,8 @@ def mutate_value(value, random):
     if isinstance(value, (int, float)):
         return random.choice([*NUMBERS, value + 1, value - 1, -value, value * 2, value // 2])
     if isinstance(value, str):
-        digits = "".join(random.choice("0123456789") if letter.isdigit() and random.random() < 0.3 else letter for letter in value)
+        digits = "".join(random.choice("0123456789") if letter.isdigit() and random.random() < 0.3 else letter
+                         for letter in value)
         return random.choice([digits, random.choice(TEXTS)])
     if isinstance(value, list):
         return random.choice([value[::-1], value[:1], json.loads(json.dumps(value[:50] * random.choice([2, 20])))])
@@ -57,15 +58,16 @@ def mutate_bytes(text, random):
     noise = random.randbytes(random.choice([1, 1, 4, 200]))
     return random.choice([b"", text[:start], text[end:], text[:start] + text[end:], text[:end] + text[start:], noise,
                           text[:start] + noise + text[start + len(noise):], text[:start] + bytes(len(text) - start),
-                          b"[" * 200000, b'{"a":' * 50000 + b"1" + b"}" * 50000, json.dumps(random.choice(VALUES)).encode()])
+                          b"[" * 200000, b'{"a":' * 50000 + b"1" + b"}" * 50000,
+                          json.dumps(random.choice(VALUES)).encode()])
 
 
 def play_a_little(case):
     """Leaves something in every file: purchases, records, quests, settings."""
     with case.start(fps=10) as game:
         go_home(game, case.random)
-        for button in ("main/settings", "SettingsDialog/next-language", "SettingsDialog/graphics", "SettingsDialog/close",
-                       "nav/shop"):
+        for button in ("main/settings", "SettingsDialog/next-language", "SettingsDialog/graphics",
+                       "SettingsDialog/close", "nav/shop"):
             tap_when_there(game, button)
         game.do("wait 1")
         game.look()

@@ -118,6 +118,7 @@ def soak_kills(case):
         found = possessions(game.look())
         for name in sorted(set(found).union(*recent)):
             amounts = [owned[name] for owned in recent]
-            require(min(amounts) <= found[name] <= max(amounts), f"{name} is {found[name]} after a kill, and was {amounts}")
+            require(min(amounts) <= found[name] <= max(amounts),
+                    f"{name} is {found[name]} after a kill, and was {amounts}")
         require(not any("Corrupted" in line or "damaged" in line for line in game.log), "a kill damaged a file")
         go_home(game, case.random)

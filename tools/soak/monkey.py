@@ -21,13 +21,13 @@ CONSOLE_LINES = [
     "Help"]
 ARGUMENTS = {**ENUMS, "AMOUNT": [0, 0.5, 1, 5, 30, 100, 999, 12345], "COUNT": [0, 1, 1, 2, 3, 5, 9, 12, 49],
              "BOOL": ["true", "false", "false"], "SPEED": [0, 0.1, 0.5, 1, 1, 1, 1, 2, 5]}
-ABSURD_AMOUNTS = [1e6, 1e9, 1e15]
-NONSENSE = ["-1", "nan", "1e99", "2147483648", "None", "Ж", "{}", "%s", ""]
+ABSURD_AMOUNTS = [1e6, 2**31, 1e15]
+NONSENSE = ["-1", "nan", "1e99", "-2147483649", "None", "Ж", "{}", "%s", ""]
 
 
 def is_home(game):
     state = game.state
-    return "main/start" in game.buttons() and "nav/shop" in game.buttons() and not state["dialogs"] and not state["tutorial"]
+    return {"main/start", "nav/shop"} <= set(game.buttons()) and not state["dialogs"] and not state["tutorial"]
 
 
 def go_home(game, random):
@@ -92,12 +92,13 @@ class Monkey:
         state = self.game.look()
         if not all(text["fits"] for text in state["texts"]):
             # A box follows its text at the end of the frame, before anything is drawn.
-            self.game.do(f"wait {1 / self.game.fps:.4f}")
+            self.game.do(self.frames(1))
             state = self.game.look()
         place = (state["dialogs"] or [state["tutorial"] or state["scene"]])[-1]
         self.case.tally[f"in {place}"] += 1
         if run := state["run"]:
-            self.case.tally.update({"in a boss fight": run["boss_health"] is not None, "after a victory": run["result"] == "Victory"})
+            self.case.tally["in a boss fight"] += run["boss_health"] is not None
+            self.case.tally["after a victory"] += run["result"] == "Victory"
         for text in state["texts"]:
             for quality, complaint in (("fits", "overflows"), ("translated", "is not translated")):
                 if not text[quality] and not (self.is_absurd and quality == "fits"):
@@ -123,13 +124,17 @@ class Monkey:
         buttons = [button for button in self.game.state["buttons"] if button["name"] != FATAL]
         if not buttons:
             return "-1 -1" if self.game.state["scene"] == "Loading" else self.anywhere()
-        weights = [0.25 if re.search(r"/item\d+$|^counters/|^main/settings", button["name"]) else 1 for button in buttons]
+        weights = [0.25 if re.search(r"/item\d+$|^counters/|^main/settings", button["name"]) else 1
+                   for button in buttons]
         if self.game.buttons() == ["hud/pause"] and self.random.random() < 0.9:
             return self.anywhere()
         return "{x} {y}".format(**self.random.choices(buttons, weights)[0])
 
+    def frames(self, count):
+        return f"wait {count / self.game.fps:.4f}"
+
     def moment(self):
-        return f"wait {self.random.choice([0, 1, 1, 2, 5, 12]) / self.game.fps:.4f}"
+        return self.frames(self.random.choice([0, 1, 1, 2, 5, 12]))
 
     def tap(self):
         self.game.do(f"tap {self.any_button()}", f"wait {self.random.choice([0, 0, 0.1, 0.4])}")
@@ -141,7 +146,7 @@ class Monkey:
         """As fast as the input allows, on one button or on two."""
         first = self.any_button()
         second = self.random.choice([first, self.any_button()])
-        self.game.do("release", f"press {first}", "release", f"press {second}", "release", f"wait {5 / self.game.fps:.4f}")
+        self.game.do("release", f"press {first}", "release", f"press {second}", "release", self.frames(5))
 
     def hold(self):
         """The finger stays down through whatever comes next."""
@@ -156,7 +161,8 @@ class Monkey:
 
     def console(self):
         name, *words = self.random.choice(CONSOLE_LINES).split()
-        words = [self.random.choice(NONSENSE if self.random.random() < 0.05 else self.arguments.get(word, [word])) for word in words]
+        words = [self.random.choice(NONSENSE if self.random.random() < 0.05 else self.arguments.get(word, [word]))
+                 for word in words]
         self.game.do(" ".join(map(str, ["console", name, *words])))
 
     def suspend(self):
@@ -168,7 +174,7 @@ class Monkey:
     def resize(self):
         any_shape = tuple(self.random.choice([1, 2, 17, 300, 777, 2000, 8192]) for _ in "xy")
         self.size = self.random.choice([any_shape, self.random.choice(SCREENS), self.game.size])
-        self.game.do("resize {} {}".format(*self.size), f"wait {1 / self.game.fps:.4f}")
+        self.game.do("resize {} {}".format(*self.size), self.frames(1))
 
     def move_clock(self):
         self.game.do(f"clock {self.random.choice([-1, 1]) * self.random.choice([60, 90000, YEAR, 40 * YEAR])}")
