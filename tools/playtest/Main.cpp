@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "engine/core/Time.h"
 #include "engine/data/AssetCheck.h"
+#include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) try {
     std::string dataDir, size = "720x1280", now = "2030-01-01T12:00:00Z";
     uint64_t seed = 1;
     int fps = 60;
+    bool hasSavingThread = false;
     CLI::App options("Plays Scrapstorm on a simulated clock, one command a line from standard input.", "playtest");
     options.option_defaults()->always_capture_default();
     options.add_option("--data-dir", dataDir, "Folder for saves and preferences")->required();
@@ -59,6 +61,7 @@ int main(int argc, char** argv) try {
     options.add_option("--now", now, "The wall clock at the start")->check([](const std::string& text) {
         return ParseUtcTicks(text) ? "" : "expected a time such as 2030-01-01T12:00:00Z";
     });
+    options.add_flag("--saving-thread", hasSavingThread, "Write files on a thread, as the real game does");
     CLI11_PARSE(options, argc, argv);
     QuitOnSignals();
     std::FILE* const replies = TakeStandardOutput();
@@ -71,11 +74,15 @@ int main(int argc, char** argv) try {
     Screen::Get().Resize(*Window::ParseSize(size));
     Device::Get().SystemLanguage = Application::SystemLanguage();
     CheckAssets();
+    if (hasSavingThread) World::Get<FileWriter>();
     StartGame();
 
     for (std::string line; !wasSignalled && !Lifecycle::Get().IsQuitRequested() && std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") == line.npos) continue;
-        fmt::print(replies, "{}\n", driver.Execute(line).Dump());
+        const Json reply = driver.Execute(line);
+        // The simulated clock must not run away from the disk.
+        FileWriter::WaitForDisk();
+        fmt::print(replies, "{}\n", reply.Dump());
         std::fflush(replies);
     }
     return 0;

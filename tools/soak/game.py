@@ -10,6 +10,8 @@ import time
 
 # Long enough for the slowest command under the sanitizers on a busy machine.
 HANG_SECONDS = 240
+# Saves are written as in the real game, at the price of an exact repeat when they fail.
+REAL_SAVING = ["--saving-thread"]
 START = "2030-01-01T12:00:00Z"
 # The console answers an index that is out of range with an error.
 REFUSAL = "[error] Remote config doesn't contain parameter"
@@ -29,8 +31,9 @@ def require(condition, message):
 class Game:
     """Leaves in `record` the saves it started from, its commands and its log, so that it can be played again."""
 
-    def __init__(self, build, data, record, seed=1, size=(720, 1280), fps=60, now=START, language="en", launcher=()):
-        options = ["--seed", str(seed), "--size", "{}x{}".format(*size), "--fps", str(fps), "--now", now]
+    def __init__(self, build, data, record, seed=1, size=(720, 1280), fps=60, now=START, language="en", launcher=(),
+                 flags=()):
+        options = ["--seed", str(seed), "--size", "{}x{}".format(*size), "--fps", str(fps), "--now", now, *flags]
         shutil.copytree(data, record / "data")
         (record / "options").write_text(f"LANG={language} {shlex.join(options)}\n")
         self.record, self.size, self.fps = record, size, fps

@@ -5,7 +5,7 @@ import shutil
 import time
 
 from case import BALANCES, tap_when_there
-from game import require
+from game import REAL_SAVING, require
 from monkey import go_home
 
 LONGEST_LOSS = 2
@@ -103,7 +103,7 @@ def soak_kills(case):
     *commands, last = game.commands[:steps[fatal].commands]
     shutil.rmtree(case.data)
     shutil.copytree(case.folder / "rich", case.data)
-    with case.start(fps=fps) as game:
+    with case.start(fps=fps, flags=REAL_SAVING) as game:
         game.do(*(command for command in commands if command != "look"))
         game.send(last)
         time.sleep(case.random.uniform(0, steps[fatal].duration))

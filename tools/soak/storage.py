@@ -3,7 +3,7 @@
 import os
 import resource
 
-from game import require
+from game import REAL_SAVING, require
 from kills import possessions
 from monkey import Monkey
 
@@ -31,7 +31,7 @@ def soak_storage(case):
     # Only the permissions can be taken away before the start.
     make_read_only(case, None, set_broken is make_read_only)
     try:
-        with case.start(fps=15, launcher=UNPRIVILEGED) as game:
+        with case.start(fps=15, launcher=UNPRIVILEGED, flags=REAL_SAVING) as game:
             game.look()
             set_broken(case, game, True)
             monkey = Monkey(case, game)
