@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/core/Time.h"
-#include "engine/data/Files.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Lifecycle.h"
@@ -70,7 +69,7 @@ TEST_F(StartupTest, AVideoStopsTheGameAndRewardsOnlyAtItsEnd) {
     EXPECT_EQ(rewards, 0);
     RunFor(1);
     EXPECT_EQ(rewards, 1);
-    EXPECT_THAT(*ReadFile(DataPath("analytics.jsonl")),
+    EXPECT_THAT(AnalyticsText(),
                 testing::ContainsRegex("ad_reward_show\".*ad_impressions_1.*ad_reward_cancel.*ad_reward_show\".*"
                                        "ad_reward_shown.*ad_reward_cancel"));
 }

@@ -1,5 +1,4 @@
 #include "engine/canvas/CanvasQueries.h"
-#include "engine/data/Files.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
 #include "foundation/scenes/SceneLoadService.h"
@@ -96,7 +95,7 @@ protected:
     }
 
     void ExpectEachEventSentOnce() {
-        const std::string events = ReadFile(DataDir() / "analytics.jsonl").value_or("");
+        const std::string events = AnalyticsText();
         for (const char* name :
              {"tutor_equip_start", "tutor_equip_complete", "tutor_upgrade_start", "tutor_upgrade_complete"}) {
             EXPECT_NE(events.find(name), std::string::npos) << name;

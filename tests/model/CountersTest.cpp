@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 TEST_F(CountersTest, AppendsRoundToEvenAndSpendsRoundDown) {
     Launch();
-    CountableItem& money = Count(Money);
+    CountableItem& money = Counter(Money);
     std::vector<float> deltas;
     const auto record = [&](const CountableAmountChangedEventArgs& change) { deltas.push_back(change.Delta); };
     Resolve<CountService>().AnyAppended.Subscribe(this, record);
@@ -55,10 +55,10 @@ TEST_F(CountersTest, ImpossibleSavedTotalsAreRepairedAndTheRestIsKept) {
         {"Id":2,"TotalReceived":1e300,"TotalSpent":5}, {"Id":3,"TotalReceived":70,"TotalSpent":-4}, "rubbish",
         {"Id":6,"TotalReceived":null}, {"Id":77,"TotalReceived":1}, {"Id":11,"TotalReceived":5,"TotalSpent":2}]})");
     Launch();
-    EXPECT_EQ(Count(Money).Amount(), 0);
-    EXPECT_EQ(Count(Gems).Amount(), 70);
-    EXPECT_EQ(Count(Spares).Amount(), 0);
-    EXPECT_EQ(Count(KeyGold).Amount(), 3);
+    EXPECT_EQ(Counter(Money).Amount(), 0);
+    EXPECT_EQ(Counter(Gems).Amount(), 70);
+    EXPECT_EQ(Counter(Spares).Amount(), 0);
+    EXPECT_EQ(Counter(KeyGold).Amount(), 3);
     EXPECT_TRUE(WasLogged("impossible TotalReceived"));
 }
 
@@ -81,8 +81,8 @@ protected:
     /// Quits with that much fuel at the moment of a heartbeat, and starts again later.
     void ComeBack(float fuel, double secondsLater) {
         RunFor(2.1);
-        Count(Fuel).ResetCountable();
-        Count(Fuel).Append(fuel);
+        Counter(Fuel).ResetCountable();
+        Counter(Fuel).Append(fuel);
         Relaunch(secondsLater);
     }
 };
@@ -91,18 +91,18 @@ TEST_F(RecoveryTest, OfflineTimeIsCreditedUpToTheLimitAndAClockSetBackGivesNothi
     Launch();
     const auto [item, step, seconds, limit] = Config();
     ComeBack(2, 2.75 * seconds);
-    EXPECT_EQ(Count(Fuel).Amount(), 2 + 2 * step);
+    EXPECT_EQ(Counter(Fuel).Amount(), 2 + 2 * step);
     RunFor(0.25 * seconds - 2);
-    EXPECT_EQ(Count(Fuel).Amount(), 2 + 2 * step);
+    EXPECT_EQ(Counter(Fuel).Amount(), 2 + 2 * step);
     RunFor(3);
-    EXPECT_EQ(Count(Fuel).Amount(), 2 + 3 * step) << "the offline remainder shortens the first countdown";
+    EXPECT_EQ(Counter(Fuel).Amount(), 2 + 3 * step) << "the offline remainder shortens the first countdown";
 
     ComeBack(2, 1000 * seconds);
-    EXPECT_EQ(Count(Fuel).Amount(), limit);
+    EXPECT_EQ(Counter(Fuel).Amount(), limit);
     ComeBack(limit + 5, 1000 * seconds);
-    EXPECT_EQ(Count(Fuel).Amount(), limit + 5);
+    EXPECT_EQ(Counter(Fuel).Amount(), limit + 5);
     ComeBack(2, -10.5 * seconds);
-    EXPECT_EQ(Count(Fuel).Amount(), 2);
+    EXPECT_EQ(Counter(Fuel).Amount(), 2);
     EXPECT_THAT(ReadSave("TimerModel").Dump(), testing::MatchesRegex(R"(\{"_exitTime":[0-9]+,"_enterTime":[0-9]+\})"));
 }
 
@@ -113,10 +113,10 @@ TEST_F(RecoveryTest, QuittingBeforeTheFirstHeartbeatDoesNotCreditTheSameTimeAgai
     for (int start = 0; start < 3; ++start) {
         RunFor(0.5);
         Relaunch(1);
-        EXPECT_EQ(Count(Fuel).Amount(), 2 + 2 * step);
+        EXPECT_EQ(Counter(Fuel).Amount(), 2 + 2 * step);
     }
     Relaunch(1.25 * seconds);
-    EXPECT_EQ(Count(Fuel).Amount(), 2 + 3 * step) << "the time after so short a visit still counts";
+    EXPECT_EQ(Counter(Fuel).Amount(), 2 + 3 * step) << "the time after so short a visit still counts";
 }
 
 TEST_F(RecoveryTest, CountdownsFollowSpendingFillingAndTheMenu) {
@@ -131,10 +131,10 @@ TEST_F(RecoveryTest, CountdownsFollowSpendingFillingAndTheMenu) {
         RunFrames(3);
     };
 
-    Count(Fuel).Append(Config().RecoverLimitAmount);
+    Counter(Fuel).Append(Config().RecoverLimitAmount);
     enterMenu();
     EXPECT_THAT(countdowns, ElementsAre(0));
-    Count(Fuel).TrySpendResource(Count(Fuel).Amount());
+    Counter(Fuel).TrySpendResource(Counter(Fuel).Amount());
     RunFrames(2);
     enterMenu();
     EXPECT_THAT(countdowns, ElementsAre(0, Config().RecoverTime, Config().RecoverTime));

@@ -12,7 +12,6 @@ namespace model {
 /// The game's own data services, with a view of their files.
 class ModelTest : public app::GameTest {
 protected:
-    CountableItem& Count(CountableItemId id) const { return Resolve<CountService>()[id]; }
     EquipmentService& Inventory() const { return Resolve<EquipmentService>(); }
     PurchaseController& Shop() const { return Resolve<PurchaseController>(); }
 
@@ -42,9 +41,6 @@ protected:
         }
         return 0;
     }
-
-    /// The gameplay and revenue events sent so far, one a line.
-    static std::string AnalyticsText() { return ReadFile(DataPath("analytics.jsonl")).value(); }
 };
 
 }  // namespace model

@@ -55,7 +55,7 @@ TEST_F(ShopTest, EverythingIsOnSaleAndAResourcePriceIsPaidInFullOrNotAtAll) {
     }
 
     const Purchase& pack = Shop().GetPurchase(MoneyPack_S);
-    CountableItem& gems = Count(CountableItemId::Gems);
+    CountableItem& gems = Counter(CountableItemId::Gems);
     int shortfalls = 0;
     gems.HaveNotEnoughAmount.Subscribe(this, [&] { ++shortfalls; });
     gems.Append(pack.GetPrice() - 1);
@@ -100,9 +100,9 @@ TEST_F(ShopTest, ALastingPurchaseIsAppliedAgainUnlessItsTimeIsUp) {
     Launch();
     MakePurchase(R"("NeedToRestoreInNewSession": false)", {.PurchaseCount = 2});
     MakePurchase(R"("NeedToRestoreInNewSession": true, "TimeBeforeWithdraw": 60)", {.PurchaseCount = 2});
-    EXPECT_EQ(Count(CountableItemId::Money).Amount(), 0);
+    EXPECT_EQ(Counter(CountableItemId::Money).Amount(), 0);
     MakePurchase(R"("NeedToRestoreInNewSession": true)", {.PurchaseCount = 2});
-    EXPECT_EQ(Count(CountableItemId::Money).Amount(), 5);
+    EXPECT_EQ(Counter(CountableItemId::Money).Amount(), 5);
 }
 
 TEST_F(ShopTest, RealMoneyIsGrantedOnlyByTheSheetsConfirmButton) {
@@ -161,12 +161,12 @@ TEST_F(ShopTest, AWatchedVideoPaysForFuel) {
     Launch();
     Tap("consent/accept");
     ASSERT_TRUE(RunUntil([this] { return Resolve<IAdvertisementService>().HasVideo(); }));
-    const float fuel = Count(CountableItemId::Fuel).Amount();
+    const float fuel = Counter(CountableItemId::Fuel).Amount();
     const Purchase& refill = Shop().GetPurchase(EnergyForAd);
     Shop().Buy(EnergyForAd);
     EXPECT_EQ(refill.PurchaseCount(), 0);
     ASSERT_TRUE(RunUntil([&] { return refill.PurchaseCount() == 1; }, 40));
-    EXPECT_EQ(Count(CountableItemId::Fuel).Amount(), fuel + refill.ContentPack()[0]->GetFinalAmount());
+    EXPECT_EQ(Counter(CountableItemId::Fuel).Amount(), fuel + refill.ContentPack()[0]->GetFinalAmount());
 }
 
 TEST_F(ShopTest, AskingAgainBeforeAVideosRewardArrivesDoesNotGetPastTheDailyLimit) {

@@ -1,8 +1,10 @@
 #include "support/GameTest.h"
 
 #include "app/Game.h"
+#include "engine/data/Files.h"
 #include "engine/scene/Scenes.h"
 #include "kit/data/IDataService.h"
+#include "model/equipment/EquipmentService.h"
 #include "model/levels/LevelsModelContainer.h"
 #include "playtest/Look.h"
 
@@ -52,6 +54,14 @@ Container& GameTest::SceneContainer() {
 
 LevelsModelContainer& GameTest::Records() const {
     return Resolve<IDataService>().Models().Resolve<LevelsModelContainer>();
+}
+
+void GameTest::Equip(EquipmentId item, RarityTypeId rarity) const {
+    Resolve<EquipmentService>().CreateNewEquipment(item, rarity, 0)->Activate();
+}
+
+std::string GameTest::AnalyticsText() {
+    return ReadFile(DataPath("analytics.jsonl")).value_or("");
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "foundation/pause/PauseService.h"
 #include "model/counters/CountService.h"
+#include "model/equipment/EquipmentConfig.h"
 #include "playtest/Driver.h"
 #include "support/EngineTest.h"
 #include "support/Queries.h"
@@ -43,6 +44,10 @@ protected:
     PauseService& Pause() const { return Resolve<PauseService>(); }
     bool IsPaused() const { return Pause().IsPaused(); }
     LevelsModelContainer& Records() const;
+    /// Gives the player a new item and puts it on the car, for the next run.
+    void Equip(EquipmentId item, RarityTypeId rarity = RarityTypeId::Common) const;
+    /// The gameplay and revenue events sent so far, one a line.
+    static std::string AnalyticsText();
 
     /// Whether the game is launched for a player who has finished the tutorial.
     bool SkipsTutorial = true;

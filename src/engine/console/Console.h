@@ -13,7 +13,7 @@ struct ConsoleRefusal : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// The debug console's commands: typed arguments, completion and help. ConsoleView is its screen.
+/// The debug console's commands: typed arguments, completion and help. DebugOverlay is its screen.
 class Console : public System {
 public:
     struct Description {

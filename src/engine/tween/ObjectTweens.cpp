@@ -8,13 +8,6 @@ namespace engine::Tweens {
 
 namespace {
 
-template <class Getter, class Setter>
-Tween Turn(SceneObject& object, Getter get, Setter set, const Quat& to, float duration) {
-    const auto from = std::make_shared<Quat>();
-    return {&object, duration, [=, &object] { return Angle(*from = (object.*get)(), to); },
-            [=, &object](float t) { (object.*set)(glm::normalize(glm::slerp(*from, to, t))); }};
-}
-
 /// Calls `set` with the value that `get` gave at the start and a fading random offset.
 template <class Getter, class Setter>
 Tween Shake(SceneObject& object, Getter get, Setter set, const Vec3& strength, float duration, float vibrato) {
@@ -64,12 +57,10 @@ Tween Scale(SceneObject& object, float to, float duration) {
     return Scale(object, Vec3(to), duration);
 }
 
-Tween Rotate(SceneObject& object, const Quat& to, float duration) {
-    return Turn(object, &SceneObject::Rotation, &SceneObject::SetRotation, to, duration);
-}
-
 Tween LocalRotate(SceneObject& object, const Quat& to, float duration) {
-    return Turn(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, to, duration);
+    const auto from = std::make_shared<Quat>();
+    return {&object, duration, [=, &object] { return Angle(*from = object.LocalRotation(), to); },
+            [=, &object](float t) { object.SetLocalRotation(glm::normalize(glm::slerp(*from, to, t))); }};
 }
 
 Tween ShakePosition(SceneObject& object, const Vec3& strength, float duration, float vibrato) {

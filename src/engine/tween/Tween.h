@@ -103,8 +103,7 @@ Tween Move(SceneObject& object, const Vec3& to, float duration);
 Tween LocalMove(SceneObject& object, const Vec3& to, float duration);
 Tween Scale(SceneObject& object, const Vec3& to, float duration);
 Tween Scale(SceneObject& object, float to, float duration);
-/// These two take the shortest way.
-Tween Rotate(SceneObject& object, const Quat& to, float duration);
+/// Takes the shortest way.
 Tween LocalRotate(SceneObject& object, const Quat& to, float duration);
 
 /// These tremble up to `strength` on each axis, `vibrato` times a second, fade, and end where they began.

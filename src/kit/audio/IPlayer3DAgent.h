@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-
 #include "engine/scene/SceneObject.h"
 #include "kit/audio/AudioData.h"
 

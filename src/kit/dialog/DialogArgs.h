@@ -2,7 +2,7 @@
 
 namespace kit {
 
-/// Base of what a dialog is opened with: `struct ResultDialogArgs : DialogArgs { bool IsVictory = false; };`.
+/// Base of what a dialog is opened with: `struct Args : DialogArgs { std::function<void()> Exited; };`.
 struct DialogArgs {};
 
 }  // namespace kit

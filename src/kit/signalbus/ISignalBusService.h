@@ -8,7 +8,7 @@ namespace kit {
 /// Publishes game-wide events by their type. Subscribers are called inside Fire, in the order of subscription.
 class ISignalBusService : public Tracked {
 public:
-    /// `Subscribe<OnGameOverSignal>(this, &TimeLine::OnGameOver)`. Throws for a signal that was never declared.
+    /// `Subscribe<OnGameOverSignal>(this, &LevelTimeLine::OnGameOver)`. Throws for a signal that was never declared.
     template <class TSignalType, class Owner, class Callback>
     void Subscribe(Owner* owner, Callback callback) {
         try {

@@ -3,7 +3,6 @@
 #include "gameplay/health/HealthBar.h"
 #include "gameplay/player/view/CarAppearance.h"
 #include "gameplay/player/view/GunReloadBar.h"
-#include "model/equipment/EquipmentService.h"
 #include "support/CarTest.h"
 
 namespace app {
@@ -162,7 +161,7 @@ TEST_F(HealthTest, RammingHurtsByTheBumpersPresentLevel) {
 
 TEST_F(HealthTest, EquippedItemsChooseTheSkinAndTheTurret) {
     for (const EquipmentId id : {EquipmentId::CarSkinHellHound, EquipmentId::WeaponShotgun}) {
-        Resolve<EquipmentService>().CreateNewEquipment(id, RarityTypeId::Common, 0)->Activate();
+        Equip(id);
     }
     ReloadScene();
     const auto& appearance = *Car().Object().GetInChildren<CarAppearance>();

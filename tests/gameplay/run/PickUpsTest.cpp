@@ -19,7 +19,7 @@ protected:
 
     size_t OnArena() const { return Race().IOSpawner().SpawnedCount(); }
     float Experience() const { return Counter(CountableItemId::InRaceExperience).Amount(); }
-    void Grant(PropertyGroupId group) { Car().CurrentEntity().GetPropertyGroup(group).AppendLevel(); }
+    void Grant(PropertyGroupId group) { GroupOf(group).AppendLevel(); }
 };
 
 TEST_F(PickUpsTest, TheOpeningRingHoldsOneLevelAndWaitsForTheCar) {
@@ -42,7 +42,7 @@ TEST_F(PickUpsTest, PickUpsAppearAtTheLevelsInterval) {
     MakeQuiet(LevelId::DesertTest);
     ConfigOf(LevelId::DesertTest).InteractiveObjects.SpawnInterval = 1;
     StartRace();
-    Resolve<PauseService>().Pause();
+    Pause().Pause();
     RunFor(3.5);
     EXPECT_EQ(OnArena(), 3u);
 }
@@ -64,7 +64,7 @@ TEST_F(PickUpsTest, APauseHoldsTheFlightAndTheCollecting) {
     StartQuietRace();
     SceneObject& flying = Drop("ExperienceSmall", 2).Object();
     RunFor(0.25);
-    Resolve<PauseService>().Pause();
+    Pause().Pause();
     SceneObject& lying = Drop("ExperienceSmall").Object();
     RunFrames(1);
     const Vec3 scale = flying.LocalScale();
@@ -73,7 +73,7 @@ TEST_F(PickUpsTest, APauseHoldsTheFlightAndTheCollecting) {
     EXPECT_EQ(flying.LocalScale(), scale);
     EXPECT_EQ(lying.LocalScale(), Vec3(1));
 
-    Resolve<PauseService>().Continue();
+    Pause().Continue();
     RunFor(0.3);
     EXPECT_EQ(Experience(), 1);
 }

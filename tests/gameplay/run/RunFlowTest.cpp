@@ -1,5 +1,4 @@
 #include "app/Installers.h"
-#include "engine/data/Files.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -246,7 +245,7 @@ TEST_F(RunFlowTest, AnalyticsHearOfTheStartAndTheVictory) {
     Start();
     FinishParts(2);
     RunFor(2.1);
-    const std::string events = ReadFile(DataDir() / "analytics.jsonl").value_or("");
+    const std::string events = AnalyticsText();
     EXPECT_THAT(events, testing::ContainsRegex(R"(race_start[^}]*"loc-id":"Desert","tries":"0")"));
     EXPECT_THAT(events, testing::ContainsRegex(R"(race_complete[^}]*"loc-id":"Desert","tries":"1")"));
 }

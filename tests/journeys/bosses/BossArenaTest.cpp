@@ -81,7 +81,7 @@ TEST_F(BossArenaTest, TheBattleClearsTheWavesAwayAndItsEndWinsTheLevel) {
     waves->Parts.front().Duration = 1;
     level.GamePlan.Parts.front() = waves;
     StartRace(LevelId::Desert);
-    Car().CurrentEntity().GetPropertyGroup(PropertyGroupId::JustAGun).Deactivate();
+    GroupOf(PropertyGroupId::JustAGun).Deactivate();
     ASSERT_TRUE(RunUntil([this] { return CanTap("boss/skip"); }));
     ASSERT_GT(Look()["run"].Get<int>("enemies"), 1);
 

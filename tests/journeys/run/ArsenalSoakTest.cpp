@@ -1,6 +1,5 @@
 #include "engine/scene/SceneGraph.h"
 #include "kit/audio/AudioService.h"
-#include "model/equipment/EquipmentService.h"
 #include "support/EnemyTest.h"
 
 namespace app {
@@ -78,8 +77,9 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         if (const auto item = GetParam().Item) {
-            Resolve<EquipmentService>().CreateNewEquipment(*item, RarityTypeId::Common, 0)->Activate();
+            Equip(*item);
             StartQuietRace();
+            Disarm();
         }
         _centre = Car().Object().Position();
     }

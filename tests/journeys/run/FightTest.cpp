@@ -2,7 +2,6 @@
 #include "gameplay/player/CommonCamera.h"
 #include "gameplay/player/guns/BaseGun.h"
 #include "gameplay/run/location/Location.h"
-#include "model/equipment/EquipmentService.h"
 #include "support/EnemyTest.h"
 
 namespace app {
@@ -60,7 +59,7 @@ TEST_F(FightTest, TheEquippedItemBringsItsGunAndNoOther) {
         {EquipmentId::WeaponFlamethrower, PropertyGroupId::Flamethrower}};
     std::set<const Model*> turrets;
     for (const auto& [item, group] : weapons) {
-        Resolve<EquipmentService>().CreateNewEquipment(item, RarityTypeId::Common, 0)->Activate();
+        Equip(item);
         StartQuietRace();
         std::vector<PropertyGroupId> armed;
         for (const BaseGun* gun : FindActive<BaseGun>()) {

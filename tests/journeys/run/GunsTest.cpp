@@ -1,4 +1,3 @@
-#include "model/equipment/EquipmentService.h"
 #include "support/EnemyTest.h"
 
 namespace app {
@@ -10,8 +9,8 @@ using Id = PropertyGroupId;
 class GunsJourney : public EnemyTest {
 protected:
     /// Starts the race anew with this item on the car, and its gun still armed.
-    void Equip(EquipmentId weapon) {
-        Resolve<EquipmentService>().CreateNewEquipment(weapon, RarityTypeId::Common, 0)->Activate();
+    void RideWith(EquipmentId weapon) {
+        Equip(weapon);
         StartQuietRace();
         Car().Health().AppendBlocks(1'000'000);
         _horde.clear();
@@ -57,7 +56,7 @@ TEST_F(GunsJourney, EveryGunAndEvolutionKillsByItself) {
     };
     for (const auto& [item, gun, evolution] : guns) {
         SCOPED_TRACE(EnumName(gun));
-        Equip(item);
+        RideWith(item);
         if (!GroupOf(gun).IsActive()) {
             Disarm();
             Do("grant " + EnumName(gun));

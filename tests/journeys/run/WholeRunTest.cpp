@@ -59,7 +59,6 @@ protected:
     }
 
     float Money() const { return Counter(CountableItemId::Money).Amount(); }
-    std::string Events() const { return ReadFile(DataDir() / "analytics.jsonl").value_or(""); }
 };
 
 TEST_F(WholeRunTest, ACardADeathAVideoADefeatAndBackToTheMenu) {
@@ -102,8 +101,8 @@ TEST_F(WholeRunTest, ACardADeathAVideoADefeatAndBackToTheMenu) {
     EXPECT_EQ(Money(), money);
     EXPECT_EQ(Records().GetTimeRecord(LevelId::Desert), time);
     EXPECT_FALSE(Records().IsLevelUnlocked(LevelId::Winter3));
-    EXPECT_THAT(Events(), ContainsRegex("race_start.*ad_reward_show\".*ad_reward_shown"));
-    EXPECT_THAT(Events(), Not(HasSubstr("race_complete")));
+    EXPECT_THAT(AnalyticsText(), ContainsRegex("race_start.*ad_reward_show\".*ad_reward_shown"));
+    EXPECT_THAT(AnalyticsText(), Not(HasSubstr("race_complete")));
 }
 
 TEST_F(WholeRunTest, AVictoryOutlastsAKillRightAfterItsResult) {
@@ -122,7 +121,7 @@ TEST_F(WholeRunTest, AVictoryOutlastsAKillRightAfterItsResult) {
     EXPECT_TRUE(Records().IsLevelUnlocked(LevelId::Winter3));
     EXPECT_GT(Records().GetTimeRecord(LevelId::Desert), 3);
     EXPECT_GT(Records().GetTimeWithoutBossFight(LevelId::Desert), 1);
-    EXPECT_THAT(Events(), ContainsRegex("race_start.*race_complete"));
+    EXPECT_THAT(AnalyticsText(), ContainsRegex("race_start.*race_complete"));
 }
 
 TEST_F(WholeRunTest, ADefeatsRecordsOutlastAKillRightAfterItsResult) {

@@ -73,14 +73,6 @@ void ParticleSystem::Pause() {
         system->_isPaused = system->_state != State::Idle;
 }
 
-void ParticleSystem::Clear() {
-    for (ParticleSystem* system : Object().GetAllInChildren<ParticleSystem>()) system->ClearOwn();
-}
-
-void ParticleSystem::ClearOwn() {
-    for (Stream& stream : _streams) stream.Particles.clear();
-}
-
 size_t ParticleSystem::ParticleCount() const {
     size_t count = 0;
     for (const Stream& stream : _streams) count += stream.Particles.size();
@@ -94,7 +86,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
-    ClearOwn();
+    for (Stream& stream : _streams) stream.Particles.clear();
     _state = State::Idle;
     _isPaused = false;
 }

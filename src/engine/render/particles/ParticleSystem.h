@@ -37,7 +37,6 @@ public:
     }
     /// Freezes the effect until the next Play.
     void Pause();
-    void Clear();
 
     /// From Play until Stop or the death of its last particle, pauses aside.
     bool IsPlaying() const { return _state == State::Playing && !_isPaused; }
@@ -72,7 +71,6 @@ private:
     };
 
     void PlayOwn();
-    void ClearOwn();
     EffectPose CurrentPose() const;
     void Advance();
     void Emit(const Emitter& emitter, Stream& stream, const EffectState& before, float elapsedBefore);

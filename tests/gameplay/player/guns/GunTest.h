@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gameplay/health/Health.h"
-#include "model/equipment/EquipmentService.h"
 #include "support/CarTest.h"
 
 namespace app {
@@ -20,7 +19,7 @@ protected:
         std::vector<ActivationDependency> needs = GroupOf(gun).Config().ActivationDependencies;
         const PropertyGroupId weapon = needs.empty() ? gun : needs.front().DependedFrom;
         const std::optional<EquipmentId> item = ItemOf(weapon);
-        if (item) Resolve<EquipmentService>().CreateNewEquipment(*item, RarityTypeId::Common, 0)->Activate();
+        if (item) Equip(*item);
         ReloadScene();
         if (!item && weapon != PropertyGroupId::JustAGun) Disarm();
         for (const ActivationDependency& need : needs) Fulfil(Car().CurrentEntity(), need);

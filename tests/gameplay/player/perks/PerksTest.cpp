@@ -2,7 +2,6 @@
 #include "gameplay/run/plan/GameMaster.h"
 #include "gameplay/run/plan/PlanSignals.h"
 #include "kit/signalbus/ISignalBusService.h"
-#include "model/equipment/EquipmentService.h"
 
 namespace app {
 namespace {
@@ -12,10 +11,6 @@ using Item = EquipmentId;
 
 class PerksTest : public UpgradeBench {
 public:
-    void Equip(Item item, RarityTypeId rarity = RarityTypeId::Rare) {
-        Resolve<EquipmentService>().CreateNewEquipment(item, rarity, 0)->Activate();
-    }
-
     /// A race with that item on the car, no weapons, and every perk's first cooldown over.
     void RideWith(Item item, RarityTypeId rarity = RarityTypeId::Rare) {
         Equip(item, rarity);
@@ -172,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(All, EveryPerkTest, testing::ValuesIn(Perks),
                          [](const auto& info) { return EnumName(info.param.Group); });
 
 TEST_F(PerksTest, PausesAtLowHealthStackNoBoostAndARepairEndsIt) {
-    Equip(Item::Wheels1);
+    Equip(Item::Wheels1, RarityTypeId::Rare);
     RideWith(Item::Shield3);
     const auto speedAndDamage = [this] {
         RunFor(0.1);
@@ -193,7 +188,7 @@ TEST_F(PerksTest, PausesAtLowHealthStackNoBoostAndARepairEndsIt) {
 }
 
 TEST_F(PerksTest, TheBossBoostLastsThroughPausesAndARevivalUntilThePartEnds) {
-    Equip(Item::Bumper4);
+    Equip(Item::Bumper4, RarityTypeId::Rare);
     StartRace(LevelId::BrokenTown);
     RunFor(0.5);
     const float plain = Gun();
@@ -282,7 +277,7 @@ TEST_F(PerksTest, OnlySoManyZonesAreOpenAtOnce) {
 }
 
 TEST_F(PerksTest, RealKillsInARealWaveRaiseTheDamage) {
-    Equip(Item::Bumper2);
+    Equip(Item::Bumper2, RarityTypeId::Rare);
     Resources::Get<EntityConfig>(PlayerEntityName).UpgradeConditions.clear();
     StartRace(LevelId::Desert);
     const float plain = Gun();
