@@ -38,7 +38,7 @@ Json BenchedGame::Do(const std::string& line) {
 
 void BenchedGame::MakeCarImmortal() {
     Health& health = playtest::FindCar()->Health();
-    health.Damaged.Subscribe(this, [&health] { health.AppendNormalized(1); });
+    health.Damaged.Subscribe(this, [&health](float damage) { health.Append(damage); });
 }
 
 void BenchedGame::Draw() {

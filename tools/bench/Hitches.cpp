@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "bench/Horde.h"
+#include "engine/scene/Scenes.h"
+#include "model/equipment/EquipmentService.h"
 
 namespace bench {
 namespace {
@@ -40,17 +42,19 @@ FrameTimes PlayHorde() {
     return stopwatch.Times;
 }
 
-/// From the frame that loads the scene to the end of the result. The car is healed, so that it meets every boss.
+/// From the frame that loads the scene to the end of the result. The car is armed and healed, so that it wins.
 FrameTimes PlayCity(size_t& resultFrame) {
     BenchedGame game;
+    game.Do(fmt::format("console AddEquipment WeaponElectric Legendary {}", MaxLevelOf(RarityTypeId::Legendary)));
+    World::Get<Scenes>().ApplicationContainer().Resolve<EquipmentService>().AllEquipment().back()->Activate();
     Stopwatch stopwatch(game.Driver());
     game.Do("race City");
     game.MakeCarImmortal();
     game.Do(fmt::format("autoplay {}", LongestRun));
     resultFrame = stopwatch.Times.size() - 1;
     game.Driver().Wait(ResultSeconds);
-    const Json result = game.Do("look")["run"]["result"];
-    if (result != Json("Victory")) throw std::runtime_error("The run was not won");
+    const Json run = game.Do("look")["run"];
+    if (run["result"] != Json("Victory")) throw std::runtime_error("The run was not won: " + run.Dump());
     return stopwatch.Times;
 }
 

@@ -52,8 +52,13 @@ Bitmap Halved(const Bitmap& bitmap) {
 const Patch& Atlas::Of(const Sprite& sprite) {
     if (const auto known = _sprites.find(&sprite); known != _sprites.end()) return known->second;
     const Bitmap bitmap = LoadPremultiplied(sprite);
-    const bool isLarge = std::max(bitmap.Size.x, bitmap.Size.y) > LargestPacked;
-    return _sprites[&sprite] = isLarge ? Patch{_large.emplace_back(bitmap, true).Id(), WholeBitmap} : Pack(bitmap);
+    if (std::max(bitmap.Size.x, bitmap.Size.y) <= LargestPacked) return _sprites[&sprite] = Pack(bitmap);
+    return _sprites[&sprite] = {_large.try_emplace(&sprite, bitmap, true).first->second.Id(), WholeBitmap};
+}
+
+void Atlas::ReleaseLarge() {
+    for (const auto& [sprite, texture] : _large) _sprites.erase(sprite);
+    _large.clear();
 }
 
 const Atlas::Glyph& Atlas::Of(char32_t character) {

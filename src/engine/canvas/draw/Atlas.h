@@ -28,6 +28,8 @@ public:
     const Glyph& Of(char32_t character);
     /// The sprite in a texture of its own that repeats beyond its edges.
     Patch Repeating(const Sprite& sprite);
+    /// Frees the pictures that are too large for the pages; each is read again when it is next drawn.
+    void ReleaseLarge();
 
 private:
     /// A row of cells of one height, filled from the left.
@@ -44,7 +46,7 @@ private:
     std::unordered_map<const Sprite*, Patch> _sprites;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::unordered_map<const Sprite*, gl::Texture> _repeating;
-    std::deque<gl::Texture> _large;
+    std::unordered_map<const Sprite*, gl::Texture> _large;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/canvas/draw/Painter.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,10 @@ bool HidesScreen(const Element& element) {
 }
 
 }  // namespace
+
+CanvasRenderer::CanvasRenderer() {
+    World::Get<Scenes>().SceneLoaded.Subscribe(this, [this] { _atlas.ReleaseLarge(); });
+}
 
 void CanvasRenderer::Draw(std::span<const Element> elements) {
     const auto cover = std::find_if(elements.rbegin(), elements.rend(), HidesScreen);

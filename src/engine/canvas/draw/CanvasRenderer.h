@@ -10,6 +10,8 @@ namespace engine {
 /// The GL side of the canvas. Ask for it only while drawing.
 class CanvasRenderer final : public System {
 public:
+    CanvasRenderer();
+
     void Draw(std::span<const Element> elements);
     /// For overlays that bring their own triangles; they flush it themselves.
     Batch& GetBatch() { return _batch; }
