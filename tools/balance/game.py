@@ -71,7 +71,7 @@ class Game:
     def await_run(self):
         self.wait_for(lambda: self.look()["run"], "the run")
 
-    def play(self, revive=False, command="autoplay 0.5"):
+    def play(self, revive=False, command="autoplay 0.3"):
         """Plays the run up to its result, repeating the command and looking after each."""
         self.await_run()
         run = Run()

@@ -10,31 +10,44 @@ namespace {
 
 constexpr int EnoughWeapons = 3;
 
-/// The highest level among the weapons that evolve with this passive; 0 when the car has none of them.
-int LevelOfPartner(const PropertyGroup& passive, Entity& player) {
-    int level = 0;
-    for (const PropertyGroup& evolution : player.PropertyGroups()) {
+/// Whether some evolution needs both.
+bool EvolveTogether(const PropertyGroup& one, const PropertyGroup& other, Entity& player) {
+    return std::ranges::any_of(player.PropertyGroups(), [&](const PropertyGroup& evolution) {
         const auto& needs = evolution.Config().ActivationDependencies;
-        if (std::ranges::count(needs, passive.Id(), &ActivationDependency::DependedFrom) == 0) continue;
-        for (const ActivationDependency& need : needs) {
-            const PropertyGroup& weapon = player.GetPropertyGroup(need.DependedFrom);
-            if (need.NeedMaxLvl && weapon.IsActive()) level = std::max(level, weapon.Level());
-        }
+        return std::ranges::count(needs, one.Id(), &ActivationDependency::DependedFrom) > 0 &&
+               std::ranges::count(needs, other.Id(), &ActivationDependency::DependedFrom) > 0;
+    });
+}
+
+/// The highest level among the car's groups of the other kind that evolve with this one; 0 when it has none.
+int LevelOfPartner(const PropertyGroup& group, Entity& player) {
+    int level = 0;
+    for (const PropertyGroup* other : player.ActivePropertyGroups()) {
+        if (other->IsActive() && other->AbilityType() != group.AbilityType() && EvolveTogether(group, *other, player))
+            level = std::max(level, other->Level());
     }
     return level;
 }
 
+/// A build of crowd weapons alone would never get a boss down.
+int RateAgainstBosses(const PropertyGroup& weapon) {
+    using enum PropertyGroupId;
+    constexpr PropertyGroupId AimedGuns[] = {Rpg, Laser, MolotovCocktail};
+    const bool isMainGun = weapon.HasProperty(PropertyId::InitialLevel);
+    return isMainGun ? 28 : std::ranges::count(AimedGuns, weapon.Id()) > 0 ? 12 : 0;
+}
+
 int RateAbility(const PropertyGroup& group, Entity& player) {
-    if (group.IsEvolution()) return 100;
+    if (group.IsEvolution()) return 200;
+    const int partner = LevelOfPartner(group, player);
     if (group.AbilityType() == AbilityType::Active) {
-        // The main gun is what a boss feels most.
-        const bool isMainGun = group.HasProperty(PropertyId::InitialLevel);
-        if (group.Level() > 0) return (isMainGun ? 70 : 50) + 5 * group.Level();
+        const int bonus = RateAgainstBosses(group) + (partner > 0 ? 8 : 0);
+        if (group.Level() > 0) return 50 + 5 * group.Level() + bonus;
         const auto weapons =
             std::ranges::count(player.ActivePropertyGroups(), AbilityType::Active, &PropertyGroup::AbilityType);
-        return weapons < EnoughWeapons ? 52 : 40;
+        return (weapons < EnoughWeapons ? 50 : 38) + bonus;
     }
-    if (const int partner = LevelOfPartner(group, player); partner > 0 && group.Level() == 0) return 35 + 9 * partner;
+    if (partner > 0 && group.Level() == 0) return 45 + 10 * partner;
 
     using enum PropertyGroupId;
     constexpr PropertyGroupId Favourites[] = {ReinforcedBullets, EnergyBattery, ReinforcedSheathing, RepairDroid};
