@@ -43,7 +43,7 @@ FrameTimes PlayHorde() {
 }
 
 /// From the frame that loads the scene to the end of the result. The car is armed and healed, so that it wins.
-FrameTimes PlayCity(size_t& resultFrame) {
+FrameTimes PlayCity() {
     BenchedGame game;
     game.Do(fmt::format("console AddEquipment WeaponElectric Legendary {}", MaxLevelOf(RarityTypeId::Legendary)));
     World::Get<Scenes>().ApplicationContainer().Resolve<EquipmentService>().AllEquipment().back()->Activate();
@@ -51,7 +51,6 @@ FrameTimes PlayCity(size_t& resultFrame) {
     game.Do("race City");
     game.MakeCarImmortal();
     game.Do(fmt::format("autoplay {}", LongestRun));
-    resultFrame = stopwatch.Times.size() - 1;
     game.Driver().Wait(ResultSeconds);
     const Json run = game.Do("look")["run"];
     if (run["result"] != Json("Victory")) throw std::runtime_error("The run was not won: " + run.Dump());
@@ -77,21 +76,15 @@ double Median(FrameTimes times) {
 void RunWorstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const double hordeMedian = Median(FastestTakes(PlayHorde));
-        size_t resultFrame = 0;
-        FrameTimes run = FastestTakes([&] { return PlayCity(resultFrame); });
+        FrameTimes run = FastestTakes(PlayCity);
         const double load = std::exchange(run.front(), 0);
-        const double worstOfAll = std::ranges::max(run);
-        // That frame waits until the rewards are on the disk, so it tells more of the disk than of the game.
-        const double result = std::exchange(run[resultFrame], 0);
         const auto worst = std::ranges::max_element(run);
 
-        state.SetIterationTime(worstOfAll / 1000);
+        state.SetIterationTime(*worst / 1000);
         state.counters = {{"horde_median_ms", hordeMedian},
-                          {"ratio", worstOfAll / hordeMedian},
-                          {"result_ms", result},
-                          {"others_ms", *worst},
-                          {"others_ratio", *worst / hordeMedian},
-                          {"others_at_s", static_cast<double>(worst - run.begin()) / FramesPerSecond},
+                          {"worst_ms", *worst},
+                          {"ratio", *worst / hordeMedian},
+                          {"worst_at_s", static_cast<double>(worst - run.begin()) / FramesPerSecond},
                           {"run_s", static_cast<double>(run.size()) / FramesPerSecond},
                           {"load_ms", load}};
     }

@@ -25,7 +25,7 @@ void FileWriter::Write(std::filesystem::path path, std::string contents, const T
 }
 
 void FileWriter::WaitForDisk() {
-    if (FileWriter* writer = World::Find<FileWriter>()) writer->Finish();
+    if (FileWriter* writer = World::Find<FileWriter>(); writer && _waitsForDisk) writer->Finish();
 }
 
 void FileWriter::Enqueue(Job job) {

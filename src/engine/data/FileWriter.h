@@ -25,6 +25,19 @@ public:
     /// Returns when every write so far is done and reported.
     static void WaitForDisk();
 
+    /// While one lives, WaitForDisk returns at once. For a burst of saves that nobody paid for: they still start now
+    /// and keep their order, but cost the frame nothing. Never hold one across a task's wait.
+    class NoWaiting {
+    public:
+        NoWaiting() : _wasWaiting(std::exchange(_waitsForDisk, false)) {}
+        ~NoWaiting() { _waitsForDisk = _wasWaiting; }
+        NoWaiting(const NoWaiting&) = delete;
+        NoWaiting& operator=(const NoWaiting&) = delete;
+
+    private:
+        bool _wasWaiting;
+    };
+
 private:
     struct Job {
         void Perform();
@@ -41,6 +54,8 @@ private:
     void Work(std::stop_token stop);
     void Finish();
     void Report();
+
+    static inline bool _waitsForDisk = true;
 
     bool _isQuitting = false;
     std::mutex _mutex;

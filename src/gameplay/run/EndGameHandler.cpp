@@ -1,5 +1,6 @@
 #include "gameplay/run/EndGameHandler.h"
 
+#include "engine/data/FileWriter.h"
 #include "gameplay/player/ControlledCar.h"
 #include "gameplay/run/RaceMetrics.h"
 #include "gameplay/run/hud/InRaceHud.h"
@@ -50,6 +51,7 @@ Task EndGameHandler::HandleVictory() {
     co_await AwaitAnyCaseHandling();
     _hud->ItemsVisibilityController().Hide(HudItemType::PauseButton);
     co_await AwaitDialogsDelay();
+    const FileWriter::NoWaiting noHitch;
     _signalBusService.Fire(OnGameOverSignal{});
     _records.TryToUnlockLevel(GetNextLevel());
     const float timeRecord = _records.GetTimeRecord(_levelConfig.Id);
@@ -95,6 +97,7 @@ void EndGameHandler::Revive() {
 }
 
 void EndGameHandler::Defeat() {
+    const FileWriter::NoWaiting noHitch;
     const float timeRecord = _records.GetTimeRecord(_levelConfig.Id);
     StopGame(ResultStatus::Defeat);
     _signalBusService.Fire(OnGameOverSignal{});

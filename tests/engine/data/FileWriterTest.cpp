@@ -36,6 +36,10 @@ TEST_F(FileWriterTest, FramesGoOnWhileTheDiskStallsAndTheOrderIsKept) {
     Write("money", "paid");
     Write("goods", "replaced");
     Write("goods", "gained again");
+    {
+        const FileWriter::NoWaiting noWaiting;
+        FileWriter::WaitForDisk();
+    }
     RunFrames(3);
     EXPECT_THAT(Reports, IsEmpty());
     EXPECT_FALSE(ReadFile(DataPath("goods")));
