@@ -9,6 +9,7 @@ Animator::Animator(Settings settings) : _settings(std::move(settings)) {
     if (_settings.States.empty()) throw std::invalid_argument("An animator needs at least one state");
     const Model& model = _settings.Model->Source();
     for (State& state : _settings.States) state.Clip = model.GetClip(state.Clip.empty() ? state.Name : state.Clip).Name;
+    // Looked up only so that a misspelt state throws now, and not when its transition is first taken.
     for (const Transition& transition : _settings.Transitions) {
         if (!transition.From.empty()) IndexOf(transition.From);
         IndexOf(transition.To);

@@ -204,6 +204,7 @@ void ReadJson(const Json& json, bool& value) {
 }
 void ReadJson(const Json& json, float& value) {
     value = static_cast<float>(json.AsNumber());
+    json.Check(std::isfinite(value), "the number is out of range");
 }
 void ReadJson(const Json& json, double& value) {
     value = json.AsNumber();

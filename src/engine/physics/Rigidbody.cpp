@@ -131,7 +131,8 @@ void Rigidbody::Stop() {
 
 void Rigidbody::AdoptPlacement() {
     if (!std::exchange(_wasMoved, false)) return;
-    // The two are taken apart: turning an object must not pull its body back to where it is being shown.
+    // Position and rotation are adopted separately: turning an object must not pull its body back to where it is being
+    // shown.
     if (const Vec3 position = Object().Position(); position != _shownPosition) {
         _body->Current.Position = _previousPosition = _shownPosition = position;
         _body->Disturb();

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <stb_image.h>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 
 namespace {
@@ -104,6 +106,9 @@ Bitmap Window::Capture() const {
     const int width = picture.Size.x;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadPixels(0, 0, width, picture.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    // A refused call is skipped in silence. Asking stalls the driver, so it is done only here, where it waits anyway.
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        Log::Error("OpenGL refused a call (error {:#x})", error);
     for (glm::u8vec4& pixel : picture.Pixels) pixel.a = 255;
 
     // GL's rows run from the bottom.

@@ -37,7 +37,7 @@ public:
     void SetIcon(const std::filesystem::path& png);
 
     void Present();
-    /// What was drawn and not presented yet.
+    /// What was drawn and not presented yet. Logs an error when GL has refused any call since the last capture.
     Bitmap Capture() const;
     /// Writes that into a PNG file. Throws when it cannot.
     void SaveShot(const std::filesystem::path& file) const { Capture().Save(file); }

@@ -50,7 +50,12 @@ void PauseService::Release(const Tracked* holder) {
 
 void PauseService::Refresh() {
     const bool shouldPause = _isPauseRequested || !_holders.empty();
-    if (shouldPause != _isPaused) shouldPause ? BeginPause() : EndPause();
+    if (shouldPause == _isPaused) return;
+    if (shouldPause) {
+        BeginPause();
+    } else {
+        EndPause();
+    }
 }
 
 void PauseService::BeginPause() {

@@ -2,11 +2,12 @@
 
 #include "engine/physics/Listeners.h"
 #include "engine/physics/Rigidbody.h"
+#include "foundation/pause/PauseService.h"
 #include "model/entity/PropertyHandler.h"
 
 namespace gameplay {
 
-/// A car's ramming: hurts whatever it runs into.
+/// A car's ramming: hurts whatever it runs into, except during a pause.
 class CollidingDamageDealer final : public PropertyHandler, public ICollisionListener {
 public:
     struct Settings {
@@ -20,10 +21,12 @@ public:
     void UpdateProperties() override;
 
 private:
+    void Inject(Container& container) override;
     void OnEnable() override;
     void OnCollisionEnter(const Collision& collision) override;
 
     Ref<Rigidbody> _carBody;
+    Ref<PauseService> _pauseService;
     float _damage = 0;
 };
 

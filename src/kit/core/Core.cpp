@@ -39,7 +39,8 @@ void SetupOptions(const CoreBootstrapOptions& options) {
 }
 
 template <class Service>
-Service& Enabled(const std::unique_ptr<Service>& service, const std::string& name = FullTypeName(typeid(Service))) {
+Service& RequireEnabled(const std::unique_ptr<Service>& service,
+                        const std::string& name = FullTypeName(typeid(Service))) {
     if (!service) throw std::logic_error(fmt::format("Before using {} you must -turn (ON) it in config", name));
     return *service;
 }
@@ -78,27 +79,27 @@ Event<>& Core::PostInitialized() {
 }
 
 IDataService& Core::DataService() const {
-    return Enabled(_dataService);
+    return RequireEnabled(_dataService);
 }
 
 ISignalBusService& Core::SignalBusService() const {
-    return Enabled(_signalBusService);
+    return RequireEnabled(_signalBusService);
 }
 
 IDialogService& Core::DialogService() const {
-    return Enabled(_dialogService);
+    return RequireEnabled(_dialogService);
 }
 
 IAdvertisementService& Core::AdvertisementService() const {
-    return Enabled(_advertisementService);
+    return RequireEnabled(_advertisementService);
 }
 
 AudioService& Core::AudioService() const {
-    return Enabled(_audioService, "AudioService");
+    return RequireEnabled(_audioService, "AudioService");
 }
 
 RemoteConfigService& Core::RemoteConfigService() const {
-    return Enabled(_remoteConfigService);
+    return RequireEnabled(_remoteConfigService);
 }
 
 void Core::CreateServices(const MorvanthCoreKitConfig& config, const CoreSetup& setup, SceneObject& rectForDialogs) {

@@ -1,5 +1,7 @@
 #include "services/local/FileRemoteConfigClient.h"
 
+#include <ranges>
+
 #include "engine/core/Time.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
@@ -45,18 +47,15 @@ TaskOf<bool> FileRemoteConfigClient::Activate() {
 
 std::vector<std::string> FileRemoteConfigClient::Keys() const {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : InUse()) keys.push_back(key);
+    std::ranges::set_union(std::views::keys(_activated), std::views::keys(_defaults), std::back_inserter(keys));
     return keys;
 }
 
 RemoteValue FileRemoteConfigClient::GetValue(std::string_view key) const {
-    return InUse()[std::string(key)];
-}
-
-RemoteValues FileRemoteConfigClient::InUse() const {
-    RemoteValues values = _activated;
-    values.insert(_defaults.begin(), _defaults.end());
-    return values;
+    for (const RemoteValues* values : {&_activated, &_defaults}) {
+        if (const auto found = values->find(key); found != values->end()) return found->second;
+    }
+    return {};
 }
 
 }  // namespace services

@@ -18,8 +18,6 @@ public:
     RemoteValue GetValue(std::string_view key) const override;
 
 private:
-    RemoteValues InUse() const;
-
     RemoteValues _defaults;
     RemoteValues _fetched;
     RemoteValues _activated;

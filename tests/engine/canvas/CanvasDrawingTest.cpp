@@ -49,6 +49,14 @@ TEST_F(CanvasDrawingTest, SlicesFillsMasksGroupsAndCutoutsCoverTheRightPixels) {
         EXPECT_NEAR(RedAt(probe.x, probe.y), probe.z, 2) << probe.x << ", " << probe.y;
 }
 
+TEST_F(CanvasDrawingTest, AFittedPictureWithoutRoomIsLeftOut) {
+    Draw();
+    const size_t triangles = World::Get<Graphics>().Counters().Triangles;
+    Box(Root, {100, 100}, {0, 0}).Add<Image>({.Sprite = "ui/circle", .Type = ImageType::Fitted});
+    Draw();
+    EXPECT_EQ(World::Get<Graphics>().Counters().Triangles, triangles);
+}
+
 TEST_F(CanvasDrawingTest, TypingRevealsCharactersInPlaceAndTextSharesTheSpritesDrawCall) {
     auto& text = Box(Root, {0, 0}, {400, 200}).Add<Text>({.Content = "I    I", .Style = {.Size = 160}});
     const auto litPixels = [&](int from) {

@@ -17,6 +17,7 @@ TEST(JsonTest, AMistakeNamesTheFileTheFieldAndTheReason) {
         {[&] { level.Get<Color>("Sky"); }, "levels.json: Levels[0].Sky: expected a colour"},
         {[&] { level.Get<int>("Boss"); }, "levels.json: Levels[0]: the field 'Boss' is missing"},
         {[&] { level.AllowOnly({"Ground", "Sky"}); }, "levels.json: Levels[0].Waves: unknown field"},
+        {[] { Json::Parse("[1e300]", "big.json")[0].As<float>(); }, "big.json: [0]: the number is out of range"},
         {[] { Json::Parse("{\"a\":", "cut.json"); }, "cut.json: parse error at line 1"},
         {[] { Json::Parse(std::string(100'000, '['), "deep.json"); }, "deep.json: nested too deeply"},
         {[] { Json::Parse(R"({"a": {"b": 1}, "b": 2, "a": 3})", "two.json"); },

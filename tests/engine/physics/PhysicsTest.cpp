@@ -285,5 +285,17 @@ TEST_F(PhysicsTest, ACrowdEndsUpTheSameAtAnyFrameRateAndStaysOnTheGround) {
     }
 }
 
+TEST_F(PhysicsTest, AListenerThatDestroysItselfLeavesTheNextOneItsTurn) {
+    struct Fuse : Component, ITriggerListener {
+        void OnTriggerEnter(Collider&) override { Destroy(); }
+    };
+    SceneObject& zone = AddZone().Object();
+    zone.Add<Fuse>();
+    zone.Add<Fuse>();
+    AddBall({});
+    RunFor(0.1);
+    EXPECT_EQ(zone.Get<Fuse>(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

@@ -159,6 +159,21 @@ TEST_F(HealthTest, RammingHurtsByTheBumpersPresentLevel) {
                     1000 - GroupOf(PropertyGroupId::BumperDamage).Get<float>(PropertyId::Damage));
 }
 
+TEST_F(HealthTest, RammingHurtsNothingDuringAPause) {
+    Disarm();
+    RunFor(1);
+    const Vec3 atTheBumper = Car().Object().Position() + Car().Object().Forward() * 1.5f;
+    Pause().Pause();
+    const gameplay::Health& spared = AddTarget(atTheBumper, 1000);
+    RunFor(0.2);
+    EXPECT_EQ(spared.CurrentHealth(), 1000);
+
+    Pause().Continue();
+    const gameplay::Health& struck = AddTarget(atTheBumper, 1000);
+    RunFor(0.2);
+    EXPECT_LT(struck.CurrentHealth(), 1000);
+}
+
 TEST_F(HealthTest, EquippedItemsChooseTheSkinAndTheTurret) {
     for (const EquipmentId id : {EquipmentId::CarSkinHellHound, EquipmentId::WeaponShotgun}) {
         Equip(id);

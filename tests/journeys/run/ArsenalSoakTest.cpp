@@ -75,12 +75,11 @@ protected:
     }
 
     void SetUp() override {
-        EnemyTest::SetUp();
-        if (const auto item = GetParam().Item) {
-            Equip(*item);
-            StartQuietRace();
-            Disarm();
-        }
+        // Unlike in other tests of enemies, the car keeps its ram.
+        RaceTest::SetUp();
+        if (const auto item = GetParam().Item) Equip(*item);
+        StartQuietRace();
+        GroupOf(Id::JustAGun).Deactivate();
         _centre = Car().Object().Position();
     }
 

@@ -42,6 +42,8 @@ void Image::PaintInverse(const Painter& painter, const Rect& area, Color color) 
 }
 
 void Image::PaintSprite(const Painter& painter, Rect area, Color color, Vec2 ramp) const {
+    // Fitting a sprite into no room would divide zero by zero.
+    if (area.IsEmpty()) return;
     const Painter::Ink ink{color, ramp};
     const Sprite* sprite = _overrideSprite ? _overrideSprite : _sprite;
     Patch patch = sprite ? painter.GetAtlas().Of(*sprite) : Patch{};

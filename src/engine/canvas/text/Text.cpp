@@ -110,6 +110,7 @@ void Text::PaintLayer(const Painter& painter, const Rect& box, float growth, flo
     // What the field holds beyond that edge would only cost fill rate.
     const float unused = std::max(FieldRange / 2 - growth - 1 / pixelsPerEm, 0.f);
 
+    // The three alignments of each axis stand for 0, a half and all of the spare room.
     const float across = static_cast<float>(_style.Align) / 2;
     const float height = MeasureLines(arranged.Lines).y * size;
     const float top = box.Min.y + height + (box.Size().y - height) * static_cast<float>(_style.Vertical) / 2;

@@ -36,6 +36,7 @@ void Body::Advance(float step) {
     Velocity = FromBullet(Solved.getLinearVelocity());
     if (!IsRotationFrozen) {
         AngularVelocity = ClampLength(FromBullet(Solved.getAngularVelocity()), MaxAngularSpeed);
+        // Prepare handed the solver no rotation, so what it holds now is the turn that undid overlaps.
         const Quat turned = FromBullet(Solved.getOrientation()) * Current.Rotation;
         Current.Rotation = glm::normalize(turned + Quat(0, AngularVelocity * (step / 2)) * turned);
     }

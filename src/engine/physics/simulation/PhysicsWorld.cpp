@@ -14,13 +14,15 @@ template <class Listener, class Tell>
 void TellListeners(const Touch& touch, Moment moment, const Collider* collider, Tell tell) {
     if (!collider) return;
     const auto tellOn = [&](const SceneObject& object) {
-        // By index, because a listener may add or destroy components.
-        for (size_t i = 0; i < object.Components().size(); ++i) {
-            Component& component = *object.Components()[i];
-            Listener* const listener = component.As<Listener>();
-            if (!listener || object.IsDestroyed()) continue;
+        // Listed first, because a listener may add or destroy components.
+        std::vector<Ref<Component>> listeners;
+        for (const auto& component : object.Components()) {
+            if (component->As<Listener>()) listeners.emplace_back(*component);
+        }
+        for (const Ref<Component>& listener : listeners) {
             if (moment == Moment::Stay && touch.HasEnded()) return;
-            if (moment == Moment::Exit || component.IsActiveAndEnabled()) Guarded([&] { tell(*listener); });
+            if (listener && (moment == Moment::Exit || listener->IsActiveAndEnabled()))
+                Guarded([&] { tell(*listener->As<Listener>()); });
         }
     };
     const Rigidbody* const body = collider->Body();
@@ -41,7 +43,11 @@ void TellSide(const Touch& touch, Moment moment, Collider* own, Collider* other,
         TellListeners<ICollisionListener>(touch, moment, own, [&](ICollisionListener& listener) {
             const ContactPoint& point = touch.Points.All().front();
             const Collision collision{other, point.Point, point.Normal * normalSign};
-            moment == Moment::Enter ? listener.OnCollisionEnter(collision) : listener.OnCollisionExit(collision);
+            if (moment == Moment::Enter) {
+                listener.OnCollisionEnter(collision);
+            } else {
+                listener.OnCollisionExit(collision);
+            }
         });
     }
 }

@@ -15,6 +15,11 @@ bool Ignores(const Proxy& a, const Proxy& b) {
     return std::ranges::find(a.IgnoredIds, b.Id) != a.IgnoredIds.end();
 }
 
+/// Unlike Body::Disturb it leaves StillFor alone: a body that is touched but not pushed rests again at once.
+void EndRest(Body* body) {
+    if (body && body->Mode == Body::State::Resting) body->Mode = Body::State::Moving;
+}
+
 /// A body that is about to come to rest itself leaves its neighbours in peace.
 bool IsDisturbing(const Proxy& proxy) {
     return proxy.IsStirred && (!proxy.Carrier || proxy.Carrier->StillFor == 0);
@@ -30,7 +35,11 @@ void Touches::Place(Proxy& proxy, const Shape& volume, Layer layer) {
     proxy.Bounds = volume.Enclose().Grown(ContactMargin);
     proxy.LayerBit = layerBit;
     proxy.IsInWorld = true;
-    keepsItsEntries ? _grid.Update(proxy) : _grid.Insert(proxy);
+    if (keepsItsEntries) {
+        _grid.Update(proxy);
+    } else {
+        _grid.Insert(proxy);
+    }
 
     if (std::exchange(proxy.IsStirred, true)) return;
     proxy.StirredIndex = _stirred.size();
@@ -68,7 +77,12 @@ void Touches::Search(Proxy& proxy) {
     _grid.Search(proxy.Bounds, layers.Bits(), [&](Proxy& other) {
         // Neither two parts of one body nor two pieces of scenery ever touch.
         if (other.HasSearched || other.Carrier == proxy.Carrier || Ignores(proxy, other)) return;
-        proxy.Id > other.Id ? Confirm(proxy, other) : Confirm(other, proxy);
+        // The younger one is always A, so that a pair is recognised whichever of the two found the other.
+        if (proxy.Id > other.Id) {
+            Confirm(proxy, other);
+        } else {
+            Confirm(other, proxy);
+        }
     });
 }
 
@@ -92,8 +106,8 @@ void Touches::Confirm(Proxy& a, Proxy& b) {
     if (isTrigger) return;
     if (_found.All().size() != touch->Points.All().size()) touch->Impulses = {};
     touch->Points = _found;
-    if (a.Carrier && a.Carrier->Mode == Body::State::Resting && IsDisturbing(b)) a.Carrier->Mode = Body::State::Moving;
-    if (b.Carrier && b.Carrier->Mode == Body::State::Resting && IsDisturbing(a)) b.Carrier->Mode = Body::State::Moving;
+    if (IsDisturbing(b)) EndRest(a.Carrier);
+    if (IsDisturbing(a)) EndRest(b.Carrier);
 }
 
 void Touches::End(Touch& touch) {

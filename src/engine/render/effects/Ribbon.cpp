@@ -6,7 +6,7 @@ namespace {
 
 constexpr float OutlineWidthShare = 1.6f;
 
-/// The direction across the ribbon at each point; a point that gives none borrows a neighbour's.
+/// The direction across the ribbon at each point; a point that gives none keeps that of the point before.
 std::vector<Vec3> CrossDirections(const View& view, bool isFlat, std::span<const RibbonPoint> points) {
     std::vector<Vec3> directions;
     Vec3 across(0);

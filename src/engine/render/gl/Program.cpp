@@ -15,7 +15,8 @@ std::string ReadLog(GLuint object, LogReader read) {
 }
 
 Handle Compile(GLenum stage, const std::string& file, const std::vector<std::string>& defines) {
-    std::string source = "#version 300 es\nprecision highp float;\n";
+    // Samplers are of low precision by default, which on a phone may be too coarse for the edges of large glyphs.
+    std::string source = "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n";
     for (const std::string& define : defines) source += fmt::format("#define {}\n", define);
     source += "#line 1\n" + ReadAsset("shaders/" + file);
 

@@ -31,7 +31,7 @@ private:
     Handle _handle;
 };
 
-/// Builds every program once, so that a broken one stops the start instead of failing in each frame.
+/// Builds every program without defines, so that a broken one stops the start instead of failing in each frame.
 void CheckShaders();
 
 }  // namespace engine::gl

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// An effect made of emitters; see Emitters.h for ready ones. Play, Stop, Pause and Clear also reach the particle
+/// An effect made of emitters; see Emitters.h for ready ones. Play, Stop and Pause also reach the particle
 /// systems of the objects below. Switching the object off clears the effect without raising Stopped.
 class ParticleSystem : public Renderer {
 public:

@@ -38,6 +38,7 @@ private:
     void Draw(const MeshQueue::Batch& batch);
 
     DrawCounters& _counters;
+    /// An entry's weak pointer keeps the mesh's memory, so no new mesh can take its address.
     std::unordered_map<const SharedMesh*, LoadedMesh> _meshes;
     std::map<std::string, gl::Texture> _textures;
     std::map<std::vector<std::string>, gl::Program> _programs;
