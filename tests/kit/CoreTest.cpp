@@ -174,5 +174,18 @@ TEST_F(CoreTest, ADialogGetsItsArgumentsFadesInAndIsDestroyedByItsCloseButton) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("You try to instantiate dialog that has no instance")));
 }
 
+TEST_F(CoreTest, ADialogThatItsListenerHidesAgainIsHiddenOnce) {
+    IDialogService& dialogs = Start().DialogService();
+    dialogs.CallDialog("NoteDialog");
+    const Ref dialog = dialogs.ActiveDialogs()[0];
+    int notices = 0;
+    dialog->AddHiddenHandler(this, [&notices](DialogView& hidden) {
+        if (++notices == 1) hidden.Hide();
+    });
+    dialog->Hide();
+    EXPECT_EQ(notices, 1);
+    EXPECT_FALSE(dialog);
+}
+
 }  // namespace
 }  // namespace kit

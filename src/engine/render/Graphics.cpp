@@ -108,6 +108,8 @@ void Graphics::DrawWorld() {
     const GLuint window = gl::BoundFramebuffer();
     Collect(*camera, size);
     if (Quality() == 0) {
+        // Whoever lowers the quality wants the memory of the multisampled targets back too.
+        _device->SurfaceOf(*camera) = {};
         _device->Painter.Paint(window, size);
     } else {
         // Samples resolve only into a target of their own format, which the window's need not be.

@@ -35,7 +35,8 @@ void DialogView::Show() {
 }
 
 void DialogView::Hide() {
-    if (Object().IsDestroyed()) return;
+    // A listener may well hide the dialog again.
+    if (Object().IsDestroyed() || std::exchange(_isHiding, true)) return;
     _visible = false;
     NotifyListeners();
     Object().Destroy();

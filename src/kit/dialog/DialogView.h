@@ -91,6 +91,7 @@ private:
     Settings _view;
     Ref<CanvasGroup> _canvasGroup;
     std::any _dialogArgs;
+    bool _isHiding = false;
 };
 
 }  // namespace kit

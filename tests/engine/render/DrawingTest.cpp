@@ -9,6 +9,7 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/gl/Texture.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/shadows/BlobShadow.h"
 #include "support/EngineTest.h"
@@ -160,13 +161,19 @@ TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
     const Vec3 sun = Lighting().SunDirection;
     const Vec3 shadow = sun * (6 / -sun.y);
 
-    for (const int quality : {0, 1}) {
+    for (const int quality : {0, 1, 0, 1}) {
         GetGraphics().SetQuality(quality);
         Draw();
         EXPECT_NEAR(Seen(5, -5).r, 0xc0, 10) << "sunlit ground keeps its own colour";
         EXPECT_EQ(Seen(-5, -5).r < 150, quality == 0);
         EXPECT_EQ(Seen(shadow.x, shadow.z).r < 150, quality == 1);
     }
+}
+
+TEST_F(DrawingTest, AShotTellsOfACallThatGlRefused) {
+    const gl::Texture withoutSize(glm::ivec2(0));
+    Draw();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("OpenGL refused")));
 }
 
 TEST_F(DrawingTest, CopiesShareACallAndWhatIsOutOfViewIsLeftOut) {
