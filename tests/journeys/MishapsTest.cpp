@@ -20,6 +20,15 @@ TEST_F(MishapsTest, TheCurtainStopsTapsBeforeItHasMoved) {
     EXPECT_FALSE(CanTap("counters/fuel"));
 }
 
+TEST_F(MishapsTest, AButtonThatShakesDuringAResizeStaysOnTheScreen) {
+    Do("console Reset Fuel");
+    Do("resize 300 8192");
+    Tap("main/start");
+    Do("resize 720 1280");
+    RunFor(1);
+    EXPECT_TRUE(CanTap("main/start"));
+}
+
 TEST_F(MishapsTest, AHoardOfFuelFitsItsCounter) {
     Do("console Append Fuel 888850");
     RunFor(2);

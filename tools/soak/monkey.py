@@ -56,7 +56,9 @@ def resume_run(game):
         if answers := [name for name in game.buttons() if name.endswith(("/close", "/card0", "/price"))]:
             game.do(f"tap {answers[-1]}")
         game.do("wait 0.5")
-        if game.look()["counters"]["Time"] > state["counters"]["Time"] and "hud/pause" in game.buttons():
+        before, now = state["counters"]["Time"], game.look()["counters"]["Time"]
+        # The console can set the clock beyond where a float counts single seconds.
+        if (now > before or now >= 2**24) and "hud/pause" in game.buttons():
             return
     raise Finding(f"the run stands still with {state['dialogs']} and {game.buttons()}")
 

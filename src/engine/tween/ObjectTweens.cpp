@@ -64,7 +64,16 @@ Tween LocalRotate(SceneObject& object, const Quat& to, float duration) {
 }
 
 Tween ShakePosition(SceneObject& object, const Vec3& strength, float duration, float vibrato) {
-    const auto set = [&](const Vec3& rest, const Vec3& offset) { object.SetLocalPosition(rest + offset); };
+    // What moves the object meanwhile, as a resize of the screen does, moves the place where it comes to rest.
+    struct Drift {
+        std::optional<Vec3> LastSet;
+        Vec3 Sum{0};
+    };
+    const auto set = [&object, drift = std::make_shared<Drift>()](const Vec3& rest, const Vec3& offset) {
+        if (drift->LastSet) drift->Sum += object.LocalPosition() - *drift->LastSet;
+        object.SetLocalPosition(rest + drift->Sum + offset);
+        drift->LastSet = object.LocalPosition();
+    };
     return Shake(object, &SceneObject::LocalPosition, set, strength, duration, vibrato);
 }
 
