@@ -1,4 +1,6 @@
 #include "engine/core/Time.h"
+#include "engine/data/Files.h"
+#include "engine/platform/Preferences.h"
 #include "journeys/menu/MenuTest.h"
 
 namespace app {
@@ -27,6 +29,14 @@ TEST_F(MishapsTest, AButtonThatShakesDuringAResizeStaysOnTheScreen) {
     Do("resize 720 1280");
     RunFor(1);
     EXPECT_TRUE(CanTap("main/start"));
+}
+
+TEST_F(MishapsTest, APreferenceBeyondAnyFloatFallsBack) {
+    Do("background");
+    WriteFileAtomically(DataPath("preferences.json"), R"({"Huge": 1e39})");
+    Relaunch();
+    EXPECT_TRUE(Preferences::Get().HasKey("Huge"));
+    EXPECT_EQ(Preferences::Get().GetFloat("Huge", 7), 7);
 }
 
 TEST_F(MishapsTest, AHoardOfFuelFitsItsCounter) {

@@ -41,7 +41,8 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
     const Json* value = _values.Find(key);
-    return value && value->IsNumber() && std::isfinite(value->As<float>()) ? value->As<float>() : fallback;
+    const bool isFloat = value && value->IsNumber() && std::abs(value->AsNumber()) <= std::numeric_limits<float>::max();
+    return isFloat ? value->As<float>() : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string fallback) const {
