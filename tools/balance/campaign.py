@@ -1,7 +1,7 @@
 """A player who pays nothing, from a fresh install to the victory in the last level, by taps alone."""
 
-from game import LEVELS
 from garage import Garage
+from player import LEVELS
 
 MOST_RUNS = 80
 RUN_FUEL = 5

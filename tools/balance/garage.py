@@ -2,7 +2,7 @@
 
 from collections import Counter
 
-from game import RARITIES
+from player import RARITIES
 
 SLOTS = ["Weapon", "Shield", "Bumper", "Wheels"]
 CAR = "CarSkin"

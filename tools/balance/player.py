@@ -1,9 +1,14 @@
 """A fresh install of the game, played through the playtest driver."""
 
-import json
-import subprocess
+import sys
 import tempfile
+from contextlib import contextmanager
 from dataclasses import dataclass, field
+from pathlib import Path
+
+sys.path.append(str(Path(__file__).resolve().parents[1] / "soak"))
+
+from game import Game
 
 LEVELS = ["Desert", "Winter3", "BrokenTown", "City"]
 RARITIES = ["Common", "Uncommon", "Rare", "Epic", "Legendary"]
@@ -25,35 +30,17 @@ class Run:
     evolved: bool = False
 
 
-class Game:
-    def __init__(self, build, seed):
-        self._saves = tempfile.TemporaryDirectory()
-        self._process = subprocess.Popen(
-            [build / "playtest", "--data-dir", self._saves.name, "--seed", str(seed)],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+@contextmanager
+def fresh_install(build, seed):
+    with tempfile.TemporaryDirectory() as saves, tempfile.TemporaryDirectory() as record:
+        with Player(build, Path(saves), Path(record), seed) as player:
+            yield player
 
-    def __enter__(self):
-        return self
 
-    def __exit__(self, failure, *_):
-        errors = 0 if failure else self.look()["errors"]
-        self._process.communicate()
-        self._saves.cleanup()
-        if errors:
-            raise RuntimeError(f"the game logged {errors} errors")
-
-    def do(self, line):
-        print(line, file=self._process.stdin, flush=True)
-        reply = json.loads(self._process.stdout.readline())
-        if not reply["ok"]:
-            raise RuntimeError(f"{line}: {reply['error']}")
-        return reply
-
-    def look(self):
-        return self.do("look")
-
+class Player(Game):
     def buttons(self):
-        return [button["name"] for button in self.look()["buttons"]]
+        self.look()
+        return super().buttons()
 
     def wait_for(self, condition, what):
         for _ in range(120):
