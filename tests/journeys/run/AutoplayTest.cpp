@@ -29,5 +29,14 @@ TEST_F(AutoplayTest, ItLeavesTheReviveAndTheResultToItsCaller) {
     EXPECT_EQ(Autoplay(60), "Result");
 }
 
+TEST_F(AutoplayTest, ItSitsThroughTheVideoOfAReviveAndPlaysOn) {
+    StartQuietRace();
+    Car().Health().Kill(DamageDealerType::Enemy);
+    ASSERT_EQ(Autoplay(60), "Revive");
+    Tap("ReviveDialog/ad");
+    EXPECT_EQ(Autoplay(10), "Time");
+    EXPECT_FALSE(Car().IsDead());
+}
+
 }  // namespace
 }  // namespace app

@@ -50,7 +50,8 @@ std::optional<AutoplayEnd> Autoplayer::Act(const ControlledCar& car) {
     }
     const auto& dialogs = World::Get<Scenes>().SceneContainer().Resolve<IDialogService>().ActiveDialogs();
     for (const Ref<DialogView>& dialog : dialogs) {
-        if (dialog->Name() == "ReviveDialog") return AutoplayEnd::Revive;
+        // An offer that has been answered stays open behind its video and a moment longer.
+        if (dialog->Name() == "ReviveDialog" && FindButton("ReviveDialog/close")) return AutoplayEnd::Revive;
         if (dialog->Name() == "ResultDialog") return AutoplayEnd::Result;
     }
     if (_driver.Clock() >= _nextDecision) {
