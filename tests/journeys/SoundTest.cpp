@@ -17,8 +17,9 @@ protected:
 
     /// Lets whatever was sounding die away afterwards.
     void SwitchInRun(std::initializer_list<std::string> settings) {
-        while (!CanTap("hud/pause")) Do("autoplay 0.5");
-        Tap("hud/pause");
+        // Cards may come up at any moment, even under the finger.
+        while (Look()["dialogs"] != Json::Array({"PauseDialog"}))
+            Do(CanTap("hud/pause") ? "tap hud/pause" : "autoplay 0.5");
         Tap("PauseDialog/settings");
         for (const std::string& setting : settings) Tap("SettingsDialog/" + setting);
         Tap("SettingsDialog/close");

@@ -1,14 +1,11 @@
 """A fresh install of the game, played through the playtest driver."""
 
-import sys
 import tempfile
 from contextlib import contextmanager
 from dataclasses import dataclass, field
 from pathlib import Path
 
-sys.path.append(str(Path(__file__).resolve().parents[1] / "soak"))
-
-from game import Game
+from playtest.client import Game
 
 LEVELS = ["Desert", "Winter3", "BrokenTown", "City"]
 RARITIES = ["Common", "Uncommon", "Rare", "Epic", "Legendary"]

@@ -5,7 +5,7 @@ import random
 import re
 from pathlib import Path
 
-from game import Game, require
+from playtest.client import Game, tap_when_there
 
 SOURCES = Path(__file__).resolve().parents[2] / "src"
 SCREENS = [(720, 1280), (1080, 2400), (1536, 2048), (360, 640), (1080, 1920), (1280, 720)]
@@ -62,12 +62,3 @@ class Case:
                 if cards := [name for name in game.buttons() if name.startswith("equipment/item")]:
                     game.do(f"tap {choose(cards)}")
                     tap_when_there(game, "equipment/apply")
-
-
-def tap_when_there(game, name, seconds=20):
-    for _ in range(seconds * 2):
-        game.look()
-        if name in game.buttons():
-            return game.do(f"tap {name}")
-        game.do("wait 0.5")
-    require(False, f"{name} never came, only {game.buttons()}")

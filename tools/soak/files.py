@@ -3,8 +3,9 @@
 import copy
 import json
 
-from case import LEVELS, tap_when_there
+from case import LEVELS
 from monkey import Monkey, go_home
+from playtest.client import tap_when_there
 
 STARTS = 10
 SCRAMBLE = bytes(byte ^ 0xA7 for byte in range(256))

@@ -4,9 +4,9 @@ import collections
 import shutil
 import time
 
-from case import BALANCES, tap_when_there
-from game import REAL_SAVING, require
+from case import BALANCES
 from monkey import go_home
+from playtest.client import REAL_SAVING, require, tap_when_there
 
 LONGEST_LOSS = 2
 # An inventory that has lost one of these gets a new one at the start.

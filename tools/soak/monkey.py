@@ -3,7 +3,7 @@
 import re
 
 from case import ENUMS, LEVELS, SCREENS
-from game import Finding
+from playtest.client import Finding
 
 MOST_DRAWN_PIXELS = 720 * 1280
 YEAR = 365 * 24 * 3600

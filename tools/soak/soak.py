@@ -11,12 +11,13 @@ import tempfile
 from pathlib import Path
 
 sys.dont_write_bytecode = True
+sys.path.append(str(Path(__file__).resolve().parents[1]))
 
 from case import Case
 from files import soak_files
-from game import Finding
 from kills import soak_kills
 from monkey import soak_actions
+from playtest.client import Finding
 from storage import soak_storage
 
 PARTS = {"actions": soak_actions, "kills": soak_kills, "files": soak_files, "storage": soak_storage}

@@ -3,9 +3,9 @@
 import os
 import resource
 
-from game import REAL_SAVING, require
 from kills import possessions
 from monkey import Monkey
+from playtest.client import REAL_SAVING, require
 
 # Permissions bind root only without this capability.
 UNPRIVILEGED = ["setpriv", "--bounding-set=-dac_override", "--inh-caps=-dac_override"] if os.geteuid() == 0 else []

@@ -9,6 +9,7 @@ using namespace app;
 namespace {
 
 constexpr int EnoughWeapons = 3;
+constexpr int EnoughAimedGuns = 2;
 
 /// Whether some evolution needs both.
 bool EvolveTogether(const PropertyGroup& one, const PropertyGroup& other, Entity& player) {
@@ -29,19 +30,26 @@ int LevelOfPartner(const PropertyGroup& group, Entity& player) {
     return level;
 }
 
-/// A build of crowd weapons alone would never get a boss down.
-int RateAgainstBosses(const PropertyGroup& weapon) {
+bool IsAimedGun(const PropertyGroup* weapon) {
     using enum PropertyGroupId;
     constexpr PropertyGroupId AimedGuns[] = {Rpg, Laser, MolotovCocktail};
-    const bool isMainGun = weapon.HasProperty(PropertyId::InitialLevel);
-    return isMainGun ? 28 : std::ranges::count(AimedGuns, weapon.Id()) > 0 ? 12 : 0;
+    return std::ranges::count(AimedGuns, weapon->Id()) > 0;
+}
+
+/// A build of crowd weapons alone would never get a boss down.
+int RateAgainstBosses(const PropertyGroup& weapon, Entity& player) {
+    if (weapon.HasProperty(PropertyId::InitialLevel)) return 28;
+    if (!IsAimedGun(&weapon)) return 0;
+    const bool isMissed =
+        weapon.Level() == 0 && std::ranges::count_if(player.ActivePropertyGroups(), IsAimedGun) < EnoughAimedGuns;
+    return isMissed ? 40 : 12;
 }
 
 int RateAbility(const PropertyGroup& group, Entity& player) {
     if (group.IsEvolution()) return 200;
     const int partner = LevelOfPartner(group, player);
     if (group.AbilityType() == AbilityType::Active) {
-        const int bonus = RateAgainstBosses(group) + (partner > 0 ? 8 : 0);
+        const int bonus = RateAgainstBosses(group, player) + (partner > 0 ? 8 : 0);
         if (group.Level() > 0) return 50 + 5 * group.Level() + bonus;
         const auto weapons =
             std::ranges::count(player.ActivePropertyGroups(), AbilityType::Active, &PropertyGroup::AbilityType);

@@ -141,3 +141,12 @@ class Game:
         self._read_log()
         causes = [line for line in self.log if "runtime error:" in line or line.startswith(("SUMMARY", "playtest:"))]
         return f"it ended with status {status}: {causes[0] if causes else 'see its log'}"
+
+
+def tap_when_there(game, name, seconds=20):
+    for _ in range(seconds * 2):
+        game.look()
+        if name in game.buttons():
+            return game.do(f"tap {name}")
+        game.do("wait 0.5")
+    require(False, f"{name} never came, only {game.buttons()}")
