@@ -98,12 +98,15 @@ std::optional<float> Try(const Weapon& weapon, bool isEvolved, bool onBoss, uint
 
 int main(int argc, char** argv) {
     uint64_t seed = 1;
+    std::vector<std::string> only;
     CLI::App options("Measures the damage of every weapon.", "firepower");
     options.add_option("--seed", seed, "Seed of the game's randomness");
+    options.add_option("--weapon", only, "Measures only these, such as Bombs");
     CLI11_PARSE(options, argc, argv);
 
     Json results = Json::Object();
     for (const Weapon& weapon : Weapons) {
+        if (!only.empty() && std::ranges::count(only, EnumName(weapon.Group)) == 0) continue;
         Json result = Json::Object({{"from_cards", !weapon.Item}});
         for (const bool isEvolved : {false, true}) {
             for (const bool onBoss : {false, true}) {
