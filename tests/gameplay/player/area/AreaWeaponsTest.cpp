@@ -237,6 +237,28 @@ TEST_F(AreaWeaponsTest, TheBallKeepsUpThroughAJumpAndATeleportAndIsHarmlessBehin
     EXPECT_EQ(Hits, 0);
 }
 
+TEST_F(AreaWeaponsTest, ABallFasterThanItsThresholdHurtsNothing) {
+    AddDummy({0, 0, 6});
+    const Template source = Template::Define("tests/Ball", [](SceneObject& root) {
+        SceneObject& ball = root.AddChild("Ball", {0, 1, 3});
+        ball.SetLayer(Layers::Chain);
+        auto& body = ball.Add<Rigidbody>({.UsesGravity = false});
+        auto& collider = ball.Add<SphereCollider>({.Radius = 1});
+        collider.SetTrigger(true);
+        root.Add<ChainsView>({.ChainBall = collider, .BallBody = body, .BallForceThreshold = 6});
+    });
+    // Both pass the dummy over the same stretch: 3 m before it to 3 m past it.
+    for (const auto& [speed, hurts] : {std::pair{5.f, true}, std::pair{7.f, false}}) {
+        SceneObject& chain = SceneContainer().Instantiate(source);
+        chain.Require<ChainsView>().SetSpecs(1);
+        chain.Children().back()->Require<Rigidbody>().SetVelocity(Axis::Forward * speed);
+        Hits = 0;
+        RunFor(6 / speed);
+        EXPECT_EQ(Hits > 0, hurts) << speed;
+        chain.Destroy();
+    }
+}
+
 TEST_F(AreaWeaponsTest, AFireTrailBurnsOutAndGivesItsVoiceBack) {
     const AudioPlayer3D& voices = Resolve<AudioService>().Player3D();
     const int free = voices.FreeAgentsAmount();

@@ -194,6 +194,7 @@ TEST_F(PerksTest, TheBossBoostLastsThroughPausesAndARevivalUntilThePartEnds) {
     const float plain = Gun();
     Race().GameMaster()->GoToNextPart();
     RunFor(1);
+    ASSERT_TRUE(Pause().IsPaused()) << "the boss's entrance holds the game from the start of the part";
     PauseFor(0.5);
     Car().Health().Kill(DamageDealerType::Enemy);
     Car().Revive();
