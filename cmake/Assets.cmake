@@ -32,7 +32,8 @@ find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 find_file(SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
 set(make_sound ${PROJECT_SOURCE_DIR}/tools/assets/make-sound)
 set(make_music ${PROJECT_SOURCE_DIR}/tools/assets/make-music)
-build_assets(music/*.abc ogg COMMAND ${PYTHON} ${make_music} <IN> ${SOUND_FONT} <OUT> DEPENDS ${make_music})
+build_assets(music/*.abc ogg COMMAND ${PYTHON} ${make_music} <IN> ${SOUND_FONT} <OUT>
+             DEPENDS ${make_music} ${PROJECT_SOURCE_DIR}/tools/assets/meter.py)
 build_assets(sounds/*.sound wav COMMAND ${PYTHON} ${make_sound} <IN> <OUT> DEPENDS ${make_sound})
 
 find_file(GAME_FONT Play-Bold.ttf PATHS /usr/share/fonts/truetype/play REQUIRED)

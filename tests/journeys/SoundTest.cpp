@@ -85,6 +85,29 @@ TEST_F(SoundTest, AHordeIsHeardOverTheMusicAndDoesNotClip) {
     ExpectAGoodMix();
 }
 
+TEST_F(SoundTest, ListeningWhileTheAutoplayerPlaysRecordsTheWholeTimeAskedFor) {
+    const TemporaryFolder folder;
+    const auto listen = [&](const char* name, int seconds) {
+        const Json reply = Do(fmt::format("listen-autoplay {} {}", seconds, (folder.Path() / name).string()));
+        return std::pair(reply.Get<std::string>("until"), ReadWav(folder.Path() / name));
+    };
+    // Out of a run the autoplayer gives up after a while, and the menu's music is heard to the end.
+    Tap("consent/accept");
+    const auto [inMenu, menu] = listen("menu.wav", 8);
+    EXPECT_EQ(inMenu, "NoRun");
+    EXPECT_NEAR(menu.Length(), 8, 0.01);
+    const Samples lastSeconds{.Values = {menu.Values.end() - menu.Values.size() / 4, menu.Values.end()}};
+    EXPECT_GT(Loudness(lastSeconds), Audible);
+
+    StartArmedRace();
+    const Vec3 start = Car().Object().Position();
+    const auto [inRun, run] = listen("run.wav", 3);
+    EXPECT_EQ(inRun, "Time");
+    EXPECT_NEAR(run.Length(), 3, 0.01);
+    EXPECT_GT(glm::distance(Car().Object().Position(), start), 5);
+    EXPECT_LT(Peak(run), Ceiling);
+}
+
 TEST_F(SoundTest, ABossBattleIsHeardOverTheMusicAndDoesNotClip) {
     StartArmedRace();
     Do("autoplay 2");

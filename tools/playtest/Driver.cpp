@@ -119,9 +119,17 @@ void Driver::Run(const std::string& command, Arguments& arguments, Json& reply) 
         DescribeGame(reply);
     } else if (command == "shot") {
         Shot(arguments.Rest());
-    } else if (command == "listen") {
+    } else if (command == "listen" || command == "listen-autoplay") {
         const double seconds = arguments.Seconds();
-        Listen(seconds, arguments.Rest());
+        if (command == "listen") return Listen(seconds, arguments.Rest());
+        AutoplayEnd end = AutoplayEnd::Time;
+        const double start = Clock();
+        Listen(seconds, arguments.Rest(), [&] {
+            end = Autoplay(seconds);
+            // What follows an early end, under its dialog, is heard too.
+            Wait(seconds - (Clock() - start));
+        });
+        reply.Set("until", EnumName(end));
     } else if (command == "background" || command == "foreground") {
         SetInBackground(arguments.Last(command == "background"));
     } else if (command == "quit") {
@@ -197,11 +205,11 @@ void Driver::Shot(const std::filesystem::path& file) {
     _window->SaveShot(file);
 }
 
-void Driver::Listen(double seconds, const std::filesystem::path& file) {
+void Driver::Listen(double seconds, const std::filesystem::path& file, const std::function<void()>& pass) {
     if (seconds > LongestRecording) throw std::invalid_argument("a recording lasts an hour at most");
     auto& audio = World::Get<AudioSystem>();
     audio.StartCapture();
-    Wait(seconds);
+    pass ? pass() : Wait(seconds);
     Samples heard = audio.StopCapture();
     // In the background no frames run and nothing is mixed: that time is silence.
     heard.Values.resize(std::llround(seconds * heard.Rate) * heard.Channels);

@@ -35,8 +35,8 @@ public:
     /// Starts a run of the level, for free and whether it is unlocked or not.
     void StartRace(const std::string& levelName);
     void Shot(const std::filesystem::path& file);
-    /// Lets the time pass and writes what was heard into a WAV.
-    void Listen(double seconds, const std::filesystem::path& file);
+    /// Lets the time pass, or `pass` run frames for as long, and writes what was heard into a WAV.
+    void Listen(double seconds, const std::filesystem::path& file, const std::function<void()>& pass = {});
 
     /// Raised around every frame, whichever command runs it.
     Event<> FrameBeginning;

@@ -150,3 +150,11 @@ def tap_when_there(game, name, seconds=20):
             return game.do(f"tap {name}")
         game.do("wait 0.5")
     require(False, f"{name} never came, only {game.buttons()}")
+
+
+def toughen(game):
+    """Puts on armour that outlasts any level's first minutes, and makes no fight shorter."""
+    game.do("console AddEquipment Shield1 Legendary 50", "tap nav/equipment", "wait 1")
+    for button in ("equipment/item0", "equipment/apply"):
+        tap_when_there(game, button)
+    game.do("wait 1")
