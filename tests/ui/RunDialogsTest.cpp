@@ -10,6 +10,7 @@
 #include "model/shop/content/ContentGenerators.h"
 #include "support/RunScreensTest.h"
 #include "ui/dialogs/SettingsDialog.h"
+#include "ui/dialogs/cards/AbilityViews.h"
 #include "ui/hud/LevelTimeLine.h"
 
 namespace app {
@@ -31,6 +32,22 @@ protected:
     }
 
     float Price() const { return static_cast<float>(ConfigOf(LevelId::DesertTest).ResourceForReviveAmount); }
+
+    /// The pictures in the shown places of one kind, each of which must lie within its grid.
+    template <class Slot>
+    static std::vector<std::string> SlotPictures() {
+        std::vector<std::string> pictures;
+        for (const Slot* slot : FindActive<Slot>()) {
+            const Rect place = RectOf(*slot).ScreenRect();
+            const Rect grid = RectOf(*slot).ParentRect()->ScreenRect();
+            EXPECT_TRUE(glm::all(glm::greaterThan(place.Min, grid.Min - 0.01f)) &&
+                        glm::all(glm::lessThan(place.Max, grid.Max + 0.01f)));
+            for (const Image* image : slot->Object().template GetAllInChildren<Image>()) {
+                if (image->IsActiveAndEnabled()) pictures.push_back(image->GetSprite());
+            }
+        }
+        return pictures;
+    }
 };
 
 TEST_F(RunDialogsTest, TheClockCountsUnpausedSeconds) {
@@ -85,6 +102,37 @@ TEST_F(RunDialogsTest, ThePauseMutesTheEffectsWithoutSavingIt) {
     EXPECT_EQ(Resolve<AudioService>().GetGroupVolume("Effects"), 1);
     Tap("PauseDialog/close");
     EXPECT_EQ(gain(), loud);
+}
+
+TEST_F(RunDialogsTest, EveryOwnedWeaponShowsAlsoWhenAnEvolutionReplacedIt) {
+    StartEmptyRace();
+    // As many weapons as a run can own, each at the top with its evolution.
+    std::vector<std::string> grants(4, "JustAGun");
+    grants.insert(grants.end(), {"ReinforcedBullets", "JustAGunEvolution"});
+    for (const auto& [weapon, passive] : {std::pair{"Rpg", "Microchip"},
+                                          {"Laser", "EnergyBattery"},
+                                          {"ElectricCoil", "GoldenCard"},
+                                          {"ForceField", "ReinforcedSheathing"},
+                                          {"Guardian", "CyberWatch"}}) {
+        grants.insert(grants.end(), 5, weapon);
+        grants.insert(grants.end(), {passive, fmt::format("{}Evolution", weapon)});
+    }
+    for (const std::string& group : grants) Do("grant " + group);
+    std::vector<std::string> icons;
+    std::vector<std::string> miniIcons;
+    for (const PropertyGroup& group : Car().CurrentEntity().PropertyGroups()) {
+        if (group.Level() == 0 || group.AbilityType() != AbilityType::Active) continue;
+        icons.push_back(group.Icon());
+        miniIcons.push_back(group.Get<std::string>(PropertyId::MiniIcon));
+    }
+    ASSERT_THAT(icons, SizeIs(12));
+
+    Tap("hud/pause");
+    EXPECT_THAT(SlotPictures<AbilityPauseView>(), IsSupersetOf(icons));
+    Tap("PauseDialog/close");
+    Earn(10);
+    ASSERT_TRUE(Opens("InRaceRewardDialog"));
+    EXPECT_THAT(SlotPictures<AbilityIndicator>(), IsSupersetOf(miniIcons));
 }
 
 TEST_F(RunDialogsTest, ThePriceRevivesOnlyWhenItIsPaid) {

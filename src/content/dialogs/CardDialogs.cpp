@@ -9,6 +9,8 @@ namespace {
 
 constexpr Vec2 CardSize(660, 212);
 constexpr int SlotsPerRow = 6;
+/// Six weapons, and an evolution for each: the places beyond a row show only when they are filled.
+constexpr int WeaponSlots = 2 * SlotsPerRow;
 constexpr const char* StarTemplate = "Cards/Star";
 
 struct CardLook {
@@ -76,13 +78,16 @@ RectTransform& MakeCardScreen(SceneObject& root, std::string titleTerm, Color gl
     return page;
 }
 
-std::vector<Ref<AbilitySlot>> AddIndicators(UiParent parent, float fromTop, std::string term, Color color) {
+std::vector<Ref<AbilitySlot>> AddIndicators(UiParent parent, float fromTop, std::string term, Color color,
+                                            int count = SlotsPerRow) {
     RectTransform& line = AddNode(parent, "Abilities", Place::TopBand(72, fromTop, 16));
     AddLabel(line, Place::Left({160, 60}, {6, 0}), std::move(term), Styles::Sized(26, color, TextAlign::Left));
-    RectTransform& row = AddRow(line, Place::Fill({168, 0, 0, 0}), 5, {1, 0.5f});
+    RectTransform& row =
+        AddGrid(line, Place::Fill({168, 0, 0, 0}), {.CellSize = {72, 72}, .Spacing = {5, 5}, .ShrinkToFit = true});
     std::vector<Ref<AbilitySlot>> slots;
-    for (int i = 0; i < SlotsPerRow; ++i) {
+    for (int i = 0; i < count; ++i) {
         Image& slot = AddInset(row, Place::Sized(72, 72));
+        slot.Object().SetActive(i < SlotsPerRow);
         slots.emplace_back(slot.Object().Add<AbilityIndicator>(AddIcon(slot, Place::Fill(6))));
     }
     return slots;
@@ -96,7 +101,7 @@ void BuildLevelUpDialog(SceneObject& root, const CardTemplates& cards) {
     auto& items = AddColumn(page, Place::Center({680, 700}, {0, -6}), 24).Object().Add<CanvasGroup>();
 
     Image& owned = AddPanel(page, Place::Bottom({660, 204}, {0, 48}));
-    AbilitySlots slots{AddIndicators(owned, 20, "Abilities_Weapons", Palette::Blue),
+    AbilitySlots slots{AddIndicators(owned, 20, "Abilities_Weapons", Palette::Blue, WeaponSlots),
                        AddIndicators(owned, 98, "Abilities_Parts", Palette::Green)};
 
     auto& group = root.Add<CanvasGroup>();

@@ -6,18 +6,21 @@ namespace content {
 namespace {
 
 constexpr int SlotsPerKind = 6;
+/// Six weapons, and an evolution for each: the places beyond the first six show only when they are filled.
+constexpr int WeaponSlots = 2 * SlotsPerKind;
 constexpr const char* StarTemplate = "Pause/Star";
 
 /// One of the two columns of abilities.
 std::vector<Ref<AbilitySlot>> AddAbilities(UiParent parent, const Placement& place, std::string term, Color color,
-                                           const std::string& tile) {
+                                           const std::string& tile, int count = SlotsPerKind) {
     Image& well = AddInset(parent, place);
     AddLabel(well, Place::TopBand(44, 14, 10), std::move(term), Styles::Heading(color));
-    RectTransform& grid =
-        AddGrid(well, Place::Fill({0, 0, 0, 68}), {.CellSize = {124, 152}, .Spacing = {14, 10}, .Columns = 2});
+    RectTransform& grid = AddGrid(well, Place::Fill({0, 0, 0, 68}),
+                                  {.CellSize = {124, 152}, .Spacing = {14, 10}, .Columns = 2, .ShrinkToFit = true});
     std::vector<Ref<AbilitySlot>> slots;
-    for (int i = 0; i < SlotsPerKind; ++i) {
+    for (int i = 0; i < count; ++i) {
         SceneObject& slot = AddNode(grid, "Slot", Place::Sized(124, 152)).Object();
+        slot.SetActive(i < SlotsPerKind);
         Image& background = AddImage(slot, Place::Top({124, 124}), "frames/Empty");
         Image& icon = AddIcon(background, Place::Fill(12));
         auto& stars = AddRow(slot, Place::BottomBand(28), -2).Object().Add<LevelStars>(StarTemplate);
@@ -31,7 +34,8 @@ void BuildPauseDialog(SceneObject& root) {
     frame.Close.Object().Destroy();
     constexpr Vec2 Column(302, 558);
     AbilitySlots slots{
-        AddAbilities(frame.Body, Place::TopLeft(Column), "Abilities_Weapons", Palette::Blue, "frames/Rare"),
+        AddAbilities(frame.Body, Place::TopLeft(Column), "Abilities_Weapons", Palette::Blue, "frames/Rare",
+                     WeaponSlots),
         AddAbilities(frame.Body, Place::TopRight(Column), "Abilities_Parts", Palette::Green, "frames/Uncommon")};
     Button& exit = AddIconButton(frame.Body, "exit", Place::BottomLeft({112, 112}), "icons/Home", ButtonColor::Red);
     Button& resume = AddButton(frame.Body, "close", Place::Bottom({356, 112}), ButtonColor::Yellow, "Pause_Continue");

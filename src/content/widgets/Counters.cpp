@@ -57,8 +57,16 @@ ResourceCountersPanel& AddResourceCountersPanel(UiParent parent, const Placement
 CountableAmountDisplay& AddPriceDisplay(UiParent parent, const Placement& place) {
     Image& plate = AddPill(parent, place);
     const IconValue line = AddIconValue(plate, Place::Fill(), {}, 28);
-    return plate.Object().Add<CountableAmountDisplay>(
-        {.Text = line.Value, .Icon = line.Icon, .ShowTotalAmount = true, .PaintIfNotEnough = true});
+    plate.Object().Add<LayoutElement>();
+    auto& resizer = plate.Object().Add<LayoutElementTextResizer>({.Text = line.Value});
+    // The capsule is drawn at its size around this price, and widens or narrows with the one it shows.
+    line.Value.SetText("10.5K/2.5K");
+    resizer.CollectData();
+    return plate.Object().Add<CountableAmountDisplay>({.Text = line.Value,
+                                                       .Icon = line.Icon,
+                                                       .ShowTotalAmount = true,
+                                                       .PaintIfNotEnough = true,
+                                                       .LayoutElementResizer = resizer});
 }
 
 }  // namespace content

@@ -17,7 +17,8 @@ UIResourceCounterView& AddResourceCounter(UiParent parent, const Placement& plac
 /// The fuel's countdown hangs 26 units below it.
 ResourceCountersPanel& AddResourceCountersPanel(UiParent parent, const Placement& place);
 
-/// One line of a price on a dark capsule, as "balance/amount"; red while the balance is short.
+/// One line of a price on a dark capsule, as "balance/amount"; red while the balance is short. In a row, the capsule
+/// keeps its margins around a longer or a shorter price.
 CountableAmountDisplay& AddPriceDisplay(UiParent parent, const Placement& place);
 
 }  // namespace content

@@ -71,6 +71,31 @@ TEST_F(LayoutTest, NestedFittersSettleInOnePass) {
     EXPECT_THAT(grid.Children()[3]->Position() - grid.Children()[1]->Position(), IsAt(Vec2(-110, -60)));
 }
 
+TEST_F(LayoutTest, ACrowdedGridDrawsItsCellsSmallerInTheColumnsThatLeaveThemLargest) {
+    SceneObject& grid = Box(Root, {}, {300, 210});
+    grid.Add<GridLayout>({.CellSize = {100, 100}, .Spacing = {10, 10}, .Columns = 2, .ShrinkToFit = true});
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 6; ++i) cells.push_back(&Box(grid, {}, {}));
+    const auto showFour = [&](bool isFour) {
+        for (SceneObject* extra : {cells[4], cells[5]}) extra->SetActive(!isFour);
+        RunFrames(1);
+    };
+
+    showFour(true);
+    EXPECT_THAT(RectOf(*cells[3]).ScreenRect().Min, IsAt(Vec2(155, 0)));
+    EXPECT_THAT(RectOf(*cells[3]).ScreenRect().Max, IsAt(Vec2(255, 100)));
+
+    // Two columns of three rows would be smaller than three columns of two.
+    showFour(false);
+    EXPECT_THAT(RectOf(*cells[5]).ScreenRect().Min, IsAt(Vec2(300 - 280.f / 3, 20.f / 3)));
+    EXPECT_THAT(RectOf(*cells[5]).ScreenRect().Max, IsAt(Vec2(300, 100)));
+    EXPECT_THAT(RectOf(*cells[5]).Size(), IsAt(Vec2(100, 100)));
+
+    showFour(true);
+    EXPECT_THAT(RectOf(*cells[3]).ScreenRect().Max, IsAt(Vec2(255, 100)));
+    EXPECT_EQ(cells[3]->LocalScale(), Vec3(1));
+}
+
 TEST_F(LayoutTest, ASignInTheWorldFollowsItsObjectUntilItIsBehindTheCamera) {
     SceneObject::Create("Camera").Add<Camera>({.FieldOfView = 90});
     SceneObject& object = SceneObject::Create("Sign");

@@ -8,6 +8,7 @@
 #include "playtest/Look.h"
 #include "support/GameTest.h"
 #include "ui/equipment/page/EquipmentPageController.h"
+#include "ui/widgets/price/CountableAmountDisplay.h"
 
 namespace app {
 namespace {
@@ -162,6 +163,36 @@ TEST_F(EquipmentTest, UpgradingCostsItsPriceAndSalvagingGivesItBack) {
     EXPECT_EQ(Page().InactiveEquipment().Items().at(0)->Level(), 0);
     EXPECT_EQ(Counter(CountableItemId::Money).Amount(), money);
     EXPECT_EQ(Counter(CountableItemId::BumperBlueprints).Amount(), 10);
+}
+
+TEST_F(EquipmentTest, APriceKeepsItsMarginsAsItGrowsAndStaysInTheDialog) {
+    const EquipmentPtr bumper = Give(Bumper1);
+    const auto capsules = [&] {
+        OpenInfo(bumper);
+        std::vector<std::pair<float, float>> widths;
+        for (const CountableAmountDisplay* price : FindAll<CountableAmountDisplay>()) {
+            // The row of prices spans the dialog's body.
+            const Rect capsule = RectOf(*price).ScreenRect();
+            EXPECT_EQ(capsule.Intersection(RectOf(*price).ParentRect()->ScreenRect()), capsule);
+            widths.emplace_back(capsule.Size().x, price->Object().GetInChildren<Text>()->Bounds().x);
+        }
+        Tap("EquipmentInfoDialog/close");
+        RunFor(1);
+        return widths;
+    };
+
+    const std::vector narrow = capsules();
+    Counter(CountableItemId::Money).Append(9.87e8f);
+    Counter(CountableItemId::BumperBlueprints).Append(123'456);
+    const std::vector wide = capsules();
+    ASSERT_EQ(narrow.size(), 2);
+    ASSERT_EQ(wide.size(), 2);
+    for (size_t line = 0; line < 2; ++line) {
+        const auto [narrowCapsule, narrowText] = narrow[line];
+        const auto [wideCapsule, wideText] = wide[line];
+        EXPECT_GT(wideText, narrowText + 40);
+        EXPECT_NEAR(wideCapsule - narrowCapsule, wideText - narrowText, 0.01);
+    }
 }
 
 TEST_F(EquipmentTest, ThreeEqualItemsMergeIntoARarerOneThatStaysEquipped) {

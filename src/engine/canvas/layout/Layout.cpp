@@ -113,11 +113,40 @@ float GridLayout::PreferredLength(int axis) const {
     return _grid.Padding.Total().x + Span(_grid.Columns > 0 ? _grid.Columns : count, _grid.CellSize.x, _grid.Spacing.x);
 }
 
+std::pair<Grid, float> GridLayout::FitCells(int count, Vec2 size) const {
+    constexpr float RoundingSlack = 0.01f;
+    if (!_grid.ShrinkToFit || _grid.Height(count, size.x) <= size.y + RoundingSlack) return {_grid, 1.f};
+    const Vec2 room = size - _grid.Padding.Total();
+    Grid fitted = _grid;
+    float scale = 0;
+    for (int columns = 1; columns <= count; ++columns) {
+        const int rows = (count + columns - 1) / columns;
+        const Vec2 cells(static_cast<float>(columns), static_cast<float>(rows));
+        const Vec2 shares = (room - (cells - 1.f) * _grid.Spacing) / (cells * _grid.CellSize);
+        const float largest = std::min({1.f, shares.x, shares.y});
+        if (columns == 1 || largest > scale) {
+            fitted.Columns = columns;
+            scale = largest;
+        }
+    }
+    fitted.CellSize *= scale;
+    fitted.Padding.Top +=
+        (room.y - Span((count + fitted.Columns - 1) / fitted.Columns, fitted.CellSize.y, fitted.Spacing.y)) / 2;
+    return {fitted, scale};
+}
+
 void GridLayout::Arrange(int axis) {
-    const float width = RectOf(*this).Size().x;
+    const Vec2 size = RectOf(*this).Size();
+    const std::vector<Member> members = MembersOf(*this, axis);
+    const auto [grid, scale] = FitCells(static_cast<int>(members.size()), size);
+    const float length = _grid.CellSize[axis];
     int index = 0;
-    for (const Member& member : MembersOf(*this, axis)) {
-        member.Transform->SetSlot(axis, _grid.Corner(index++, width)[axis], _grid.CellSize[axis]);
+    for (const Member& member : members) {
+        RectTransform& cell = *member.Transform;
+        // Drawn smaller about its pivot, the cell is moved so that its drawn corner is where the grid wants it.
+        const float pivot = axis == 0 ? cell.Pivot().x : 1 - cell.Pivot().y;
+        cell.SetSlot(axis, grid.Corner(index++, size.x)[axis] - pivot * length * (1 - scale), length);
+        if (_grid.ShrinkToFit) cell.Object().SetLocalScale(scale);
     }
 }
 

@@ -96,6 +96,9 @@ struct Grid {
     Insets Padding;
     /// 0 for as many as fit.
     int Columns = 0;
+    /// Where the cells would overflow the height: draws them smaller, in as many columns as leaves them largest, and
+    /// centres the block. Each keeps its size, so that what it holds keeps its own.
+    bool ShrinkToFit = false;
 
     int ColumnsIn(float width) const;
     float Height(int count, float width) const;
@@ -113,6 +116,9 @@ public:
     void Arrange(int axis) override;
 
 private:
+    /// The cells as they are drawn, and their scale.
+    std::pair<Grid, float> FitCells(int count, Vec2 size) const;
+
     Grid _grid;
 };
 

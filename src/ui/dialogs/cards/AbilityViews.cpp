@@ -15,7 +15,8 @@ void AbilitySlots::Show(std::span<PropertyGroup* const> abilities) const {
     std::span freePassive(Passive);
     for (const PropertyGroup* ability : abilities) {
         auto& free = ability->AbilityType() == AbilityType::Active ? freeActive : freePassive;
-        if (free.empty() || !ability->IsActive()) continue;
+        if (free.empty()) continue;
+        free.front()->Object().SetActive(true);
         free.front()->Setup(*ability);
         free = free.subspan(1);
     }

@@ -35,7 +35,8 @@ struct AbilitySlots {
     std::vector<Ref<AbilitySlot>> Active;
     std::vector<Ref<AbilitySlot>> Passive;
 
-    /// As many as there is room for. An evolution stands for the weapons that it replaced.
+    /// Each in the next free place of its kind, as many as there are places; a weapon that an evolution replaced
+    /// too. A place that the template hides shows once it is filled.
     void Show(std::span<PropertyGroup* const> abilities) const;
 };
 
