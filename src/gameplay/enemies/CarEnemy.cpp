@@ -100,11 +100,14 @@ std::optional<Vec3> CarEnemy::ChooseCourse() const {
 
 const SceneObject* CarEnemy::FindObstacle() const {
     std::array<Collider*, MaxObstacles> targets;
-    for (const Collider* found :
-         Physics::OverlapSphere(Object().Position(), ObstacleRadius, _settings.IgnoreLayer, targets)) {
-        const SceneObject& object = found->Object();
-        const CarEnemy* car = object.Get<CarEnemy>();
-        if ((car && car != this) || object.Get<NonDestructibleObject>()) return &object;
+    const auto found = Physics::OverlapSphere(Object().Position(), ObstacleRadius, _settings.IgnoreLayer, targets);
+    // Another car comes first, wherever the search put it.
+    for (const Collider* collider : found) {
+        const CarEnemy* car = collider->Object().Get<CarEnemy>();
+        if (car && car != this) return &car->Object();
+    }
+    for (const Collider* collider : found) {
+        if (collider->Object().Get<NonDestructibleObject>()) return &collider->Object();
     }
     return nullptr;
 }

@@ -49,6 +49,7 @@ private:
     void TurnTurret();
     /// None keeps the course it has.
     std::optional<Vec3> ChooseCourse() const;
+    /// Another car before a solid prop, among the two nearest colliders.
     const SceneObject* FindObstacle() const;
     bool IsPlayerSlow() const;
 

@@ -7,7 +7,19 @@
 namespace app {
 namespace {
 
-using CarEnemyTest = EnemyTest;
+class CarEnemyTest : public EnemyTest {
+protected:
+    /// A solid prop that reaches that far around the point.
+    SceneObject& PlaceSolidProp(const Vec3& position, float radius) {
+        SceneObject& prop = SceneObject::Create("Prop");
+        prop.SetLayer(Layers::Obstacle);
+        prop.SetPosition(position);
+        prop.Add<SphereCollider>({.Radius = radius, .IsTrigger = true});
+        prop.Add<NonDestructibleObject>({});
+        SceneContainer().Inject(prop);
+        return prop;
+    }
+};
 
 TEST_F(CarEnemyTest, TheBuggyRamsAParkedCarAndHoldsStillInAPause) {
     const auto& buggy = Spawn<CarEnemy>("Buggy", {25, 0, 5});
@@ -41,17 +53,31 @@ TEST_F(CarEnemyTest, TheGunTruckCirclesAParkedCarClockwiseAndShellsIt) {
 }
 
 TEST_F(CarEnemyTest, ASolidPropBesideItComesBeforeThePlayer) {
-    SceneObject& prop = SceneObject::Create("Prop");
-    prop.SetLayer(Layers::Obstacle);
-    prop.SetPosition(Car().Object().Position() + Vec3(0, 0, 10));
-    prop.Add<SphereCollider>({.Radius = 6, .IsTrigger = true});
-    prop.Add<NonDestructibleObject>({});
-    SceneContainer().Inject(prop);
-
+    PlaceSolidProp(Car().Object().Position() + Vec3(0, 0, 10), 6);
     const auto& buggy = Spawn<CarEnemy>("Buggy", {0, 0, 12});
     RunFor(1);
     EXPECT_GT(DistanceToCar(buggy), 15);
     EXPECT_LT(Angle(buggy.Object().Forward(), Axis::Forward), 5);
+}
+
+TEST_F(CarEnemyTest, AnotherCarBesideItComesBeforeASolidProp) {
+    // With its own body out of the layers that it searches, the search's two places go to the other two.
+    for (const float side : {1.f, -1.f}) {
+        SCOPED_TRACE(side);
+        const Vec3 at = Car().Object().Position() + Vec3(0, 0, 30);
+        auto& other = Spawn<CarEnemy>("Buggy", Vec3(3 * side, 0, 30));
+        other.SetPaused(true);
+        SceneObject& prop = PlaceSolidProp(at - Vec3(3 * side, 0, 0), 1);
+        auto& buggy = Spawn<CarEnemy>("Buggy", Vec3(0, 0, 30));
+        buggy.Object().SetLayer(Layers::Debris);
+        RunFrames(3);
+        // Away from the other car, to the left of the car on its right.
+        EXPECT_NEAR(side * buggy.MovementCore().RelativeTargetRotationAngle(), -90, 15);
+
+        prop.Destroy();
+        buggy.Object().SetLayer(Layers::Enemy);
+        for (CarEnemy* car : {&buggy, &other}) car->KillInstantly(false, DamageDealerType::Spawner);
+    }
 }
 
 TEST_F(CarEnemyTest, ATruckThatDiesInMidVolleyLeavesNoWarningOrExplosionBehind) {

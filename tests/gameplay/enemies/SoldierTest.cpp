@@ -1,3 +1,5 @@
+#include "engine/physics/Collider.h"
+#include "gameplay/enemies/movement/SimpleCharController.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
 #include "support/EnemyTest.h"
 
@@ -157,6 +159,43 @@ TEST_F(SoldierTest, EachDeathIsReportedOnceAndDropsUnlessToldNotTo) {
         EXPECT_THAT(killers, testing::ElementsAre(DamageDealerType::InteractiveObjectBomb));
         EXPECT_EQ(Race().IOSpawner().SpawnedCount(), before + drops);
         soldier.Died.Unsubscribe(this);
+    }
+}
+
+TEST_F(SoldierTest, RunsUpAndDownASlopeAtItsSpeedAndOnItsFeet) {
+    // A slope of 2 in 12 rising to +z, with a plateau at its top.
+    constexpr float Height = 2;
+    constexpr float Length = 12;
+    const Vec3 foot = Car().Object().Position() + Vec3(0, 0, 20);
+    const auto ground = [](const Vec3& position) -> SceneObject& {
+        SceneObject& object = SceneObject::Create("Ground");
+        object.SetLayer(Layers::Environment);
+        object.SetPosition(position);
+        return object;
+    };
+    ground(foot + Vec3(0, 0, Length / 2))
+        .Add<RampCollider>({.Size = {6, Height, Length}, .Centre = {0, Height / 2, 0}});
+    ground(foot + Vec3(0, 0, Length + 10)).Add<BoxCollider>({.Size = {20, Height, 20}, .Centre = {0, Height / 2, 0}});
+    const auto onSlope = [&](float along) { return foot + Vec3(0, Height * along, Length * along); };
+
+    const struct {
+        const char* Way;
+        Vec3 Car, Soldier;
+    } cases[] = {{"up to a car on the plateau", foot + Vec3(0, Height, Length + 2), onSlope(0.15f)},
+                 {"down to a car at the foot", foot - Vec3(0, 0, 2), onSlope(0.85f)}};
+    for (const auto& [way, car, start] : cases) {
+        SCOPED_TRACE(way);
+        Car().Object().SetPositionAndRotation(car, NoRotation);
+        RunFor(0.5);
+        Enemy& soldier = Spawn("Shambler", start - Car().Object().Position());
+        RunFor(0.7);
+        int timesOffTheGround = 0;
+        auto& grounded = soldier.Object().Get<SimpleCharController>()->GroundedChanged;
+        grounded.Subscribe(this, [&](bool isGrounded) { timesOffTheGround += !isGrounded; });
+        EXPECT_THAT(Travel(soldier, 1.5) / 1.5f, FloatNear(SpeedOf(soldier), 0.1f * SpeedOf(soldier)));
+        EXPECT_EQ(timesOffTheGround, 0);
+        grounded.Unsubscribe(this);
+        soldier.KillInstantly(false, DamageDealerType::Spawner);
     }
 }
 

@@ -68,9 +68,8 @@ void EnemyRunState::Chase() {
     if (distance <= AttackRangeShare * _fields.AttackRange && IsCooledDown()) {
         _fields.StateSwitcher->SwitchState<EnemyAttackState>();
     } else if (distance > _fields.ApproachDistance) {
-        // Level, or a car in the air would lift the crowd off the ground.
-        const Vec3 direction = VectorOps::WithY(toTarget, 0) / distance;
-        _fields.CharController->Move(direction * _fields.MovementSpeed * _fields.MovementSpeedMul, true);
+        // Straight at the car, up or down too: kept level, it would crawl up a slope and skip down one.
+        _fields.CharController->Move(toTarget / distance * _fields.MovementSpeed * _fields.MovementSpeedMul, true);
     }
 }
 
