@@ -33,14 +33,15 @@ private:
 };
 
 void MetricsAdvertisementImpressionReceiver::Inject(Container& container) {
-    _ads = &container.Resolve<IAdsProvider>();
+    _ads = container.TryResolve<IAdsProvider>();
     _revenueAnalytics = &container.Resolve<IRevenueAnalytics>();
     _socialAnalytics = &container.Resolve<ISocialAnalytics>();
 }
 
 void MetricsAdvertisementImpressionReceiver::OnCreate() {
     _impressionsQueue = std::make_shared<Queue>();
-    _ads->AddImpressionListener(_impressionsQueue);
+    // Without ads nothing is shown, and nothing earned.
+    if (_ads) _ads->AddImpressionListener(_impressionsQueue);
 }
 
 void MetricsAdvertisementImpressionReceiver::OnStart() {
