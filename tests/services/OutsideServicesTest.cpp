@@ -9,6 +9,7 @@
 #include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
 #include "engine/di/Container.h"
+#include "engine/platform/Preferences.h"
 #include "kit/ads/AdvertisementService.h"
 #include "kit/core/IntentService.h"
 #include "kit/data/DataService.h"
@@ -171,6 +172,14 @@ TEST_F(OutsideServicesTest, MilestonesAreReportedInOrderAndOnlyOnce) {
     EXPECT_THAT(show({}), ElementsAre("ad_impression_mediation", "ad_impression", "total_revenue"));
     const auto events = show({.Revenue = 0.49});
     EXPECT_THAT(std::span(events).subspan(3, 2), testing::ElementsAreArray({"ad_revenue_05_usd", "ecpm_25_usd"}));
+}
+
+TEST_F(OutsideServicesTest, TheCountOfImpressionsStopsAtItsLargestNumber) {
+    Preferences::Get().SetInt("userImpressions", std::numeric_limits<int>::max());
+    Restart();
+    Game->Provider.Listener.lock()->ImpressionHandle({});
+    RunFrames(1);
+    EXPECT_EQ(Preferences::Get().GetInt("userImpressions"), std::numeric_limits<int>::max());
 }
 
 TEST_F(OutsideServicesTest, NoImpressionFromAnotherThreadIsLost) {

@@ -77,7 +77,8 @@ void MetricsAdvertisementImpressionReceiver::Handle(const AdImpression& impressi
     _revenueAnalytics->LogEvent("total_revenue", {{"value", revenue}, {"currency", "USD"}});
 
     _userAdRevenue += static_cast<float>(revenue);
-    ++_userImpressions;
+    // The count is kept in the preferences, which may hold any number.
+    if (_userImpressions < std::numeric_limits<int>::max()) ++_userImpressions;
     _userEcpm = _userAdRevenue / static_cast<float>(_userImpressions) * 1000;
     StoreTotals();
 
