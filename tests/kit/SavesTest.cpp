@@ -1,17 +1,16 @@
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <thread>
 
-#include "engine/core/OnExit.h"
 #include "engine/core/Random.h"
 #include "engine/data/FileWriter.h"
 #include "kit/data/DataLoader.h"
 #include "kit/data/DataService.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace kit {
 namespace {
@@ -113,16 +112,7 @@ TEST_F(SavesTest, OnlyAnImmediateSaveWaitsForABusyDisk) {
 TEST_F(SavesTest, AFullDiskLeavesTheOldFileAndTheWritePending) {
     Earn(1);
     {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tiny{8, usual.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tiny);
-        const OnExit restore([&] {
-            setrlimit(RLIMIT_FSIZE, &usual);
-            std::signal(SIGXFSZ, handler);
-            std::clearerr(stdout);
-        });
+        const FullDisk full(8);
         Earn(2);
         RunFor(3);
     }
@@ -157,6 +147,26 @@ TEST_F(SavesTest, AnUnreadableFileIsKeptToo) {
     Earn(9);
     EXPECT_EQ(CoinsOnDisk(), 9);
     EXPECT_TRUE(fs::exists(File.string() + ".damaged/inside"));
+}
+
+TEST_F(SavesTest, AFileThatCannotBeReadIsLeftForTheNextStart) {
+    Earn(5);
+    const std::string kept = *ReadFile(File);
+    {
+        DiskFaults faults;
+        faults.FailReads(File);
+        Start();
+        EXPECT_EQ(Model().Coins, -1);
+        Earn(9);
+        Model().DemandSaveImmediate();
+        Data->SetSuspended(true);
+        RunFor(3);
+    }
+    EXPECT_TRUE(WasLogged("File for [Wallet] cannot be read, set default data"));
+    EXPECT_EQ(ReadFile(File), kept);
+    EXPECT_EQ(std::distance(fs::directory_iterator(File.parent_path()), {}), 1) << "nothing is set aside";
+    Start();
+    EXPECT_EQ(Model().Coins, 5);
 }
 
 TEST_F(SavesTest, AKillAtAnyMomentLeavesAWholeFile) {

@@ -1,9 +1,15 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 
 #include "engine/core/Time.h"
+#include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
 #include "engine/di/Container.h"
+#include "engine/platform/Preferences.h"
 #include "kit/ads/AdvertisementService.h"
 #include "kit/core/IntentService.h"
 #include "kit/data/DataService.h"
@@ -17,6 +23,7 @@
 #include "services/local/FileRemoteConfigClient.h"
 #include "services/local/LocalAnalytics.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace services {
 namespace {
@@ -46,13 +53,15 @@ struct ScriptedAds : IAdsProvider {
 
 /// The services as the game wires them, around that provider.
 struct Wiring {
-    Wiring() {
+    explicit Wiring(bool hasAds = true) {
         Data.PrepareService();
         Ads.PrepareService();
         Services.BindInstance<IDataService>(Data);
         Services.Construct<GameStateService, IDataService>();
-        Services.BindInstance<IAdsProvider>(Provider);
-        Services.BindInstance<IAdvertisementService>(Ads);
+        if (hasAds) {
+            Services.BindInstance<IAdsProvider>(Provider);
+            Services.BindInstance<IAdvertisementService>(Ads);
+        }
         Services.BindInstance<IEventAnalytics>(Analytics);
         Services.BindInstance<IRevenueAnalytics>(Analytics);
         Services.BindInstance<ISocialAnalytics>(Analytics);
@@ -69,9 +78,9 @@ struct Wiring {
 
 class OutsideServicesTest : public EngineTest {
 protected:
-    void Restart(double secondsLater = 0) {
+    void Restart(double secondsLater = 0, bool hasAds = true) {
         RestartWorld(secondsLater);
-        Game.emplace();
+        Game.emplace(hasAds);
         RunFrames(1);
     }
 
@@ -142,6 +151,12 @@ TEST_F(OutsideServicesTest, AnEventCanBeSentOncePerInstallation) {
     EXPECT_EQ(MetricsSender::Instance().PlayingDay(), 3);
 }
 
+TEST_F(OutsideServicesTest, WithoutAdsEveryOtherEventIsSent) {
+    Restart(0, false);
+    MetricsSender::Instance().SendMetricsEvent("race", "1");
+    EXPECT_THAT(TakeEvents(), ElementsAre("race"));
+}
+
 TEST_F(OutsideServicesTest, MilestonesAreReportedInOrderAndOnlyOnce) {
     const auto show = [this](AdImpression impression) {
         Game->Provider.Listener.lock()->ImpressionHandle(impression);
@@ -157,6 +172,14 @@ TEST_F(OutsideServicesTest, MilestonesAreReportedInOrderAndOnlyOnce) {
     EXPECT_THAT(show({}), ElementsAre("ad_impression_mediation", "ad_impression", "total_revenue"));
     const auto events = show({.Revenue = 0.49});
     EXPECT_THAT(std::span(events).subspan(3, 2), testing::ElementsAreArray({"ad_revenue_05_usd", "ecpm_25_usd"}));
+}
+
+TEST_F(OutsideServicesTest, TheCountOfImpressionsStopsAtItsLargestNumber) {
+    Preferences::Get().SetInt("userImpressions", std::numeric_limits<int>::max());
+    Restart();
+    Game->Provider.Listener.lock()->ImpressionHandle({});
+    RunFrames(1);
+    EXPECT_EQ(Preferences::Get().GetInt("userImpressions"), std::numeric_limits<int>::max());
 }
 
 TEST_F(OutsideServicesTest, NoImpressionFromAnotherThreadIsLost) {
@@ -181,6 +204,42 @@ TEST_F(OutsideServicesTest, TheLogStaysBoundedAndKeepsTheLatestWholeLines) {
     const auto events = TakeEvents();
     ASSERT_GT(events.size(), 100);
     EXPECT_EQ(events.back(), "700");
+}
+
+TEST_F(OutsideServicesTest, TheLogKeepsWholeLinesThroughACrashAndAFullDisk) {
+    AnalyticsLog log;
+    log.Append("events", "before", {});
+    std::ofstream(DataPath("analytics.jsonl"), std::ios::app) << R"({"time":1,"backend":"ev)";
+    const auto read = log.ReadEvents();
+    ASSERT_EQ(read.size(), 1) << "the line that a crash cut short is left out";
+    EXPECT_EQ(read[0].Get<std::string>("event"), "before");
+
+    log.Append("events", "after the crash", {});
+    {
+        const FullDisk full(std::filesystem::file_size(DataPath("analytics.jsonl")) + 10);
+        log.Append("events", "on a full disk", {});
+    }
+    EXPECT_TRUE(WasLogged("Cannot record the event on a full disk"));
+    log.Append("events", "with room again", {});
+    EXPECT_THAT(TakeEvents(), ElementsAre("before", "after the crash", "with room again"));
+}
+
+TEST_F(OutsideServicesTest, TheLogIsWrittenAndTrimmedWithoutHoldingUpAFrame) {
+    World::Get<FileWriter>();
+    // Opening a pipe blocks until somebody reads it, which holds up the writes behind it.
+    const auto stall = DataPath("slow.tmp");
+    ASSERT_EQ(mkfifo(stall.c_str(), 0600), 0);
+    FileWriter::Write(DataPath("slow"), "", *this, [](const std::system_error*) {});
+    AnalyticsLog log;
+    for (int i = 1; i <= 300; ++i) log.Append("events", std::to_string(i), std::string(1000, 'x'));
+    RunFrames(1);
+    EXPECT_FALSE(std::filesystem::exists(DataPath("analytics.jsonl")));
+
+    close(open(stall.c_str(), O_RDONLY));
+    FileWriter::WaitForDisk();
+    const auto events = TakeEvents();
+    ASSERT_LT(events.size(), 300) << "trimmed";
+    for (size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i], std::to_string(301 - events.size() + i));
 }
 
 TEST_F(OutsideServicesTest, RemoteValuesReplaceTheDefaultsOnlyAfterASuccessfulFetch) {

@@ -15,7 +15,15 @@ FileWriter::FileWriter() : _thread(std::bind_front(&FileWriter::Work, this)) {
 }
 
 void FileWriter::Write(std::filesystem::path path, std::string contents, const Tracked& owner, Callback onDone) {
-    Job job{std::move(path), std::move(contents), owner.GetLifeline(), std::move(onDone)};
+    auto change = [path, contents = std::move(contents)] { WriteFileAtomically(path, contents); };
+    Start({std::move(change), std::move(path), owner.GetLifeline(), std::move(onDone)});
+}
+
+void FileWriter::Change(std::function<void()> change, const Tracked& owner, Callback onDone) {
+    Start({std::move(change), {}, owner.GetLifeline(), std::move(onDone)});
+}
+
+void FileWriter::Start(Job job) {
     if (FileWriter* writer = World::Find<FileWriter>()) {
         if (!writer->_isQuitting && !Lifecycle::Get().IsSuspended()) return writer->Enqueue(std::move(job));
         writer->Finish();
@@ -31,7 +39,8 @@ void FileWriter::WaitForDisk() {
 void FileWriter::Enqueue(Job job) {
     const std::scoped_lock lock(_mutex);
     // A dragged slider asks faster than the disk writes. Only the last in line may go, or the order would change.
-    if (_waiting.size() > 1 && _waiting.back().Path == job.Path) _waiting.pop_back();
+    const bool isReplaced = !job.Replaced.empty() && _waiting.size() > 1 && _waiting.back().Replaced == job.Replaced;
+    if (isReplaced) _waiting.pop_back();
     _waiting.push_back(std::move(job));
     _changed.notify_all();
 }
@@ -66,7 +75,7 @@ void FileWriter::Report() {
 
 void FileWriter::Job::Perform() {
     try {
-        WriteFileAtomically(Path, Contents);
+        Change();
     } catch (const std::system_error& error) {
         Failure = error;
     }

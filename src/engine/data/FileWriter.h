@@ -22,6 +22,9 @@ public:
     /// spot while the application is suspended or quitting, and so may be ended at any moment; also in a world without
     /// a FileWriter, whose simulated clock would run away from the disk.
     static void Write(std::filesystem::path path, std::string contents, const Tracked& owner, Callback onDone);
+    /// Like Write, for another change to files that must keep its place among the writes, such as an append. The
+    /// change runs on the writer's thread and throws std::system_error on failure.
+    static void Change(std::function<void()> change, const Tracked& owner, Callback onDone);
     /// Returns when every write so far is done and reported.
     static void WaitForDisk();
 
@@ -43,13 +46,15 @@ private:
         void Perform();
         void Report() const;
 
-        std::filesystem::path Path;
-        std::string Contents;
+        std::function<void()> Change;
+        /// Empty unless the change replaces the whole file: only then may a later one make it unnecessary.
+        std::filesystem::path Replaced;
         Lifeline Owner;
         Callback OnDone;
         std::optional<std::system_error> Failure;
     };
 
+    static void Start(Job job);
     void Enqueue(Job job);
     void Work(std::stop_token stop);
     void Finish();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -20,10 +21,55 @@ std::vector<std::string> ListAssets(const std::filesystem::path& folder, std::st
 /// Throws, naming the asset, when it cannot be read.
 std::string ReadAsset(const std::filesystem::path& name);
 
+/// What reading a saved file found. A file that is there but cannot be read may well be readable at the next start,
+/// so unlike a damaged one it must not be written over.
+struct StoredFile {
+    enum class Kind { Read, Missing, NotAFile, Unreadable };
+
+    Kind State = Kind::Missing;
+    std::string Contents;
+    /// Why it is unreadable.
+    std::error_code Error;
+};
+StoredFile ReadStoredFile(const std::filesystem::path& path);
+
 /// Empty when the file is missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
-/// Writes beside the file, syncs and renames, so that the old or the new contents are always whole.
-/// Makes missing folders. Throws std::system_error on failure.
+/// Writes beside the file, syncs it, renames it and syncs the folder, so that the old or the new contents are always
+/// whole, and the new ones stay after a power cut. Makes missing folders. Throws std::system_error on failure.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+/// Adds a line at the end of a file of lines, whole or not at all: a last line that a crash cut short goes first.
+/// Throws std::system_error on failure.
+void AppendLine(const std::filesystem::path& path, std::string_view line);
+/// The text up to and with its last line break, which leaves out a last line that was cut short.
+std::string_view WholeLines(std::string_view text);
+/// Renames a damaged file to "*.damaged", or "*.damaged-2" and so on beside an older one, and logs it.
+/// Does nothing when the file is gone. Throws std::system_error on failure.
+void SetDamagedFileAside(const std::filesystem::path& path);
+
+/// While one lives, the disk fails as a worn one would: reading the files or syncing the folders that it names ends in
+/// an I/O error. For tests of what the game then does.
+class DiskFaults {
+public:
+    DiskFaults();
+    ~DiskFaults();
+    DiskFaults(const DiskFaults&) = delete;
+    DiskFaults& operator=(const DiskFaults&) = delete;
+
+    void FailReads(const std::filesystem::path& file);
+    void FailSyncs(const std::filesystem::path& folder);
+
+    /// The failure that reading or syncing that path meets, if any. From any thread.
+    static std::error_code OfRead(const std::filesystem::path& file) { return Find(&DiskFaults::_reads, file); }
+    static std::error_code OfSync(const std::filesystem::path& folder) { return Find(&DiskFaults::_syncs, folder); }
+
+private:
+    using Paths = std::vector<std::filesystem::path>;
+
+    static std::error_code Find(Paths DiskFaults::* paths, const std::filesystem::path& path);
+
+    Paths _reads;
+    Paths _syncs;
+};
 
 }  // namespace engine

@@ -14,12 +14,19 @@ constexpr double RetryInterval = 2;
 }  // namespace
 
 Preferences::Preferences() {
-    if (const auto text = ReadFile(DataPath(FileName))) {
+    StoredFile file = ReadStoredFile(DataPath(FileName));
+    if (file.State == StoredFile::Kind::Unreadable) {
+        _isFileUnreadable = true;
+        Log::Warning("The preferences cannot be read, using defaults. They are left as they are, and not saved over "
+                     "until the next start: {}",
+                     file.Error.message());
+    } else if (file.State == StoredFile::Kind::Read) {
         try {
-            Json values = Json::Parse(*text, FileName);
+            Json values = Json::Parse(file.Contents, FileName);
             values.Check(values.IsObject(), "expected an object");
             _values = std::move(values);
         } catch (const JsonError& error) {
+            _isFileDamaged = true;
             Log::Warning("The preferences are damaged, using defaults: {}", error.what());
         }
     }
@@ -62,14 +69,24 @@ void Preferences::Set(std::string_view key, Json value) {
 }
 
 void Preferences::Save() {
-    if (!_isChanged) return;
+    if (!_isChanged || _isFileUnreadable) return;
     _isChanged = false;
+    try {
+        if (_isFileDamaged) SetDamagedFileAside(DataPath(FileName));
+        _isFileDamaged = false;
+    } catch (const std::system_error& error) {
+        return Fail(error);
+    }
     FileWriter::Write(DataPath(FileName), _values.Dump(2), *this, [this](const std::system_error* failure) {
-        if (!failure) return _retryTime.reset();
-        if (!_retryTime) Log::Warning("The preferences are not saved yet: {}", failure->what());
-        _retryTime = Time::RealtimeSinceStartup() + RetryInterval;
-        _isChanged = true;
+        if (failure) return Fail(*failure);
+        _retryTime.reset();
     });
+}
+
+void Preferences::Fail(const std::system_error& error) {
+    if (!_retryTime) Log::Warning("The preferences are not saved yet: {}", error.what());
+    _retryTime = Time::RealtimeSinceStartup() + RetryInterval;
+    _isChanged = true;
 }
 
 }  // namespace engine

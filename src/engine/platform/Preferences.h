@@ -23,14 +23,18 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, value); }
     void DeleteAll();
 
-    /// Writes the changes now. A failed write is logged and tried again later.
+    /// Writes the changes now. A failed write is logged and tried again later. A damaged file is first set aside,
+    /// while one that cannot be read is not written over until the next start.
     void Save();
 
 private:
     void Set(std::string_view key, Json value);
+    void Fail(const std::system_error& error);
 
     Json _values = Json::Object();
     bool _isChanged = false;
+    bool _isFileDamaged = false;
+    bool _isFileUnreadable = false;
     std::optional<double> _retryTime;
 };
 

@@ -4,26 +4,40 @@
 #include "engine/core/TypeInfo.h"
 
 namespace kit::DataLoader {
+namespace {
+
+Result Damaged(const std::string& name, const ProgressModelType& type, std::string_view reason) {
+    Log::Info("Corrupted data for [{}], set default data. \n {}", name, reason);
+    return {.Model = type.Create(), .File = FileState::Damaged};
+}
+
+}  // namespace
 
 Result LoadProgressJson(const DataTool& tool, const ProgressModelType& type) {
     const std::string name = TypeName(*type.Type);
     const std::filesystem::path path = tool.PathOf(name);
-    if (std::error_code error; std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found) {
-        Log::Info("File for [{}] not found, applied default data", name);
-        return {type.Create()};
+    StoredFile file = ReadStoredFile(path);
+    switch (file.State) {
+        case StoredFile::Kind::Missing:
+            Log::Info("File for [{}] not found, applied default data", name);
+            return {type.Create()};
+        case StoredFile::Kind::Unreadable:
+            Log::Warning("File for [{}] cannot be read, set default data. It is left as it is, and not saved over "
+                         "until the next start: {}",
+                         name, file.Error.message());
+            return {.Model = type.Create(), .File = FileState::Unreadable};
+        case StoredFile::Kind::NotAFile: return Damaged(name, type, "It is not a file");
+        case StoredFile::Kind::Read: break;
     }
     try {
-        std::optional<std::string> bytes = ReadFile(path);
-        if (!bytes) throw std::runtime_error("The file cannot be read");
-        const Json json = Json::Parse(tool.Security.Decrypt(std::move(*bytes)), path.filename().string());
+        const Json json = Json::Parse(tool.Security.Decrypt(std::move(file.Contents)), path.filename().string());
         json.Check(json.IsObject(), "expected an object");
         auto model = type.Create();
         model->Deserialize(json);
         Log::Info("File for [{}] found, data applied", name);
         return {std::move(model)};
     } catch (const std::exception& error) {
-        Log::Info("Corrupted data for [{}], set default data. \n {}", name, error.what());
-        return {.Model = type.Create(), .IsFileDamaged = true};
+        return Damaged(name, type, error.what());
     }
 }
 

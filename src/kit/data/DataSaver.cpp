@@ -4,18 +4,19 @@
 
 namespace kit {
 
-namespace fs = std::filesystem;
+using DataLoader::FileState;
 
-DataSaver::DataSaver(const DataTool& tool, const std::string& modelName, bool isFileDamaged)
-    : _path(tool.PathOf(modelName)), _security(tool.Security), _isFileDamaged(isFileDamaged) {}
+DataSaver::DataSaver(const DataTool& tool, const std::string& modelName, FileState file)
+    : _path(tool.PathOf(modelName)), _security(tool.Security), _file(file) {}
 
 void DataSaver::SaveProgressData(std::string json) {
+    if (_file == FileState::Unreadable) return;
     try {
-        if (_isFileDamaged) SetDamagedFileAside();
+        if (_file == FileState::Damaged) SetDamagedFileAside(_path);
     } catch (const std::system_error& error) {
         return Fail(error);
     }
-    _isFileDamaged = false;
+    _file = FileState::Sound;
     FileWriter::Write(_path, _security.Encrypt(std::move(json)), *this, [this](const std::system_error* failure) {
         if (failure) Fail(*failure);
     });
@@ -25,13 +26,6 @@ void DataSaver::Fail(const std::system_error& error) {
     std::printf("Error saving data: %s\n", error.what());
     std::fflush(stdout);
     Failed.Raise();
-}
-
-void DataSaver::SetDamagedFileAside() const {
-    if (!fs::exists(fs::symlink_status(_path))) return;
-    fs::path aside = _path.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", _path.string(), number);
-    fs::rename(_path, aside);
 }
 
 }  // namespace kit

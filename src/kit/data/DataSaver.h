@@ -1,15 +1,15 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "kit/data/DataTool.h"
+#include "kit/data/DataLoader.h"
 
 namespace kit {
 
 /// Writes the file of one model.
 class DataSaver : public Tracked {
 public:
-    /// A damaged file is set aside under another name before the first write.
-    DataSaver(const DataTool& tool, const std::string& modelName, bool isFileDamaged);
+    /// A damaged file is set aside under another name before the first write; an unreadable one is never written.
+    DataSaver(const DataTool& tool, const std::string& modelName, DataLoader::FileState file);
 
     void SaveProgressData(std::string json);
 
@@ -17,12 +17,11 @@ public:
     Event<> Failed;
 
 private:
-    void SetDamagedFileAside() const;
     void Fail(const std::system_error& error);
 
     std::filesystem::path _path;
     DataSecurity _security;
-    bool _isFileDamaged;
+    DataLoader::FileState _file;
 };
 
 }  // namespace kit

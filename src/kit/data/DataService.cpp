@@ -21,8 +21,8 @@ void DataService::PrepareService() {
         if (error) Log::Warning("Cannot create {}: {}", folder.string(), error.message());
     }
     for (const ProgressModelType& type : _modelTypes) {
-        auto [model, isFileDamaged] = DataLoader::LoadProgressJson(_tool, type);
-        model->SetupModel(std::make_unique<DataSaver>(_tool, TypeName(*type.Type), isFileDamaged));
+        auto [model, file] = DataLoader::LoadProgressJson(_tool, type);
+        model->SetupModel(std::make_unique<DataSaver>(_tool, TypeName(*type.Type), file));
         _models.Add(std::move(model));
     }
     World::At(Phase::Destruction).Subscribe(this, &DataService::SaveDue);

@@ -33,14 +33,15 @@ private:
 };
 
 void MetricsAdvertisementImpressionReceiver::Inject(Container& container) {
-    _ads = &container.Resolve<IAdsProvider>();
+    _ads = container.TryResolve<IAdsProvider>();
     _revenueAnalytics = &container.Resolve<IRevenueAnalytics>();
     _socialAnalytics = &container.Resolve<ISocialAnalytics>();
 }
 
 void MetricsAdvertisementImpressionReceiver::OnCreate() {
     _impressionsQueue = std::make_shared<Queue>();
-    _ads->AddImpressionListener(_impressionsQueue);
+    // Without ads nothing is shown, and nothing earned.
+    if (_ads) _ads->AddImpressionListener(_impressionsQueue);
 }
 
 void MetricsAdvertisementImpressionReceiver::OnStart() {
@@ -76,7 +77,8 @@ void MetricsAdvertisementImpressionReceiver::Handle(const AdImpression& impressi
     _revenueAnalytics->LogEvent("total_revenue", {{"value", revenue}, {"currency", "USD"}});
 
     _userAdRevenue += static_cast<float>(revenue);
-    ++_userImpressions;
+    // The count is kept in the preferences, which may hold any number.
+    if (_userImpressions < std::numeric_limits<int>::max()) ++_userImpressions;
     _userEcpm = _userAdRevenue / static_cast<float>(_userImpressions) * 1000;
     StoreTotals();
 

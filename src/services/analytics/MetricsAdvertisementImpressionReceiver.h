@@ -22,6 +22,7 @@ private:
     float Total(ImpressionAchivementType type) const;
     void Report(const ImpressionAchievement& achievement) const;
 
+    /// Null when the kit runs without ads.
     IAdsProvider* _ads = nullptr;
     IRevenueAnalytics* _revenueAnalytics = nullptr;
     ISocialAnalytics* _socialAnalytics = nullptr;

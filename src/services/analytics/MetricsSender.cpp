@@ -30,8 +30,10 @@ void MetricsSender::Initialize(Container& container, GameStateService& gameState
                                bool isDebug) {
     if (std::exchange(_isInitialized, true)) return;
     _gameStateService = gameStateService;
-    _metricsAdvertisementReceiver =
-        std::make_unique<MetricsAdvertisementReceiver>(container.Resolve<IAdvertisementService>());
+    // The kit may be set up without ads; their events then never come.
+    if (auto* advertisementService = container.TryResolve<IAdvertisementService>()) {
+        _metricsAdvertisementReceiver = std::make_unique<MetricsAdvertisementReceiver>(*advertisementService);
+    }
     _backEnd = backEnd;
     _isDebug = isDebug;
 }

@@ -1,37 +1,46 @@
 #include "services/local/AnalyticsLog.h"
 
-#include <fstream>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
 
 namespace services {
+namespace {
+
+/// On the writer's thread.
+void Record(const std::filesystem::path& path, const std::string& line) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(path, missing);
+    if (missing || size + line.size() + 1 <= AnalyticsLog::MaxBytes) return AppendLine(path, line);
+    const std::string lines = ReadFile(path).value_or("");
+    const std::string_view whole = WholeLines(lines);
+    const size_t cut = whole.find('\n', whole.size() - std::min(whole.size(), AnalyticsLog::MaxBytes / 2));
+    WriteFileAtomically(path, fmt::format("{}{}\n", cut == whole.npos ? "" : whole.substr(cut + 1), line));
+}
+
+}  // namespace
 
 AnalyticsLog::AnalyticsLog() : _path(DataPath("analytics.jsonl")) {}
 
-void AnalyticsLog::Append(std::string_view backEnd, std::string_view eventName, Json parameters) try {
+void AnalyticsLog::Append(std::string_view backEnd, std::string_view eventName, Json parameters) {
     const int64_t unixTime = (Time::UtcTicks() - Time::UnixEpochTicks) / Time::TicksPerSecond;
     const Json event = Json::Object(
         {{"time", unixTime}, {"backend", backEnd}, {"event", eventName}, {"parameters", std::move(parameters)}});
-    const std::string line = event.Dump() + '\n';
-    MakeRoomFor(line.size());
-
-    std::ofstream file;
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file.open(_path, std::ios::app | std::ios::binary);
-    file << line << std::flush;
-} catch (const std::system_error& error) {
-    Log::Warning("Cannot record the event {}: {}", eventName, error.what());
+    FileWriter::Change([path = _path, line = event.Dump()] { Record(path, line); }, *this,
+                       [name = std::string(eventName)](const std::system_error* failure) {
+                           if (failure) Log::Warning("Cannot record the event {}: {}", name, failure->what());
+                       });
 }
 
-void AnalyticsLog::MakeRoomFor(size_t bytes) const {
-    std::error_code missing;
-    const auto size = std::filesystem::file_size(_path, missing);
-    if (missing || size + bytes <= MaxBytes) return;
-    const std::string lines = ReadFile(_path).value_or("");
-    const size_t cut = lines.find('\n', lines.size() - std::min(lines.size(), MaxBytes / 2));
-    WriteFileAtomically(_path, cut == lines.npos ? "" : lines.substr(cut + 1));
+std::vector<Json> AnalyticsLog::ReadEvents() const {
+    const std::string text = ReadFile(_path).value_or("");
+    std::vector<Json> events;
+    std::string_view lines = WholeLines(text);
+    for (size_t end; (end = lines.find('\n')) != lines.npos; lines.remove_prefix(end + 1)) {
+        events.push_back(Json::Parse(lines.substr(0, end), _path.filename().string()));
+    }
+    return events;
 }
 
 }  // namespace services

@@ -54,6 +54,19 @@ TEST_F(FileWriterTest, FramesGoOnWhileTheDiskStallsAndTheOrderIsKept) {
     EXPECT_EQ(ReadFile(DataPath("money")), "in the background");
 }
 
+TEST_F(FileWriterTest, AWriteIsDoneOnlyOnceItsFolderIsOnTheDisk) {
+    {
+        DiskFaults faults;
+        faults.FailSyncs(DataDir());
+        Write("goods", "gained");
+        FileWriter::WaitForDisk();
+        EXPECT_THROW(WriteFileAtomically(DataPath("money"), "paid"), std::system_error);
+    }
+    Write("goods", "gained again");
+    FileWriter::WaitForDisk();
+    EXPECT_THAT(Reports, ElementsAre("goods failed", "gained again"));
+}
+
 TEST_F(FileWriterTest, QuittingWritesWhatIsLeft) {
     for (const char* name : {"a", "b", "c"}) Write(name, name);
     StopWorld();

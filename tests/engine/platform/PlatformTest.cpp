@@ -27,6 +27,38 @@ TEST_F(PlatformTest, DamagedPreferencesGiveDefaults) {
     }
 }
 
+TEST_F(PlatformTest, DamagedPreferencesAreKeptBesideTheNewOnes) {
+    for (const char* damaged : {"{\"Consent\": 1", "[2]"}) {
+        WriteFileAtomically(DataPath("preferences.json"), damaged);
+        RestartWorld();
+        Preferences::Get().SetInt("Music", 3);
+        RunFrames(1);
+    }
+    EXPECT_EQ(ReadFile(DataPath("preferences.json.damaged")), "{\"Consent\": 1");
+    EXPECT_EQ(ReadFile(DataPath("preferences.json.damaged-2")), "[2]");
+    EXPECT_TRUE(WasLogged("The damaged preferences.json is kept as preferences.json.damaged-2"));
+    RestartWorld();
+    EXPECT_EQ(Preferences::Get().GetInt("Music"), 3);
+}
+
+TEST_F(PlatformTest, PreferencesThatCannotBeReadAreNotWrittenOver) {
+    const std::string kept = R"({"Consent": 1})";
+    WriteFileAtomically(DataPath("preferences.json"), kept);
+    {
+        DiskFaults faults;
+        faults.FailReads(DataPath("preferences.json"));
+        RestartWorld();
+        EXPECT_EQ(Preferences::Get().GetInt("Consent", 7), 7);
+        Preferences::Get().SetInt("Consent", 2);
+        EXPECT_EQ(Preferences::Get().GetInt("Consent"), 2);
+        RunFor(3);
+        RestartWorld();
+    }
+    EXPECT_EQ(ReadFile(DataPath("preferences.json")), kept);
+    EXPECT_TRUE(WasLogged("The preferences cannot be read, using defaults"));
+    EXPECT_EQ(Preferences::Get().GetInt("Consent"), 1);
+}
+
 TEST_F(PlatformTest, PreferencesThatCannotBeWrittenAreWrittenOnceTheyCan) {
     std::filesystem::create_directory(DataPath("preferences.json"));
     Preferences::Get().SetInt("Consent", 1);
