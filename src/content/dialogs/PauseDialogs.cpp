@@ -15,8 +15,10 @@ std::vector<Ref<AbilitySlot>> AddAbilities(UiParent parent, const Placement& pla
                                            const std::string& tile, int count = SlotsPerKind) {
     Image& well = AddInset(parent, place);
     AddLabel(well, Place::TopBand(44, 14, 10), std::move(term), Styles::Heading(color));
-    RectTransform& grid = AddGrid(well, Place::Fill({0, 0, 0, 68}),
-                                  {.CellSize = {124, 152}, .Spacing = {14, 10}, .Columns = 2, .ShrinkToFit = true});
+    // The padding keeps a crowded column's last stars off the well's edge; three rows fit without it being felt.
+    RectTransform& grid = AddGrid(
+        well, Place::Fill({0, 0, 0, 68}),
+        {.CellSize = {124, 152}, .Spacing = {14, 10}, .Padding = {.Bottom = 12}, .Columns = 2, .ShrinkToFit = true});
     std::vector<Ref<AbilitySlot>> slots;
     for (int i = 0; i < count; ++i) {
         SceneObject& slot = AddNode(grid, "Slot", Place::Sized(124, 152)).Object();
