@@ -206,6 +206,24 @@ TEST_F(OutsideServicesTest, TheLogStaysBoundedAndKeepsTheLatestWholeLines) {
     EXPECT_EQ(events.back(), "700");
 }
 
+TEST_F(OutsideServicesTest, ALogThatCannotBeReadIsNotTrimmedAway) {
+    AnalyticsLog log;
+    for (int i = 0; i < 200; ++i) log.Append("events", std::to_string(i), std::string(1000, 'x'));
+    const auto size = std::filesystem::file_size(DataPath("analytics.jsonl"));
+    {
+        DiskFaults faults;
+        faults.FailReads(DataPath("analytics.jsonl"));
+        for (int i = 0; i < 100; ++i) log.Append("events", "unread", std::string(1000, 'x'));
+    }
+    EXPECT_TRUE(WasLogged("Cannot record the event unread"));
+    EXPECT_GE(std::filesystem::file_size(DataPath("analytics.jsonl")), size) << "kept whole";
+    log.Append("events", "readable again", {});
+    EXPECT_LE(std::filesystem::file_size(DataPath("analytics.jsonl")), AnalyticsLog::MaxBytes);
+    const auto events = TakeEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "readable again");
+}
+
 TEST_F(OutsideServicesTest, TheLogKeepsWholeLinesThroughACrashAndAFullDisk) {
     AnalyticsLog log;
     log.Append("events", "before", {});

@@ -16,7 +16,7 @@ constexpr int Links = 3;
 constexpr float LinkLength = 1.1f;
 /// To the tips of the spikes.
 constexpr float BallRadius = 1.15f;
-/// Above anything that driving gives, so that the ball hurts most when it is swung.
+/// Above anything that driving gives, so that the ball hurts at every speed it reaches.
 constexpr float HarmlessSpeed = 80;
 
 /// A body of the chain whose front is pinned to `previous`, `distance` behind the hitch.

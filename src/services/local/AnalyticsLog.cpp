@@ -13,8 +13,10 @@ void Record(const std::filesystem::path& path, const std::string& line) {
     std::error_code missing;
     const auto size = std::filesystem::file_size(path, missing);
     if (missing || size + line.size() + 1 <= AnalyticsLog::MaxBytes) return AppendLine(path, line);
-    const std::string lines = ReadFile(path).value_or("");
-    const std::string_view whole = WholeLines(lines);
+    // What cannot be read is not written over: the event is lost, and the log is trimmed once it can be read.
+    const StoredFile file = ReadStoredFile(path);
+    if (file.State != StoredFile::Kind::Read) throw std::system_error(file.Error, "Cannot read " + path.string());
+    const std::string_view whole = WholeLines(file.Contents);
     const size_t cut = whole.find('\n', whole.size() - std::min(whole.size(), AnalyticsLog::MaxBytes / 2));
     WriteFileAtomically(path, fmt::format("{}{}\n", cut == whole.npos ? "" : whole.substr(cut + 1), line));
 }
