@@ -25,6 +25,11 @@ def _load():
 _library = None
 
 
+def _check(error, what):
+    if error:
+        raise RuntimeError(f"libebur128 failed to {what}, with error {error}")
+
+
 def decibels(amplitude):
     return 20 * math.log10(amplitude) if amplitude > 0 else -math.inf
 
@@ -34,14 +39,15 @@ def measure(samples: array.array, channels, rate):
     global _library
     _library = _library or _load()
     state = ctypes.c_void_p(_library.ebur128_init(channels, rate, _INTEGRATED | _TRUE_PEAK))
+    if not state:
+        raise RuntimeError(f"libebur128 cannot meter {channels} channels at {rate} Hz")
     try:
         address, _ = samples.buffer_info()
-        if _library.ebur128_add_frames_short(state, address, len(samples) // channels):
-            raise RuntimeError("libebur128 refused the samples")
+        _check(_library.ebur128_add_frames_short(state, address, len(samples) // channels), "take the samples")
         loudness, peak, true_peak = ctypes.c_double(), ctypes.c_double(), 0.0
-        _library.ebur128_loudness_global(state, ctypes.byref(loudness))
+        _check(_library.ebur128_loudness_global(state, ctypes.byref(loudness)), "give the integrated loudness")
         for channel in range(channels):
-            _library.ebur128_true_peak(state, channel, ctypes.byref(peak))
+            _check(_library.ebur128_true_peak(state, channel, ctypes.byref(peak)), "give the true peak")
             true_peak = max(true_peak, peak.value)
         return loudness.value, decibels(true_peak)
     finally:
