@@ -233,13 +233,30 @@ TEST_F(OutsideServicesTest, TheLogKeepsWholeLinesThroughACrashAndAFullDisk) {
     EXPECT_EQ(read[0].Get<std::string>("event"), "before");
 
     log.Append("events", "after the crash", {});
+    const auto before = ReadFile(DataPath("analytics.jsonl"));
     {
-        const FullDisk full(std::filesystem::file_size(DataPath("analytics.jsonl")) + 10);
+        const FullDisk full(before->size() + 10);
         log.Append("events", "on a full disk", {});
     }
     EXPECT_TRUE(WasLogged("Cannot record the event on a full disk"));
+    EXPECT_EQ(ReadFile(DataPath("analytics.jsonl")), before) << "the part that fitted is taken back";
     log.Append("events", "with room again", {});
     EXPECT_THAT(TakeEvents(), ElementsAre("before", "after the crash", "with room again"));
+}
+
+TEST_F(OutsideServicesTest, ALogThatIsNotAFileIsLeftAsItIsAndSaysSo) {
+    AnalyticsLog log;
+    std::filesystem::create_directory(DataPath("analytics.jsonl"));
+    log.Append("events", "into a folder", {});
+    EXPECT_TRUE(WasLogged("Cannot record the event into a folder: The log " + DataPath("analytics.jsonl").string() +
+                          " is not a file: Is a directory"));
+    std::filesystem::remove(DataPath("analytics.jsonl"));
+    // Opening a pipe to write into it does not block, and it would take the lines, until it is full.
+    ASSERT_EQ(mkfifo(DataPath("analytics.jsonl").c_str(), 0600), 0);
+    log.Append("events", "into a pipe", {});
+    EXPECT_TRUE(WasLogged("Cannot record the event into a pipe: The log " + DataPath("analytics.jsonl").string() +
+                          " is not a file"));
+    EXPECT_TRUE(std::filesystem::is_fifo(DataPath("analytics.jsonl")));
 }
 
 TEST_F(OutsideServicesTest, TheLogIsWrittenAndTrimmedWithoutHoldingUpAFrame) {

@@ -82,6 +82,7 @@ void FileWriter::Job::Perform() {
 }
 
 void FileWriter::Job::Report() const {
+    LogUnsyncableFolder();
     if (Owner.IsAlive()) OnDone(Failure ? &*Failure : nullptr);
 }
 

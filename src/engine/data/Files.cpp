@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <ranges>
 
 #include "engine/core/OnExit.h"
 #include "engine/core/World.h"
@@ -43,14 +44,61 @@ std::error_code ReadAll(int file, std::string& contents) {
     }
 }
 
+/// The answers of a file system that cannot sync a folder, rather than of a disk that failed. Its renames are then as
+/// safe as it makes them.
+bool CannotSyncFolders(std::error_code answer) {
+    constexpr std::array Answers{EINVAL, ENOTSUP, EOPNOTSUPP};
+    return answer.category() == std::generic_category() && std::ranges::find(Answers, answer.value()) != Answers.end();
+}
+
+/// The first folder found that cannot be synced, until it is logged.
+struct {
+    std::atomic<bool> IsFound = false;
+    std::atomic<bool> IsLogged = false;
+    std::mutex Mutex;
+    fs::path Folder;
+    std::error_code Answer;
+} unsyncable;
+
 std::error_code SyncFolder(const fs::path& folder) {
-    if (const std::error_code fault = DiskFaults::OfSync(folder)) return fault;
     const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0) return LastError();
-    // A file system that cannot sync a folder says so with EINVAL; its renames are as safe as it makes them.
-    const std::error_code error = fsync(handle) == 0 || errno == EINVAL ? std::error_code() : LastError();
-    close(handle);
-    return error;
+    const OnExit closing([handle] { close(handle); });
+    const std::error_code answer = DiskFaults::OfSync(folder, fsync(handle) == 0 ? std::error_code() : LastError());
+    if (!CannotSyncFolders(answer)) return answer;
+    if (!unsyncable.IsFound) {
+        const std::scoped_lock lock(unsyncable.Mutex);
+        unsyncable.Folder = folder;
+        unsyncable.Answer = answer;
+        unsyncable.IsFound = true;
+    }
+    return {};
+}
+
+/// Makes the folders missing above a file, each synced into the one that holds it, so that a power cut cannot take
+/// the file away with its folder. Throws std::system_error on failure, having removed those that it made: the next
+/// try makes and syncs them again.
+void MakeFolders(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    std::error_code unknown;
+    for (fs::path above = folder; !above.empty() && !fs::exists(above, unknown) && !unknown;) {
+        missing.push_back(above);
+        above = above.parent_path();
+    }
+    std::vector<fs::path> made;
+    try {
+        for (const fs::path& path : std::views::reverse(missing)) {
+            if (!fs::create_directory(path)) continue;
+            made.push_back(path);
+            if (const std::error_code unsynced = SyncFolder(path.parent_path())) {
+                throw std::system_error(unsynced, "Cannot sync the folder of " + path.string());
+            }
+        }
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        for (const fs::path& path : std::views::reverse(made)) fs::remove(path, ignored);
+        throw;
+    }
 }
 
 }  // namespace
@@ -109,7 +157,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view contents) {
-    if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    MakeFolders(path.parent_path());
     const std::string temporary = path.string() + ".tmp";
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const bool isWritten =
@@ -165,6 +213,13 @@ void SetDamagedFileAside(const fs::path& path) {
     Log::Info("The damaged {} is kept as {}", path.filename().string(), aside.filename().string());
 }
 
+void LogUnsyncableFolder() {
+    if (!unsyncable.IsFound || unsyncable.IsLogged.exchange(true)) return;
+    const std::scoped_lock lock(unsyncable.Mutex);
+    Log::Warning("The file system of {} cannot sync a folder ({}), so a power cut may undo the latest saves",
+                 unsyncable.Folder.string(), unsyncable.Answer.message());
+}
+
 DiskFaults::DiskFaults() {
     const std::scoped_lock lock(faultsMutex);
     if (currentFaults) throw std::logic_error("Only one DiskFaults may live at a time");
@@ -178,21 +233,39 @@ DiskFaults::~DiskFaults() {
 
 void DiskFaults::FailReads(const fs::path& file) {
     const std::scoped_lock lock(faultsMutex);
-    _reads.push_back(file.lexically_normal());
+    _reads.push_back({file.lexically_normal(), std::make_error_code(std::errc::io_error)});
 }
 
-void DiskFaults::FailSyncs(const fs::path& folder) {
+void DiskFaults::FailSyncs(const fs::path& folder, std::errc answer) {
     const std::scoped_lock lock(faultsMutex);
-    _syncs.push_back(folder.lexically_normal());
+    _syncs.push_back({folder.lexically_normal(), std::make_error_code(answer)});
 }
 
-std::error_code DiskFaults::Find(Paths DiskFaults::* paths, const fs::path& path) {
+std::vector<fs::path> DiskFaults::SyncedFolders() const {
+    const std::scoped_lock lock(faultsMutex);
+    return _synced;
+}
+
+std::error_code DiskFaults::OfRead(const fs::path& file) {
     // The game itself never makes one: this is all it costs.
     if (!currentFaults) return {};
     const std::scoped_lock lock(faultsMutex);
-    const DiskFaults* faults = currentFaults;
-    const bool fails = faults && std::ranges::find(faults->*paths, path.lexically_normal()) != (faults->*paths).end();
-    return fails ? std::make_error_code(std::errc::io_error) : std::error_code();
+    return currentFaults ? Find(currentFaults.load()->_reads, file) : std::error_code();
+}
+
+std::error_code DiskFaults::OfSync(const fs::path& folder, std::error_code answer) {
+    if (!currentFaults) return answer;
+    const std::scoped_lock lock(faultsMutex);
+    DiskFaults* faults = currentFaults;
+    if (!faults) return answer;
+    faults->_synced.push_back(folder.lexically_normal());
+    const std::error_code chosen = Find(faults->_syncs, folder);
+    return chosen ? chosen : answer;
+}
+
+std::error_code DiskFaults::Find(const std::vector<Fault>& faults, const fs::path& path) {
+    const auto fault = std::ranges::find(faults, path.lexically_normal(), &Fault::Path);
+    return fault == faults.end() ? std::error_code() : fault->Answer;
 }
 
 }  // namespace engine

@@ -36,7 +36,8 @@ StoredFile ReadStoredFile(const std::filesystem::path& path);
 /// Empty when the file is missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Writes beside the file, syncs it, renames it and syncs the folder, so that the old or the new contents are always
-/// whole, and the new ones stay after a power cut. Makes missing folders. Throws std::system_error on failure.
+/// whole, and the new ones stay after a power cut. Makes missing folders, each synced into the one above it. A file
+/// system that cannot sync a folder fails nothing: see LogUnsyncableFolder. Throws std::system_error on failure.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 /// Adds a line at the end of a file of lines, whole or not at all: a last line that a crash cut short goes first.
 /// Throws std::system_error on failure.
@@ -47,8 +48,13 @@ std::string_view WholeLines(std::string_view text);
 /// Does nothing when the file is gone. Throws std::system_error on failure.
 void SetDamagedFileAside(const std::filesystem::path& path);
 
-/// While one lives, the disk fails as a worn one would: reading the files or syncing the folders that it names ends in
-/// an I/O error. For tests of what the game then does.
+/// Logs, once a run, that a folder was met whose file system cannot sync it. The writer's thread only notes it, so this
+/// is asked on the main thread after each write.
+void LogUnsyncableFolder();
+
+/// While one lives, the disk fails as a worn one would: reading the files that it names ends in an I/O error, and
+/// syncing the folders that it names gives the answer chosen for them once the real sync has run. It also notes which
+/// folders were truly synced. For tests of what the game then does.
 class DiskFaults {
 public:
     DiskFaults();
@@ -57,19 +63,27 @@ public:
     DiskFaults& operator=(const DiskFaults&) = delete;
 
     void FailReads(const std::filesystem::path& file);
-    void FailSyncs(const std::filesystem::path& folder);
+    void FailSyncs(const std::filesystem::path& folder, std::errc answer = std::errc::io_error);
+    /// The folders opened and synced so far, in order.
+    std::vector<std::filesystem::path> SyncedFolders() const;
 
-    /// The failure that reading or syncing that path meets, if any. From any thread.
-    static std::error_code OfRead(const std::filesystem::path& file) { return Find(&DiskFaults::_reads, file); }
-    static std::error_code OfSync(const std::filesystem::path& folder) { return Find(&DiskFaults::_syncs, folder); }
+    /// The failure that reading that file meets, if any. From any thread.
+    static std::error_code OfRead(const std::filesystem::path& file);
+    /// Notes that the folder was synced with that answer, and gives the answer chosen for it instead, if any. From any
+    /// thread.
+    static std::error_code OfSync(const std::filesystem::path& folder, std::error_code answer);
 
 private:
-    using Paths = std::vector<std::filesystem::path>;
+    struct Fault {
+        std::filesystem::path Path;
+        std::error_code Answer;
+    };
 
-    static std::error_code Find(Paths DiskFaults::* paths, const std::filesystem::path& path);
+    static std::error_code Find(const std::vector<Fault>& faults, const std::filesystem::path& path);
 
-    Paths _reads;
-    Paths _syncs;
+    std::vector<Fault> _reads;
+    std::vector<Fault> _syncs;
+    std::vector<std::filesystem::path> _synced;
 };
 
 }  // namespace engine

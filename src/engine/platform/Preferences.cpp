@@ -20,6 +20,10 @@ Preferences::Preferences() {
         Log::Warning("The preferences cannot be read, using defaults. They are left as they are, and not saved over "
                      "until the next start: {}",
                      file.Error.message());
+    } else if (file.State == StoredFile::Kind::NotAFile) {
+        // Every write would fail on it.
+        _isFileDamaged = true;
+        Log::Warning("The preferences are not a file, using defaults");
     } else if (file.State == StoredFile::Kind::Read) {
         try {
             Json values = Json::Parse(file.Contents, FileName);

@@ -23,8 +23,8 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, value); }
     void DeleteAll();
 
-    /// Writes the changes now. A failed write is logged and tried again later. A damaged file is first set aside,
-    /// while one that cannot be read is not written over until the next start.
+    /// Writes the changes now. A failed write is logged and tried again later. A damaged file, or a folder in its
+    /// place, is first set aside, while one that cannot be read is not written over until the next start.
     void Save();
 
 private:

@@ -10,12 +10,20 @@ namespace {
 
 /// On the writer's thread.
 void Record(const std::filesystem::path& path, const std::string& line) {
-    std::error_code missing;
-    const auto size = std::filesystem::file_size(path, missing);
-    if (missing || size + line.size() + 1 <= AnalyticsLog::MaxBytes) return AppendLine(path, line);
-    // What cannot be read is not written over: the event is lost, and the log is trimmed once it can be read.
+    std::error_code unmeasured;
+    const auto size = std::filesystem::file_size(path, unmeasured);
+    if (!unmeasured && size + line.size() + 1 <= AnalyticsLog::MaxBytes) return AppendLine(path, line);
     const StoredFile file = ReadStoredFile(path);
-    if (file.State != StoredFile::Kind::Read) throw std::system_error(file.Error, "Cannot read " + path.string());
+    using enum StoredFile::Kind;
+    if (file.State == Missing) return AppendLine(path, line);
+    // What is not a file, or cannot be read, is not written over: the event is lost, and the log is trimmed once it
+    // can be read.
+    if (file.State == NotAFile) {
+        const bool isFolder = std::filesystem::is_directory(path, unmeasured);
+        const auto why = isFolder ? std::errc::is_a_directory : std::errc::invalid_argument;
+        throw std::system_error(std::make_error_code(why), "The log " + path.string() + " is not a file");
+    }
+    if (file.State == Unreadable) throw std::system_error(file.Error, "Cannot read " + path.string());
     const std::string_view whole = WholeLines(file.Contents);
     const size_t cut = whole.find('\n', whole.size() - std::min(whole.size(), AnalyticsLog::MaxBytes / 2));
     WriteFileAtomically(path, fmt::format("{}{}\n", cut == whole.npos ? "" : whole.substr(cut + 1), line));

@@ -61,10 +61,41 @@ TEST_F(FileWriterTest, AWriteIsDoneOnlyOnceItsFolderIsOnTheDisk) {
         Write("goods", "gained");
         FileWriter::WaitForDisk();
         EXPECT_THROW(WriteFileAtomically(DataPath("money"), "paid"), std::system_error);
+        EXPECT_THAT(faults.SyncedFolders(), ElementsAre(DataDir(), DataDir())) << "the real sync ran, and then failed";
     }
     Write("goods", "gained again");
     FileWriter::WaitForDisk();
     EXPECT_THAT(Reports, ElementsAre("goods failed", "gained again"));
+}
+
+TEST_F(FileWriterTest, AFolderThatItsFileSystemCannotSyncFailsNoWriteAndIsLoggedOnce) {
+    const auto warnings = std::make_shared<int>(0);
+    Log::Listen(this, [warnings](LogLevel, std::string_view text) {
+        if (text.find("cannot sync a folder") != text.npos) ++*warnings;
+    });
+    for (const std::errc answer : {std::errc::not_supported, std::errc::operation_not_supported,
+                                   std::errc::invalid_argument, std::errc::not_supported}) {
+        DiskFaults faults;
+        faults.FailSyncs(DataDir(), answer);
+        Write("goods", "gained");
+        FileWriter::WaitForDisk();
+    }
+    EXPECT_THAT(Reports, ElementsAre("gained", "gained", "gained", "gained"));
+    EXPECT_EQ(*warnings, 1);
+    EXPECT_TRUE(WasLogged("cannot sync a folder (Operation not supported)"));
+}
+
+TEST_F(FileWriterTest, EveryFolderThatAWriteMakesIsSyncedIntoTheOneAboveIt) {
+    const auto models = DataDir() / "Data" / "Models";
+    {
+        DiskFaults faults;
+        faults.FailSyncs(DataDir());
+        EXPECT_THROW(WriteFileAtomically(models / "Wallet", "1"), std::system_error);
+        EXPECT_FALSE(std::filesystem::exists(DataDir() / "Data")) << "to be made, and synced, again";
+    }
+    DiskFaults faults;
+    WriteFileAtomically(models / "Wallet", "1");
+    EXPECT_THAT(faults.SyncedFolders(), ElementsAre(DataDir(), DataDir() / "Data", models));
 }
 
 TEST_F(FileWriterTest, QuittingWritesWhatIsLeft) {

@@ -2,6 +2,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/FullDisk.h"
 
 namespace engine {
 namespace {
@@ -60,13 +61,30 @@ TEST_F(PlatformTest, PreferencesThatCannotBeReadAreNotWrittenOver) {
 }
 
 TEST_F(PlatformTest, PreferencesThatCannotBeWrittenAreWrittenOnceTheyCan) {
-    std::filesystem::create_directory(DataPath("preferences.json"));
+    const auto consentOnDisk = [] { return Json::Parse(*ReadFile(DataPath("preferences.json"))).Get<int>("Consent"); };
     Preferences::Get().SetInt("Consent", 1);
-    RunFor(1);
+    RunFrames(1);
+    {
+        const FullDisk full(8);
+        Preferences::Get().SetInt("Consent", 2);
+        RunFor(1);
+    }
     EXPECT_TRUE(WasLogged("not saved yet"));
-    std::filesystem::remove(DataPath("preferences.json"));
+    EXPECT_EQ(consentOnDisk(), 1);
     RunFor(2);
-    EXPECT_TRUE(ReadFile(DataPath("preferences.json")));
+    EXPECT_EQ(consentOnDisk(), 2) << "tried again";
+}
+
+TEST_F(PlatformTest, AFolderInThePlaceOfThePreferencesIsSetAside) {
+    std::filesystem::create_directories(DataPath("preferences.json/inside"));
+    RestartWorld();
+    Preferences::Get().SetInt("Consent", 1);
+    RunFrames(1);
+    EXPECT_TRUE(std::filesystem::is_directory(DataPath("preferences.json.damaged/inside")));
+    EXPECT_TRUE(WasLogged("The preferences are not a file, using defaults"));
+    EXPECT_FALSE(WasLogged("not saved yet"));
+    RestartWorld();
+    EXPECT_EQ(Preferences::Get().GetInt("Consent"), 1);
 }
 
 TEST_F(PlatformTest, ATapQuickerThanAFrameIsStillAPressAndARelease) {
