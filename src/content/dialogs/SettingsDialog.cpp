@@ -7,16 +7,20 @@ namespace content {
 namespace {
 
 constexpr float LineWidth = 556;
+constexpr float SwitchMargin = 14;
+/// Between a caption and its switch; a long caption wraps or shrinks before it comes closer.
+constexpr float CaptionGap = 24;
 
 void AddCaption(UiParent line, std::string icon, std::string term) {
     AddIcon(line, Place::Left({64, 64}, {18, 0}), std::move(icon));
-    AddLabel(line, Place::Fill({98, 8, 150, 8}), std::move(term), Styles::Heading(Colors::White, TextAlign::Left));
+    AddLabel(line, Place::Fill({98, 8, SwitchMargin + ToggleSize.x + CaptionGap, 8}), std::move(term),
+             Styles::Heading(Colors::White, TextAlign::Left));
 }
 
 Toggle& AddSwitch(UiParent list, std::string name, std::string icon, std::string term) {
     Image& line = AddInset(list, Place::Sized(LineWidth, 100));
     AddCaption(line, std::move(icon), std::move(term));
-    return AddToggle(line, std::move(name), Place::Right({}, {14, 0}));
+    return AddToggle(line, std::move(name), Place::Right({}, {SwitchMargin, 0}));
 }
 
 void BuildSettingsDialog(SceneObject& root) {

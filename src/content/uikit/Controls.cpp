@@ -75,7 +75,7 @@ Text& LabelOf(const Component& control) {
 }
 
 Toggle& AddToggle(UiParent parent, std::string name, Placement place, bool isOn) {
-    place.Size = {128, 72};
+    place.Size = ToggleSize;
     SceneObject& object = AddNode(parent, name, Place::PivotedInMiddle(place)).Object();
     Image& track = AddPill(object, Place::Center({116, 54}));
     Image& filling = AddImage(track, Place::Left({106, 44}, {5, 0}), "ui/toggle_fill");

@@ -41,7 +41,8 @@ SceneObject& AddShine(const Button& button);
 /// The first text on a button or a bar.
 Text& LabelOf(const Component& control);
 
-/// A switch, 128 x 72. The place gives only its position.
+constexpr Vec2 ToggleSize{128, 72};
+/// A switch of `ToggleSize`. The place gives only its position.
 Toggle& AddToggle(UiParent parent, std::string name, Placement place, bool isOn = false);
 /// A bar from 0 to 1, best 24 to 48 units high. Its filling is the Image "Filling".
 Slider& AddProgressBar(UiParent parent, const Placement& place, Color color = Palette::Green);

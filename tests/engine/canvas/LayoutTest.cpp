@@ -122,6 +122,30 @@ TEST_F(TextTest, WrapsThenShrinksThenOverflows) {
     }
 }
 
+TEST_F(TextTest, ANumberKeepsItsUnitOnItsLine) {
+    const auto width = [](std::string_view text) { return MeasureLines(BreakLines(ParseRichText(text), INFINITY)).x; };
+    const auto broken = [](std::string_view text, float maxWidth) {
+        const auto characters = ParseRichText(text);
+        std::vector<std::u32string> lines;
+        for (const TextLine& line : BreakLines(characters, maxWidth)) {
+            lines.emplace_back();
+            for (size_t i = line.Begin; i < line.End; ++i) lines.back() += characters[i].Code;
+        }
+        return lines;
+    };
+    using Lines = std::vector<std::u32string>;
+    // Each is wrapped at the width of its first part.
+    const std::tuple<std::string_view, std::string_view, Lines> cases[] = {
+        {"раз в 5 с.", "раз в 5", {U"раз в", U"5 с."}},
+        {"every 2 s", "every 2", {U"every", U"2 s"}},
+        {"радиус 3 м", "радиус 3", {U"радиус", U"3 м"}},
+        {"Урон +20 %", "Урон +20", {U"Урон", U"+20 %"}},
+        {"Bombs: 3 more", "Bombs: 3", {U"Bombs: 3", U"more"}},
+        {"5 с", "5", {U"5 с"}},
+        {"в 5\nс", "в 5", {U"в 5", U"с"}}};
+    for (const auto& [text, firstPart, lines] : cases) EXPECT_EQ(broken(text, width(firstPart)), lines) << text;
+}
+
 TEST_F(TextTest, ColourTagsAreNotCharactersAndBrokenOnesStay) {
     const auto characters = ParseRichText("я<color=#ff000080>b</color>c");
     ASSERT_EQ(characters.size(), 3u);

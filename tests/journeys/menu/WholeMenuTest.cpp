@@ -1,6 +1,10 @@
 #include "MenuTest.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/core/Random.h"
 #include "engine/localization/Localization.h"
+#include "kit/dialog/IDialogService.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/levels/LevelController.h"
 
@@ -69,6 +73,32 @@ TEST_P(MenuLanguageTest, EveryTextFitsAndIsTranslated) {
                                "ChestInfoDialog/close", "shop/CoolChestInfo", "ChestInfoDialog/close",
                                "shop/CoolChestForKey", "ChestOpenDialog/close", "counters/gems", "counters/money"}) {
         PressAndRead(button);
+    }
+}
+
+TEST_P(MenuLanguageTest, EverySettingKeepsItsCaptionAsFarFromItsSwitchAsFromItsIconOnEveryScreen) {
+    Localization::Get().SetLanguage(GetParam());
+    for (const char* size : {"720 1280", "1080 2400", "1536 2048"}) {
+        Do(fmt::format("resize {}", size));
+        PressAndRead("main/settings");
+        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        const std::vector toggles = dialog.GetAllInChildren<Toggle>();
+        ASSERT_EQ(toggles.size(), 4u);
+        for (const Toggle* toggle : toggles) {
+            const SceneObject& line = *toggle->Object().Parent();
+            const Rect icon = RectOf(*line.Children().front()).ScreenRect();
+            const Text& caption = *line.GetInChildren<Text>();
+            const Rect box = RectOf(caption).ScreenRect();
+            // Left-aligned, the caption runs from its box's edge as far as its widest line.
+            const float captionEnd = box.Min.x + caption.Bounds().x * box.Size().x / RectOf(caption).Size().x;
+            float switchStart = INFINITY;
+            for (const Image* part : toggle->Object().GetAllInChildren<Image>()) {
+                switchStart = std::min(switchStart, RectOf(*part).ScreenRect().Min.x);
+            }
+            EXPECT_GE(switchStart - captionEnd, box.Min.x - icon.Max.x) << caption.GetText() << " at " << size;
+        }
+        Tap("SettingsDialog/close");
+        RunFor(1);
     }
 }
 

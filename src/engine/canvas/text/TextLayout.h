@@ -26,7 +26,8 @@ struct TextLine {
     float Width = 0;
 };
 
-/// Breaks at line feeds, and between words where a line would pass `maxWidth` ems. A word is never split.
+/// Breaks at line feeds, and between words where a line would pass `maxWidth` ems. A word is never split, nor a number
+/// from the unit after it ("5 s", "3 м").
 std::vector<TextLine> BreakLines(const std::vector<StyledCharacter>& characters, float maxWidth);
 
 /// The size of the lines in ems.
