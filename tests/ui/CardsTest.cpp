@@ -3,6 +3,7 @@
 #include "model/entity/config/EntityLoader.h"
 #include "support/RunScreensTest.h"
 #include "ui/dialogs/cards/InRaceRewardCard.h"
+#include "ui/widgets/ScrollIndicator.h"
 
 namespace app {
 namespace {
@@ -112,6 +113,29 @@ TEST_F(CardsTest, ACrystalWaitsForTheLevelUpAndGrantsOnClosing) {
     Tap("InRaceExtraRewardDialog/close");
     EXPECT_EQ(Player().UpgradesCount(), 5);
     EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(CardsTest, ACrystalsListShowsThatItScrollsWhenACardLiesOutOfView) {
+    for (const char* group : {"Rpg", "Laser", "ElectricCoil"}) Do(fmt::format("grant {}", group));
+    for (const int count : {2, 4}) {
+        SCOPED_TRACE(count);
+        Cards().AppendExtraAbilities(count);
+        ASSERT_TRUE(Opens("InRaceExtraRewardDialog"));
+        RunFor(3);
+        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        const Rect view = RectOf(*dialog.GetInChildren<ScrollView>()).ScreenRect();
+        const std::vector cards = FindActive<InRaceExtraRewardCard>();
+        ASSERT_THAT(cards, SizeIs(count));
+        const bool allInView = std::ranges::all_of(cards, [&view](const InRaceExtraRewardCard* card) {
+            const Rect place = RectOf(*card).ScreenRect();
+            return place.Min.y > view.Min.y - 0.5f && place.Max.y < view.Max.y + 0.5f;
+        });
+        EXPECT_EQ(allInView, count == 2);
+        const auto* indicator = dialog.GetInChildren<ScrollIndicator>();
+        EXPECT_TRUE(indicator && indicator->IsShown() != allInView);
+        Tap("InRaceExtraRewardDialog/close");
+        RunFor(1);
+    }
 }
 
 TEST_F(CardsTest, ALevelUpNeverOffersWhatACrystalHasJustFinished) {

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSystem.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/core/Random.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Graphics.h"
@@ -17,6 +18,12 @@ namespace app {
 namespace {
 
 using namespace testing;
+
+/// Always the same rewards.
+struct FixedRewards final : ContentGeneratorBase {
+    void AddContentTo(ContentList& contents) override { contents = Contents; }
+    ContentList Contents;
+};
 
 class RunDialogsTest : public RunScreensTest {
 protected:
@@ -185,10 +192,7 @@ TEST_F(RunDialogsTest, ALateVideoDoesNotReviveALostRun) {
 }
 
 TEST_F(RunDialogsTest, TheTallyMergesResourcesAndAddsWhatTheRunCollected) {
-    struct Fixed final : ContentGeneratorBase {
-        void AddContentTo(ContentList& contents) override { contents = Contents; }
-        ContentList Contents;
-    } generator;
+    FixedRewards generator;
     const auto amountOf = [](CountableItemId id, int amount) {
         return std::make_shared<ResourceContent>(CountableItemConfig::Of(id), amount);
     };
@@ -203,6 +207,36 @@ TEST_F(RunDialogsTest, TheTallyMergesResourcesAndAddsWhatTheRunCollected) {
             TallyRunRewards({.ContentGenerator = &generator, .Status = status}, Resolve<CountService>());
         ASSERT_EQ(rewards.size(), status == ResultStatus::Victory ? 2 : 1);
         EXPECT_EQ(rewards[0]->GetFinalAmount(), 87);
+    }
+}
+
+TEST_F(RunDialogsTest, AVictorysTenRewardsAllShowFromTheFirstRow) {
+    FixedRewards generator;
+    using enum CountableItemId;
+    for (const CountableItemId id : {Money, Gems, Spares, WeaponBlueprints, BumperBlueprints, ArmorBlueprints,
+                                     WheelsBlueprints, KeySilver, KeyGold}) {
+        generator.Contents.push_back(std::make_shared<ResourceContent>(CountableItemConfig::Of(id), 5));
+    }
+    auto& equipment = Resolve<EquipmentService>();
+    generator.Contents.push_back(
+        std::make_shared<EquipmentContent>(*equipment.Configs()[0], RarityTypeId::Common, 0, 1));
+    StartEmptyRace();
+    Resolve<IDialogService>().CallDialog(
+        ResultDialogArgs::DialogName,
+        ResultDialogArgs{
+            .EquipmentService = &equipment, .ContentGenerator = &generator, .Status = ResultStatus::Victory});
+    ASSERT_TRUE(RunUntil([this] { return CanTap("ResultDialog/close"); }));
+    RunFor(1);
+
+    const auto& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    const ScrollView& list = *dialog.GetInChildren<ScrollView>();
+    const Rect view = RectOf(list).ScreenRect();
+    const std::span cells = list.Content().Object().Children();
+    ASSERT_THAT(cells, SizeIs(10));
+    for (const SceneObject* cell : cells) {
+        const Rect place = RectOf(*cell).ScreenRect();
+        EXPECT_TRUE(place.Min.y > view.Min.y - 0.5f && place.Max.y < view.Max.y + 0.5f)
+            << place.Min.y << ".." << place.Max.y << " outside " << view.Min.y << ".." << view.Max.y;
     }
 }
 

@@ -115,6 +115,7 @@ void BuildCrystalDialog(SceneObject& root, const CardTemplates& cards) {
     AddIcon(page, Place::Center({124, 124}, {0, 556}), "icons/Crystal");
     AddLabel(page, Place::Center({680, 44}, {0, 384}), "Cards_AllYours", Styles::Heading());
     ScrollView& list = AddScrollList(page, Place::Center({700, 810}, {0, -50}), 24, Insets::All(20));
+    AddScrollIndicator(list);
     Button& take = AddButton(page, "close", Place::Bottom({380, 112}, {0, 48}), ButtonColor::Yellow, "Cards_Take");
     root.Add<InRaceExtraRewardDialog>({take, cards, list});
 }

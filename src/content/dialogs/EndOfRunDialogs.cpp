@@ -46,7 +46,7 @@ Text& AddStat(UiParent parent, const Placement& place, std::string icon, std::st
 }
 
 void AddStats(UiParent page, ResultDialog::Settings& view) {
-    RectTransform& stats = AddNode(page, "Stats", Place::Center({660, 112}, {0, 20}));
+    RectTransform& stats = AddNode(page, "Stats", Place::Center({660, 112}, {0, 118}));
     view.ResultStatsObject = stats.Object();
     view.ZombiesResult = AddStat(stats, Place::Left({322, 112}), "icons/Skull", "Result_Kills");
     view.TimeResult = AddStat(stats, Place::Right({322, 112}), "icons/Clock", "Result_Time");
@@ -57,7 +57,8 @@ void AddStats(UiParent page, ResultDialog::Settings& view) {
 }
 
 void AddRewards(UiParent page, ResultDialog::Settings& view) {
-    Image& panel = AddPanel(page, Place::Center({660, 416}, {0, -260}));
+    // Tall enough for three whole rows: as many rewards as a victory brings.
+    Image& panel = AddPanel(page, Place::Center({660, 528}, {0, -216}));
     AddLabel(panel, Place::TopBand(44, 18, 20), "Result_Rewards", Styles::Heading(Palette::Yellow));
     Image& well = AddInset(panel, Place::Fill({22, 32, 22, 68}));
     SceneObject& viewport = AddNode(well, "Scroll", Place::Fill(4)).Object();
@@ -67,6 +68,7 @@ void AddRewards(UiParent page, ResultDialog::Settings& view) {
                 {.CellSize = Vec2(CardSide), .Spacing = {20, 12}, .Padding = Insets::All(12), .Columns = 4});
     grid.Object().Add<ContentFitter>({.Height = true});
     view.RewardList = viewport.Add<ScrollView>({.Content = grid});
+    AddScrollIndicator(*view.RewardList);
     view.RewardsStatsObject = panel.Object();
     view.RewardViewSize = CardSide;
     view.NoRewardsObject = AddLabel(well, Place::Fill(40), "Result_NoRewards", Styles::Body(Palette::Muted)).Object();
@@ -81,8 +83,8 @@ void BuildResultDialog(SceneObject& root) {
                                 .BackgroundImage = AddDimmer(root, Colors::White)};
     AddPattern(root);
     RectTransform& page = AddNode(AddSafeArea(root), "Page", Place::Center({720, 1280}));
-    view.LightImage = AddRays(page, Place::Center({820, 820}, {0, 300}));
-    view.CarImage = AddIcon(page, Place::Center({504, 414}, {0, 300}));
+    view.LightImage = AddRays(page, Place::Center({820, 820}, {0, 346}));
+    view.CarImage = AddIcon(page, Place::Center({391, 321}, {0, 346}));
     view.ResultText = AddText(page, Place::Center({680, 110}, {0, 556}), Styles::Sized(92));
     AddStats(page, view);
     AddRewards(page, view);

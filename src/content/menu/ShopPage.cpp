@@ -9,6 +9,7 @@ namespace {
 constexpr float ListWidth = 720;
 constexpr float Margin = 18;
 constexpr float Gap = 12;
+constexpr float RowGap = 8;
 
 void AddSectionTitle(UiParent column, std::string term) {
     RectTransform& band = AddNode(column, "Title", Place::Sized(0, 96));
@@ -30,9 +31,10 @@ MainMenuLayoutPart& BuildShopPage(SceneObject& page) {
     constexpr Color OfferTint = Color::Hex(0xe8569c), GemsTint = Color::Hex(0x7a66e0), MoneyTint = Color::Hex(0xf09a38);
     AddBackdrop(page, "art/MenuBackdrop").SetRaycastTarget(true);
 
-    // The list runs on under both bars. Its pivot is where a wanted pack comes to lie.
-    ScrollView& list = AddScrollList(AddPageBody(page), {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.72f}, {}, {ListWidth, 64}}, Gap,
-                                     {Margin, 90, Margin, 16});
+    // The list runs on under both bars. Its pivot is where a wanted pack comes to lie. At the top, the prices of the
+    // first row of gems rest just above the navigation bar, clear of the selected tab's raised icon.
+    ScrollView& list = AddScrollList(AddPageBody(page), {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.72f}, {}, {ListWidth, 64}},
+                                     RowGap, {Margin, 90, Margin, 0});
     RectTransform& column = list.Content();
     AddSectionTitle(column, "Shop_Chests");
     AddChestTile(column, SpecialChest);

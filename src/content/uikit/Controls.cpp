@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "foundation/view/CustomToggleExtension.h"
+#include "ui/widgets/ScrollIndicator.h"
 #include "ui/widgets/effects/ButtonScaleEffect.h"
 #include "ui/widgets/effects/ButtonSound.h"
 #include "ui/widgets/effects/ShineEffect.h"
@@ -108,6 +109,19 @@ ScrollView& AddScrollList(UiParent parent, const Placement& place, float spacing
         {.Direction = LayoutDirection::Column, .Spacing = spacing, .Padding = padding, .StretchAcross = true});
     content.Add<ContentFitter>({.Height = true});
     return view;
+}
+
+void AddScrollIndicator(ScrollView& list, float inset) {
+    constexpr float Width = 12;
+    RectTransform& track = AddNode(list, "ScrollIndicator",
+                                   {.AnchorMin = {1, 0},
+                                    .AnchorMax = {1, 1},
+                                    .Pivot = {1, 0.5f},
+                                    .Position = {-inset, 0},
+                                    .Size = {Width, -2 * inset}});
+    AddImage(track, Place::Fill(), "ui/rounded", Palette::Slate);
+    Image& thumb = AddImage(track, Place::Fill(), "ui/rounded", Palette::Yellow);
+    list.Object().Add<ScrollIndicator>({.View = list, .Track = track, .Thumb = RectOf(thumb)});
 }
 
 RecyclingList& AddRecyclingList(UiParent parent, const Placement& place, Template cell, const Grid& grid) {

@@ -52,6 +52,9 @@ Slider& AddWorldBar(SceneObject& parent, const Vec3& localPosition, Vec2 size, C
 /// A masked column that scrolls. Put the rows under `Content()`, with Place::Sized(0, height): they get its width.
 ScrollView& AddScrollList(UiParent parent, const Placement& place, float spacing = 12,
                           const Insets& padding = Insets::All(12));
+/// A thin track inside a scrolling list's right edge whose thumb shows how much of the list is in view, and where.
+/// It shows only while the list is longer than its place.
+void AddScrollIndicator(ScrollView& list, float inset = 4);
 /// A masked, scrolling grid that makes only the cells in view.
 RecyclingList& AddRecyclingList(UiParent parent, const Placement& place, Template cell, const Grid& grid);
 

@@ -85,16 +85,12 @@ Task ResultDialog::Reveal() {
 }
 
 void ResultDialog::AddRewardView(const IPurchaseContent& reward) {
-    ScrollView& list = *_settings.RewardList;
-    SceneObject& cell = list.Content().Object().AddChild("Reward");
+    SceneObject& cell = _settings.RewardList->Content().Object().AddChild("Reward");
     cell.Add<RectTransform>();
     RectTransform& view = reward.GetUiView(Services(), &cell).Rect();
     view.Object().SetLocalScale(0);
     Tweens::Scale(view.Object(), _settings.RewardViewSize / view.Size().x, RewardInterval).SetEase(Ease::OutBack);
     PlaySound("ui/coin");
-
-    list.Content().RebuildLayout();
-    if (list.Content().Size().y > RectOf(list).Size().y) Tweens::ScrollTo(list, Vec2(0), RewardInterval);
 }
 
 void ResultDialog::Hide() {
