@@ -96,6 +96,34 @@ TEST_F(LayoutTest, ACrowdedGridDrawsItsCellsSmallerInTheColumnsThatLeaveThemLarg
     EXPECT_EQ(cells[3]->LocalScale(), Vec3(1));
 }
 
+TEST_F(LayoutTest, AShrinkingGridNeverMirrorsItsCellsAndMayBeEmpty) {
+    const struct {
+        const char* Case;
+        int Cells;
+        int Columns;
+        Insets Padding;
+        float Scale;
+    } cases[] = {
+        {"fits", 4, 2, {}, 1},
+        {"crowded", 6, 2, {}, 280.f / 300},
+        {"crowded, as many columns as fit", 6, 0, Insets::All(5), 270.f / 300},
+        {"padding taller than the grid", 3, 2, Insets::Sides(0, 120), 0},
+        {"padding wider than the grid", 6, 2, Insets::Sides(200, 0), 0},
+        // Nothing to scale: it need only be laid out.
+        {"no cells, as many columns as fit", 0, 0, Insets::Sides(0, 120), 1},
+    };
+    for (const auto& [name, count, columns, padding, scale] : cases) {
+        SCOPED_TRACE(name);
+        SceneObject& grid = Box(Root, {}, {300, 210});
+        grid.Add<GridLayout>(
+            {.CellSize = {100, 100}, .Spacing = {10, 10}, .Padding = padding, .Columns = columns, .ShrinkToFit = true});
+        for (int i = 0; i < count; ++i) Box(grid, {}, {});
+        RectOf(grid).RebuildLayout();
+        for (const SceneObject* cell : grid.Children()) EXPECT_NEAR(cell->LocalScale().x, scale, 1e-5f);
+        grid.Destroy();
+    }
+}
+
 TEST_F(LayoutTest, ASignInTheWorldFollowsItsObjectUntilItIsBehindTheCamera) {
     SceneObject::Create("Camera").Add<Camera>({.FieldOfView = 90});
     SceneObject& object = SceneObject::Create("Sign");

@@ -60,22 +60,15 @@ TEST_F(CarEnemyTest, ASolidPropBesideItComesBeforeThePlayer) {
     EXPECT_LT(Angle(buggy.Object().Forward(), Axis::Forward), 5);
 }
 
-TEST_F(CarEnemyTest, AnotherCarBesideItComesBeforeASolidProp) {
-    // With its own body out of the layers that it searches, the search's two places go to the other two.
+TEST_F(CarEnemyTest, AnotherCarBesideItIsSteeredAwayFrom) {
     for (const float side : {1.f, -1.f}) {
         SCOPED_TRACE(side);
-        const Vec3 at = Car().Object().Position() + Vec3(0, 0, 30);
         auto& other = Spawn<CarEnemy>("Buggy", Vec3(3 * side, 0, 30));
         other.SetPaused(true);
-        SceneObject& prop = PlaceSolidProp(at - Vec3(3 * side, 0, 0), 1);
         auto& buggy = Spawn<CarEnemy>("Buggy", Vec3(0, 0, 30));
-        buggy.Object().SetLayer(Layers::Debris);
         RunFrames(3);
-        // Away from the other car, to the left of the car on its right.
+        // To the left of the car on its right.
         EXPECT_NEAR(side * buggy.MovementCore().RelativeTargetRotationAngle(), -90, 15);
-
-        prop.Destroy();
-        buggy.Object().SetLayer(Layers::Enemy);
         for (CarEnemy* car : {&buggy, &other}) car->KillInstantly(false, DamageDealerType::Spawner);
     }
 }

@@ -8,6 +8,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::Pair;
+using testing::SizeIs;
 using Entry = EnemiesSpawnPartConfig::Spawner;
 
 /// Real races with a plan of the test's own, and a car that neither shoots nor gets hurt.
@@ -63,6 +65,18 @@ TEST_F(WavesTest, UnitsComeAtAnEvenRateAndThePartEndsWithTheLast) {
     EXPECT_EQ(PartsEnded(), 0);
     EXPECT_THAT(Arrivals(2), ElementsAre(At(1)));
     EXPECT_EQ(PartsEnded(), 1);
+}
+
+TEST_F(WavesTest, EachWaveBringsItsUnitsAtItsOwnLevel) {
+    Entry later = Shamblers(2, 0, 0.2f);
+    later.UnitsLevel = 10;
+    Play({{Shamblers(2, 0, 0.2f)}, {later}});
+    RunFor(1);
+    std::map<int, std::set<float>> healthByLevel;
+    for (const BaseEnemy* enemy : Living())
+        healthByLevel[enemy->GetEntity().Level()].insert(enemy->GetHealth().MaxHealth());
+    ASSERT_THAT(healthByLevel, ElementsAre(Pair(0, SizeIs(1)), Pair(10, SizeIs(1))));
+    EXPECT_GT(*healthByLevel[10].begin(), *healthByLevel[0].begin());
 }
 
 TEST_F(WavesTest, ALongPauseNeitherReleasesNorLosesUnits) {

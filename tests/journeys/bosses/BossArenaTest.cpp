@@ -1,4 +1,3 @@
-#include "BossTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/graphics/Groups.h"
 #include "engine/physics/Physics.h"
@@ -7,6 +6,7 @@
 #include "gameplay/run/hud/InRaceHud.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
 #include "model/shop/content/ContentGenerators.h"
+#include "support/BossTest.h"
 
 namespace app {
 namespace {

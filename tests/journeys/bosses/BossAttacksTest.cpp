@@ -1,6 +1,5 @@
 #include <set>
 
-#include "BossTest.h"
 #include "content/world/Props.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
@@ -9,6 +8,7 @@
 #include "gameplay/projectiles/HomingProjectile.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
 #include "gameplay/run/props/DestructibleObject.h"
+#include "support/BossTest.h"
 
 namespace app {
 namespace {

@@ -1,7 +1,7 @@
-#include "BossTest.h"
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/enemies/boss/ai/Battlefield.h"
+#include "support/BossTest.h"
 
 namespace app {
 namespace {

@@ -115,7 +115,7 @@ float GridLayout::PreferredLength(int axis) const {
 
 std::pair<Grid, float> GridLayout::FitCells(int count, Vec2 size) const {
     constexpr float RoundingSlack = 0.01f;
-    if (!_grid.ShrinkToFit || _grid.Height(count, size.x) <= size.y + RoundingSlack) return {_grid, 1.f};
+    if (!_grid.ShrinkToFit || count == 0 || _grid.Height(count, size.x) <= size.y + RoundingSlack) return {_grid, 1.f};
     const Vec2 room = size - _grid.Padding.Total();
     Grid fitted = _grid;
     float scale = 0;
@@ -123,7 +123,7 @@ std::pair<Grid, float> GridLayout::FitCells(int count, Vec2 size) const {
         const int rows = (count + columns - 1) / columns;
         const Vec2 cells(static_cast<float>(columns), static_cast<float>(rows));
         const Vec2 shares = (room - (cells - 1.f) * _grid.Spacing) / (cells * _grid.CellSize);
-        const float largest = std::min({1.f, shares.x, shares.y});
+        const float largest = std::max(0.f, std::min({1.f, shares.x, shares.y}));
         if (columns == 1 || largest > scale) {
             fitted.Columns = columns;
             scale = largest;

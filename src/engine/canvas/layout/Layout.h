@@ -97,7 +97,8 @@ struct Grid {
     /// 0 for as many as fit.
     int Columns = 0;
     /// Where the cells would overflow the height: draws them smaller, in as many columns as leaves them largest, and
-    /// centres the block. Each keeps its size, so that what it holds keeps its own.
+    /// centres the block. Each keeps its size, so that what it holds keeps its own. Padding that leaves no room draws
+    /// them at nothing.
     bool ShrinkToFit = false;
 
     int ColumnsIn(float width) const;
