@@ -3,7 +3,6 @@
 import array
 import importlib.machinery
 import importlib.util
-import math
 import sys
 import unittest
 from pathlib import Path
