@@ -160,6 +160,8 @@ TEST_F(SavesTest, AnUnreadableFileIsKeptToo) {
 
 TEST_F(SavesTest, WhileTheFileCannotBeReadItIsLeftAsItIsAndWhatIsEarnedIsKeptBesideIt) {
     Earn(1000);
+    // From now on an immediate save waits for the writer's thread, as in the game.
+    World::Get<FileWriter>();
     struct {
         bool isReadable;
         int found;
