@@ -49,6 +49,15 @@ protected:
         return static_cast<const Wallet&>(*loaded.Model).Coins;
     }
 
+    std::vector<std::string> FileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(File.parent_path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
     DataTool Tool;
     fs::path File = DataDir() / "Data/Models/Wallet.mvd";
     std::optional<DataService> Data;
@@ -149,24 +158,84 @@ TEST_F(SavesTest, AnUnreadableFileIsKeptToo) {
     EXPECT_TRUE(fs::exists(File.string() + ".damaged/inside"));
 }
 
-TEST_F(SavesTest, AFileThatCannotBeReadIsLeftForTheNextStart) {
-    Earn(5);
-    const std::string kept = *ReadFile(File);
+TEST_F(SavesTest, WhileTheFileCannotBeReadItIsLeftAsItIsAndWhatIsEarnedIsKeptBesideIt) {
+    Earn(1000);
+    // From now on an immediate save waits for the writer's thread, as in the game.
+    World::Get<FileWriter>();
+    struct {
+        bool isReadable;
+        int found;
+        int earned;
+        std::vector<std::string> files;
+    } const starts[]{
+        {false, -1, 777, {"Wallet.mvd", "Wallet.mvd.interim"}},
+        {false, 777, 800, {"Wallet.mvd", "Wallet.mvd.interim"}},
+        {true, 1000, 1001, {"Wallet.mvd", "Wallet.mvd.interim.old"}},
+        // What was set aside does not come back.
+        {false, -1, 5, {"Wallet.mvd", "Wallet.mvd.interim", "Wallet.mvd.interim.old"}},
+    };
+    for (int start = 0; const auto& [isReadable, found, earned, files] : starts) {
+        SCOPED_TRACE(++start);
+        const std::string saved = *ReadFile(File);
+        {
+            DiskFaults faults;
+            if (!isReadable) faults.FailReads(File);
+            Start();
+            EXPECT_EQ(Model().Coins, found);
+            Model().Coins = earned;
+            Model().DemandSaveImmediate();
+            EXPECT_EQ(CoinsOnDisk(), earned) << "what the next start takes if the file stays unreadable";
+            Data->SetSuspended(true);
+            RunFor(3);
+        }
+        EXPECT_THAT(FileNames(), testing::ElementsAreArray(files));
+        if (!isReadable) EXPECT_EQ(ReadFile(File), saved);
+    }
+    EXPECT_EQ(CoinsOnDisk(), 1001);
+    EXPECT_EQ(Tool.Security.Decrypt(ReadFile(File.string() + ".interim.old").value_or("")),
+              R"({"Coins":800,"Owner":"nobody"})");
+    EXPECT_TRUE(WasLogged("File for [Wallet] cannot be read, and is left as it is: Input/output error. Until it can "
+                          "be, Wallet.mvd.interim stands in for it"));
+    EXPECT_TRUE(WasLogged("Interim file for [Wallet] found, data applied"));
+    EXPECT_TRUE(WasLogged("Wallet.mvd is used again, so Wallet.mvd.interim, which stood in for it while it could not "
+                          "be read, is kept as Wallet.mvd.interim.old"));
+}
+
+TEST_F(SavesTest, AnInterimFileThatCannotBeUsedIsNotWrittenOverEither) {
+    Earn(1000);
+    const std::string saved = *ReadFile(File);
+    const fs::path interim = File.string() + ".interim";
+    WriteFileAtomically(interim, "damaged");
     {
         DiskFaults faults;
         faults.FailReads(File);
         Start();
         EXPECT_EQ(Model().Coins, -1);
         Earn(9);
+        EXPECT_EQ(CoinsOnDisk(), 9);
+    }
+    EXPECT_EQ(ReadFile(interim.string() + ".damaged"), "damaged");
+    EXPECT_TRUE(WasLogged("Corrupted interim data for [Wallet], set default data."));
+
+    const std::string earned = ReadFile(interim).value_or("");
+    {
+        DiskFaults faults;
+        faults.FailReads(File);
+        faults.FailReads(interim);
+        Start();
+        EXPECT_EQ(Model().Coins, -1);
+        Model().Coins = 10;
+        testing::internal::CaptureStdout();
         Model().DemandSaveImmediate();
+        EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                    testing::HasSubstr("Error saving data: Neither Wallet.mvd.interim nor the file"));
         Data->SetSuspended(true);
         RunFor(3);
     }
-    EXPECT_TRUE(WasLogged("File for [Wallet] cannot be read, set default data"));
-    EXPECT_EQ(ReadFile(File), kept);
-    EXPECT_EQ(std::distance(fs::directory_iterator(File.parent_path()), {}), 1) << "nothing is set aside";
-    Start();
-    EXPECT_EQ(Model().Coins, 5);
+    EXPECT_TRUE(WasLogged("Interim file for [Wallet] cannot be read either, set default data."));
+    EXPECT_EQ(ReadFile(File), saved);
+    EXPECT_EQ(ReadFile(interim), earned);
+    EXPECT_THAT(FileNames(), testing::ElementsAre("Wallet.mvd", "Wallet.mvd.interim", "Wallet.mvd.interim.damaged"));
 }
 
 TEST_F(SavesTest, AKillAtAnyMomentLeavesAWholeFile) {

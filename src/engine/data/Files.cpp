@@ -206,11 +206,16 @@ std::string_view WholeLines(std::string_view text) {
 }
 
 void SetDamagedFileAside(const fs::path& path) {
-    if (!fs::exists(fs::symlink_status(path))) return;
-    fs::path aside = path.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.damaged-{}", path.string(), number);
+    const fs::path aside = SetFileAside(path, "damaged");
+    if (!aside.empty()) Log::Info("The damaged {} is kept as {}", path.filename().string(), aside.filename().string());
+}
+
+fs::path SetFileAside(const fs::path& path, std::string_view mark) {
+    if (!fs::exists(fs::symlink_status(path))) return {};
+    fs::path aside = fmt::format("{}.{}", path.string(), mark);
+    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.{}-{}", path.string(), mark, number);
     fs::rename(path, aside);
-    Log::Info("The damaged {} is kept as {}", path.filename().string(), aside.filename().string());
+    return aside;
 }
 
 void LogUnsyncableFolder() {

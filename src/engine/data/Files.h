@@ -47,6 +47,9 @@ std::string_view WholeLines(std::string_view text);
 /// Renames a damaged file to "*.damaged", or "*.damaged-2" and so on beside an older one, and logs it.
 /// Does nothing when the file is gone. Throws std::system_error on failure.
 void SetDamagedFileAside(const std::filesystem::path& path);
+/// Renames a file to "*.MARK", or "*.MARK-2" and so on beside an older one, and gives its new path; an empty one when
+/// the file is gone. Throws std::system_error on failure.
+std::filesystem::path SetFileAside(const std::filesystem::path& path, std::string_view mark);
 
 /// Logs, once a run, that a folder was met whose file system cannot sync it. The writer's thread only notes it, so this
 /// is asked on the main thread after each write.

@@ -5,22 +5,25 @@
 
 namespace kit::DataLoader {
 
-/// What became of a model's file.
+/// What became of the file that a model is written to.
 enum class FileState {
     /// Read, or missing.
     Sound,
     /// To be set aside before the first write.
     Damaged,
-    /// There but not readable now, so never written over while the game runs: it may be readable at the next start.
+    /// There but not readable now, so never written over: it may be readable at the next start.
     Unreadable,
 };
 
 struct Result {
     std::unique_ptr<ProgressModel> Model;
     FileState File = FileState::Sound;
+    /// The model's own file cannot be read, so the model comes from its interim file and is written there.
+    bool IsInterim = false;
 };
 
-/// Reads one model. A missing, unreadable or damaged file gives a default instance.
+/// Reads one model. A file that is there but cannot be read is left as it is, and the interim file beside it stands in
+/// for it until it can be read again. A missing, unreadable or damaged file gives a default instance.
 Result LoadProgressJson(const DataTool& tool, const ProgressModelType& type);
 
 }  // namespace kit::DataLoader

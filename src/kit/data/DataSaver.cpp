@@ -1,25 +1,45 @@
 #include "kit/data/DataSaver.h"
 
+#include "engine/core/Log.h"
 #include "engine/data/FileWriter.h"
 
 namespace kit {
 
 using DataLoader::FileState;
 
-DataSaver::DataSaver(const DataTool& tool, const std::string& modelName, FileState file)
-    : _path(tool.PathOf(modelName)), _security(tool.Security), _file(file) {}
+DataSaver::DataSaver(const DataTool& tool, const std::string& modelName, const DataLoader::Result& loaded)
+    : _path(loaded.IsInterim ? tool.InterimPathOf(modelName) : tool.PathOf(modelName)),
+      _unusedInterim(loaded.IsInterim ? std::filesystem::path() : tool.InterimPathOf(modelName)),
+      _security(tool.Security),
+      _file(loaded.File) {}
 
 void DataSaver::SaveProgressData(std::string json) {
-    if (_file == FileState::Unreadable) return;
     try {
-        if (_file == FileState::Damaged) SetDamagedFileAside(_path);
+        if (!_isPrepared) Prepare();
     } catch (const std::system_error& error) {
         return Fail(error);
     }
-    _file = FileState::Sound;
     FileWriter::Write(_path, _security.Encrypt(std::move(json)), *this, [this](const std::system_error* failure) {
         if (failure) Fail(*failure);
     });
+}
+
+void DataSaver::Prepare() {
+    if (_file == FileState::Unreadable) {
+        throw std::system_error(std::make_error_code(std::errc::io_error),
+                                fmt::format("Neither {} nor the file that it stands in for can be read, so neither is "
+                                            "written over until the next start",
+                                            _path.filename().string()));
+    }
+    if (_file == FileState::Damaged) SetDamagedFileAside(_path);
+    _file = FileState::Sound;
+    if (!_unusedInterim.empty()) {
+        if (const auto aside = SetFileAside(_unusedInterim, "old"); !aside.empty()) {
+            Log::Info("{} is used again, so {}, which stood in for it while it could not be read, is kept as {}",
+                      _path.filename().string(), _unusedInterim.filename().string(), aside.filename().string());
+        }
+    }
+    _isPrepared = true;
 }
 
 void DataSaver::Fail(const std::system_error& error) {

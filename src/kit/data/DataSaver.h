@@ -5,11 +5,12 @@
 
 namespace kit {
 
-/// Writes the file of one model.
+/// Writes the file of one model, or its interim file while the model's own one cannot be read.
 class DataSaver : public Tracked {
 public:
-    /// A damaged file is set aside under another name before the first write; an unreadable one is never written.
-    DataSaver(const DataTool& tool, const std::string& modelName, DataLoader::FileState file);
+    /// Before the first write, a damaged file is set aside under another name, and so is an interim file that is no
+    /// longer needed. A file that cannot be read is never written.
+    DataSaver(const DataTool& tool, const std::string& modelName, const DataLoader::Result& loaded);
 
     void SaveProgressData(std::string json);
 
@@ -17,11 +18,15 @@ public:
     Event<> Failed;
 
 private:
+    void Prepare();
     void Fail(const std::system_error& error);
 
     std::filesystem::path _path;
+    /// The interim file to set aside before the first write of the model's own file.
+    std::filesystem::path _unusedInterim;
     DataSecurity _security;
     DataLoader::FileState _file;
+    bool _isPrepared = false;
 };
 
 }  // namespace kit

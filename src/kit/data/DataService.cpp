@@ -21,9 +21,9 @@ void DataService::PrepareService() {
         if (error) Log::Warning("Cannot create {}: {}", folder.string(), error.message());
     }
     for (const ProgressModelType& type : _modelTypes) {
-        auto [model, file] = DataLoader::LoadProgressJson(_tool, type);
-        model->SetupModel(std::make_unique<DataSaver>(_tool, TypeName(*type.Type), file));
-        _models.Add(std::move(model));
+        DataLoader::Result loaded = DataLoader::LoadProgressJson(_tool, type);
+        loaded.Model->SetupModel(std::make_unique<DataSaver>(_tool, TypeName(*type.Type), loaded));
+        _models.Add(std::move(loaded.Model));
     }
     World::At(Phase::Destruction).Subscribe(this, &DataService::SaveDue);
     World::Current().Quitting.Subscribe(this, [this] { SetSuspended(true); });
