@@ -130,6 +130,44 @@ TEST_F(SavesTest, AFullDiskLeavesTheOldFileAndTheWritePending) {
     EXPECT_EQ(CoinsOnDisk(), 2);
 }
 
+TEST_F(SavesTest, AFailedWriteIsNotTriedAgainInEveryFrameEvenByAModelThatSavesAtOnce) {
+    /// Written at every change, as the equipment is.
+    struct Purse : Wallet {
+        Purse() { SetSavingDelay(0); }
+    };
+    DataService purses(std::vector{ProgressModelType::Of<Purse>()});
+    purses.PrepareService();
+    Purse& purse = purses.Models().Resolve<Purse>();
+    const auto coinsOnDisk = [this] {
+        const auto loaded = DataLoader::LoadProgressJson(Tool, ProgressModelType::Of<Purse>());
+        return static_cast<const Purse&>(*loaded.Model).Coins;
+    };
+    const auto earn = [&](int coins) {
+        purse.Coins = coins;
+        purse.DemandSave();
+    };
+    earn(1);
+    EXPECT_EQ(coinsOnDisk(), 1);
+    {
+        const FullDisk full(8);
+        earn(2);
+        RunFor(1);
+    }
+    RunFor(0.5);
+    EXPECT_EQ(coinsOnDisk(), 1) << "a full disk is tried again only after a while";
+    RunFor(1);
+    EXPECT_EQ(coinsOnDisk(), 2);
+}
+
+TEST_F(SavesTest, AFreshInstallsFoldersAreSyncedIntoTheFoldersThatHoldThem) {
+    fs::remove_all(DataDir() / "Data");
+    fs::remove_all(DataDir() / "Debug");
+    const DiskFaults faults;
+    Start();
+    EXPECT_THAT(faults.SyncedFolders(),
+                testing::ElementsAre(DataDir(), DataDir() / "Data", DataDir(), DataDir() / "Debug"));
+}
+
 TEST_F(SavesTest, ADamagedFileGivesDefaultsAndIsKept) {
     std::string noise(200, '\0');
     std::ranges::generate(noise, [] { return static_cast<char>(Random::Range(0, 256)); });
@@ -197,8 +235,45 @@ TEST_F(SavesTest, WhileTheFileCannotBeReadItIsLeftAsItIsAndWhatIsEarnedIsKeptBes
     EXPECT_TRUE(WasLogged("File for [Wallet] cannot be read, and is left as it is: Input/output error. Until it can "
                           "be, Wallet.mvd.interim stands in for it"));
     EXPECT_TRUE(WasLogged("Interim file for [Wallet] found, data applied"));
-    EXPECT_TRUE(WasLogged("Wallet.mvd is used again, so Wallet.mvd.interim, which stood in for it while it could not "
-                          "be read, is kept as Wallet.mvd.interim.old"));
+    EXPECT_TRUE(
+        WasLogged("Wallet.mvd is written again, so Wallet.mvd.interim, which stood in for it while it could not "
+                  "be read, is kept as Wallet.mvd.interim.old"));
+}
+
+TEST_F(SavesTest, AFileThatComesBackMissingOrDamagedGivesWayToWhatWasEarnedBesideIt) {
+    struct {
+        std::string_view what;
+        std::optional<std::string> contents;
+        std::vector<std::string> files;
+    } const cases[]{
+        {"missing", std::nullopt, {"Wallet.mvd", "Wallet.mvd.interim.old"}},
+        {"damaged", "noise", {"Wallet.mvd", "Wallet.mvd.damaged", "Wallet.mvd.interim.old"}},
+    };
+    for (const auto& [what, contents, files] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(File.parent_path());
+        Start();
+        Earn(1000);
+        {
+            DiskFaults faults;
+            faults.FailReads(File);
+            Start();
+            Model().Coins = 777;
+            Model().DemandSaveImmediate();
+        }
+        fs::remove(File);
+        if (contents) WriteFileAtomically(File, *contents);
+        Start();
+        EXPECT_EQ(Model().Coins, 777);
+        Model().Coins = 778;
+        Model().DemandSaveImmediate();
+        EXPECT_EQ(CoinsOnDisk(), 778);
+        EXPECT_THAT(FileNames(), testing::ElementsAreArray(files));
+        EXPECT_EQ(Tool.Security.Decrypt(ReadFile(File.string() + ".interim.old").value_or("")),
+                  R"({"Coins":777,"Owner":"nobody"})");
+    }
+    EXPECT_TRUE(WasLogged("File for [Wallet] is missing or damaged, so the progress kept in Wallet.mvd.interim is "
+                          "applied, and is saved in its place"));
 }
 
 TEST_F(SavesTest, AnInterimFileThatCannotBeUsedIsNotWrittenOverEither) {

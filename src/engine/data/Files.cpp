@@ -64,7 +64,7 @@ std::error_code SyncFolder(const fs::path& folder) {
     const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0) return LastError();
     const OnExit closing([handle] { close(handle); });
-    const std::error_code answer = DiskFaults::OfSync(folder, fsync(handle) == 0 ? std::error_code() : LastError());
+    const std::error_code answer = DiskFaults::Sync(handle, folder) == 0 ? std::error_code() : LastError();
     if (!CannotSyncFolders(answer)) return answer;
     if (!unsyncable.IsFound) {
         const std::scoped_lock lock(unsyncable.Mutex);
@@ -73,32 +73,6 @@ std::error_code SyncFolder(const fs::path& folder) {
         unsyncable.IsFound = true;
     }
     return {};
-}
-
-/// Makes the folders missing above a file, each synced into the one that holds it, so that a power cut cannot take
-/// the file away with its folder. Throws std::system_error on failure, having removed those that it made: the next
-/// try makes and syncs them again.
-void MakeFolders(const fs::path& folder) {
-    std::vector<fs::path> missing;
-    std::error_code unknown;
-    for (fs::path above = folder; !above.empty() && !fs::exists(above, unknown) && !unknown;) {
-        missing.push_back(above);
-        above = above.parent_path();
-    }
-    std::vector<fs::path> made;
-    try {
-        for (const fs::path& path : std::views::reverse(missing)) {
-            if (!fs::create_directory(path)) continue;
-            made.push_back(path);
-            if (const std::error_code unsynced = SyncFolder(path.parent_path())) {
-                throw std::system_error(unsynced, "Cannot sync the folder of " + path.string());
-            }
-        }
-    } catch (const std::system_error&) {
-        std::error_code ignored;
-        for (const fs::path& path : std::views::reverse(made)) fs::remove(path, ignored);
-        throw;
-    }
 }
 
 }  // namespace
@@ -154,6 +128,29 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     StoredFile file = ReadStoredFile(path);
     if (file.State != StoredFile::Kind::Read) return std::nullopt;
     return std::move(file.Contents);
+}
+
+void MakeFolders(const fs::path& folder) {
+    std::vector<fs::path> missing;
+    std::error_code unknown;
+    for (fs::path above = folder; !above.empty() && !fs::exists(above, unknown) && !unknown;) {
+        missing.push_back(above);
+        above = above.parent_path();
+    }
+    std::vector<fs::path> made;
+    try {
+        for (const fs::path& path : std::views::reverse(missing)) {
+            if (!fs::create_directory(path)) continue;
+            made.push_back(path);
+            if (const std::error_code unsynced = SyncFolder(path.parent_path())) {
+                throw std::system_error(unsynced, "Cannot sync the folder of " + path.string());
+            }
+        }
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        for (const fs::path& path : std::views::reverse(made)) fs::remove(path, ignored);
+        throw;
+    }
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view contents) {
@@ -258,14 +255,24 @@ std::error_code DiskFaults::OfRead(const fs::path& file) {
     return currentFaults ? Find(currentFaults.load()->_reads, file) : std::error_code();
 }
 
-std::error_code DiskFaults::OfSync(const fs::path& folder, std::error_code answer) {
-    if (!currentFaults) return answer;
-    const std::scoped_lock lock(faultsMutex);
-    DiskFaults* faults = currentFaults;
-    if (!faults) return answer;
-    faults->_synced.push_back(folder.lexically_normal());
-    const std::error_code chosen = Find(faults->_syncs, folder);
-    return chosen ? chosen : answer;
+int DiskFaults::Sync(int handle, const fs::path& folder) {
+    if (!currentFaults) return fsync(handle);
+    std::error_code chosen;
+    {
+        const std::scoped_lock lock(faultsMutex);
+        if (DiskFaults* faults = currentFaults) {
+            // Only a descriptor of that very folder counts as its sync.
+            struct stat opened{}, named{};
+            const bool isFolder = fstat(handle, &opened) == 0 &&
+                                  stat(folder.empty() ? "." : folder.c_str(), &named) == 0 &&
+                                  opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+            if (isFolder) faults->_synced.push_back(folder.lexically_normal());
+            chosen = Find(faults->_syncs, folder);
+        }
+    }
+    if (!chosen) return fsync(handle);
+    errno = chosen.value();
+    return -1;
 }
 
 std::error_code DiskFaults::Find(const std::vector<Fault>& faults, const fs::path& path) {

@@ -39,6 +39,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// whole, and the new ones stay after a power cut. Makes missing folders, each synced into the one above it. A file
 /// system that cannot sync a folder fails nothing: see LogUnsyncableFolder. Throws std::system_error on failure.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+/// Makes a folder and those missing above it, each synced into the one that holds it, so that a power cut cannot take
+/// a file away with its folder. Throws std::system_error on failure, having removed those that it made: the next try
+/// makes and syncs them again.
+void MakeFolders(const std::filesystem::path& folder);
 /// Adds a line at the end of a file of lines, whole or not at all: a last line that a crash cut short goes first.
 /// Throws std::system_error on failure.
 void AppendLine(const std::filesystem::path& path, std::string_view line);
@@ -56,8 +60,8 @@ std::filesystem::path SetFileAside(const std::filesystem::path& path, std::strin
 void LogUnsyncableFolder();
 
 /// While one lives, the disk fails as a worn one would: reading the files that it names ends in an I/O error, and
-/// syncing the folders that it names gives the answer chosen for them once the real sync has run. It also notes which
-/// folders were truly synced. For tests of what the game then does.
+/// syncing the folders that it names gives the answer chosen for them in place of the disk's. It also notes which
+/// folders were opened and handed to the sync. For tests of what the game then does.
 class DiskFaults {
 public:
     DiskFaults();
@@ -67,14 +71,14 @@ public:
 
     void FailReads(const std::filesystem::path& file);
     void FailSyncs(const std::filesystem::path& folder, std::errc answer = std::errc::io_error);
-    /// The folders opened and synced so far, in order.
+    /// The folders whose own descriptor went to the sync so far, in order.
     std::vector<std::filesystem::path> SyncedFolders() const;
 
     /// The failure that reading that file meets, if any. From any thread.
     static std::error_code OfRead(const std::filesystem::path& file);
-    /// Notes that the folder was synced with that answer, and gives the answer chosen for it instead, if any. From any
-    /// thread.
-    static std::error_code OfSync(const std::filesystem::path& folder, std::error_code answer);
+    /// Stands in for fsync on an open folder: gives the answer chosen for it, if any, and otherwise syncs it. Notes the
+    /// folder as synced when the descriptor is that folder's. From any thread.
+    static int Sync(int handle, const std::filesystem::path& folder);
 
 private:
     struct Fault {

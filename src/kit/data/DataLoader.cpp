@@ -6,19 +6,25 @@
 namespace kit::DataLoader {
 namespace {
 
-Result Load(const DataTool& tool, const ProgressModelType& type, bool isInterim) {
+/// A model, and whether it holds what its file held rather than defaults.
+struct Loaded {
+    Result Outcome;
+    bool IsApplied = false;
+};
+
+Loaded Load(const DataTool& tool, const ProgressModelType& type, bool isInterim) {
     const std::string name = TypeName(*type.Type);
     const std::filesystem::path path = isInterim ? tool.InterimPathOf(name) : tool.PathOf(name);
     const std::string_view file = isInterim ? "Interim file" : "File";
     const auto damaged = [&](std::string_view reason) {
         Log::Info("Corrupted {}data for [{}], set default data. \n {}", isInterim ? "interim " : "", name, reason);
-        return Result{.Model = type.Create(), .File = FileState::Damaged, .IsInterim = isInterim};
+        return Loaded{{.Model = type.Create(), .File = FileState::Damaged, .IsInterim = isInterim}};
     };
     StoredFile stored = ReadStoredFile(path);
     switch (stored.State) {
         case StoredFile::Kind::Missing:
             Log::Info("{} for [{}] not found, applied default data", file, name);
-            return {.Model = type.Create(), .IsInterim = isInterim};
+            return {{.Model = type.Create(), .IsInterim = isInterim}};
         case StoredFile::Kind::Unreadable:
             if (isInterim) {
                 Log::Warning("Interim file for [{}] cannot be read either, set default data. Neither file is written "
@@ -29,7 +35,7 @@ Result Load(const DataTool& tool, const ProgressModelType& type, bool isInterim)
                              "for it",
                              name, stored.Error.message(), tool.InterimPathOf(name).filename().string());
             }
-            return {.Model = type.Create(), .File = FileState::Unreadable, .IsInterim = isInterim};
+            return {{.Model = type.Create(), .File = FileState::Unreadable, .IsInterim = isInterim}};
         case StoredFile::Kind::NotAFile: return damaged("It is not a file");
         case StoredFile::Kind::Read: break;
     }
@@ -39,7 +45,7 @@ Result Load(const DataTool& tool, const ProgressModelType& type, bool isInterim)
         auto model = type.Create();
         model->Deserialize(json);
         Log::Info("{} for [{}] found, data applied", file, name);
-        return {.Model = std::move(model), .IsInterim = isInterim};
+        return {{.Model = std::move(model), .IsInterim = isInterim}, true};
     } catch (const std::exception& error) {
         return damaged(error.what());
     }
@@ -48,8 +54,19 @@ Result Load(const DataTool& tool, const ProgressModelType& type, bool isInterim)
 }  // namespace
 
 Result LoadProgressJson(const DataTool& tool, const ProgressModelType& type) {
-    Result own = Load(tool, type, false);
-    return own.File == FileState::Unreadable ? Load(tool, type, true) : std::move(own);
+    const std::string name = TypeName(*type.Type);
+    Loaded own = Load(tool, type, false);
+    if (own.Outcome.File == FileState::Unreadable) return Load(tool, type, true).Outcome;
+    if (own.IsApplied || !std::filesystem::exists(std::filesystem::symlink_status(tool.InterimPathOf(name)))) {
+        return std::move(own.Outcome);
+    }
+    // The file came back missing or damaged after it could not be read: what was earned meanwhile is the latest there
+    // is. It goes into the model's own file, and the interim one is then set aside.
+    Loaded interim = Load(tool, type, true);
+    if (!interim.IsApplied) return std::move(own.Outcome);
+    Log::Info("File for [{}] is missing or damaged, so the progress kept in {} is applied, and is saved in its place",
+              name, tool.InterimPathOf(name).filename().string());
+    return {.Model = std::move(interim.Outcome.Model), .File = own.Outcome.File};
 }
 
 }  // namespace kit::DataLoader

@@ -23,7 +23,8 @@ struct Result {
 };
 
 /// Reads one model. A file that is there but cannot be read is left as it is, and the interim file beside it stands in
-/// for it until it can be read again. A missing, unreadable or damaged file gives a default instance.
+/// for it until it can be read again. A file that is missing or damaged while an interim one is beside it gives what
+/// the interim one holds. Otherwise a missing, unreadable or damaged file gives a default instance.
 Result LoadProgressJson(const DataTool& tool, const ProgressModelType& type);
 
 }  // namespace kit::DataLoader

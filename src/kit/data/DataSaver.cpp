@@ -35,7 +35,7 @@ void DataSaver::Prepare() {
     _file = FileState::Sound;
     if (!_unusedInterim.empty()) {
         if (const auto aside = SetFileAside(_unusedInterim, "old"); !aside.empty()) {
-            Log::Info("{} is used again, so {}, which stood in for it while it could not be read, is kept as {}",
+            Log::Info("{} is written again, so {}, which stood in for it while it could not be read, is kept as {}",
                       _path.filename().string(), _unusedInterim.filename().string(), aside.filename().string());
         }
     }

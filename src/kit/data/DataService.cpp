@@ -16,9 +16,11 @@ ProgressModel& ProgressModelsContainer::ResolveType(const std::type_info& type) 
 
 void DataService::PrepareService() {
     for (const auto& folder : {_tool.ModelDirectoriesPath, _tool.ModelDebugDirectoriesPath}) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) Log::Warning("Cannot create {}: {}", folder.string(), error.message());
+        try {
+            MakeFolders(folder);
+        } catch (const std::system_error& error) {
+            Log::Warning("Cannot create {}: {}", folder.string(), error.what());
+        }
     }
     for (const ProgressModelType& type : _modelTypes) {
         DataLoader::Result loaded = DataLoader::LoadProgressJson(_tool, type);

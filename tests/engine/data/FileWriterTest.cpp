@@ -61,7 +61,8 @@ TEST_F(FileWriterTest, AWriteIsDoneOnlyOnceItsFolderIsOnTheDisk) {
         Write("goods", "gained");
         FileWriter::WaitForDisk();
         EXPECT_THROW(WriteFileAtomically(DataPath("money"), "paid"), std::system_error);
-        EXPECT_THAT(faults.SyncedFolders(), ElementsAre(DataDir(), DataDir())) << "the real sync ran, and then failed";
+        EXPECT_THAT(faults.SyncedFolders(), ElementsAre(DataDir(), DataDir()))
+            << "each write handed its own folder to the sync";
     }
     Write("goods", "gained again");
     FileWriter::WaitForDisk();

@@ -70,8 +70,9 @@ TEST_F(PlatformTest, PreferencesThatCannotBeWrittenAreWrittenOnceTheyCan) {
         RunFor(1);
     }
     EXPECT_TRUE(WasLogged("not saved yet"));
-    EXPECT_EQ(consentOnDisk(), 1);
-    RunFor(2);
+    RunFor(0.5);
+    EXPECT_EQ(consentOnDisk(), 1) << "a full disk is tried again only after a while";
+    RunFor(1);
     EXPECT_EQ(consentOnDisk(), 2) << "tried again";
 }
 
