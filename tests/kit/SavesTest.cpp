@@ -49,6 +49,25 @@ protected:
         return static_cast<const Wallet&>(*loaded.Model).Coins;
     }
 
+    /// A session in which the file cannot be read, so that what it earns goes into the interim file.
+    void EarnWhileUnreadable(int coins) {
+        DiskFaults faults;
+        faults.FailReads(File);
+        Start();
+        Model().Coins = coins;
+        Model().DemandSaveImmediate();
+    }
+
+    /// 1000 saved, 777 earned beside the file while it could not be read, and then the file gone, or damaged.
+    void LoseTheFileAfterEarningBesideIt(const std::optional<std::string>& damage = std::nullopt) {
+        fs::remove_all(File.parent_path());
+        Start();
+        Earn(1000);
+        EarnWhileUnreadable(777);
+        fs::remove(File);
+        if (damage) WriteFileAtomically(File, *damage);
+    }
+
     std::vector<std::string> FileNames() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(File.parent_path())) {
@@ -251,18 +270,7 @@ TEST_F(SavesTest, AFileThatComesBackMissingOrDamagedGivesWayToWhatWasEarnedBesid
     };
     for (const auto& [what, contents, files] : cases) {
         SCOPED_TRACE(what);
-        fs::remove_all(File.parent_path());
-        Start();
-        Earn(1000);
-        {
-            DiskFaults faults;
-            faults.FailReads(File);
-            Start();
-            Model().Coins = 777;
-            Model().DemandSaveImmediate();
-        }
-        fs::remove(File);
-        if (contents) WriteFileAtomically(File, *contents);
+        LoseTheFileAfterEarningBesideIt(contents);
         Start();
         EXPECT_EQ(Model().Coins, 777);
         Model().Coins = 778;
@@ -274,6 +282,76 @@ TEST_F(SavesTest, AFileThatComesBackMissingOrDamagedGivesWayToWhatWasEarnedBesid
     }
     EXPECT_TRUE(WasLogged("File for [Wallet] is missing or damaged, so the progress kept in Wallet.mvd.interim is "
                           "applied, and is saved in its place"));
+}
+
+TEST_F(SavesTest, WhatWasEarnedBesideTheFileOutlivesAHandoverWhoseEveryWriteFails) {
+    LoseTheFileAfterEarningBesideIt();
+    Start();
+    EXPECT_EQ(Model().Coins, 777);
+    {
+        const FullDisk full(8);
+        Earn(778);
+        RunFor(3);
+        Data->SetSuspended(true);
+    }
+    Start();
+    EXPECT_EQ(Model().Coins, 777);
+}
+
+TEST_F(SavesTest, WhatWasEarnedBesideTheFileIsSetAsideOnlyOnceTheWriteThatReplacesItIsOnTheDisk) {
+    LoseTheFileAfterEarningBesideIt();
+    Start();
+    World::Get<FileWriter>();
+    const fs::path stall = DataDir() / "slow.tmp";
+    ASSERT_EQ(mkfifo(stall.c_str(), 0600), 0);
+    FileWriter::Write(DataDir() / "slow", "", *this, [](const std::system_error*) {});
+    Earn(779);
+    RunFrames(1);
+    EXPECT_EQ(CoinsOnDisk(), 777) << "what a kill would leave while the write is held back";
+    EXPECT_THAT(FileNames(), testing::ElementsAre("Wallet.mvd.interim"));
+
+    close(open(stall.c_str(), O_RDONLY));
+    FileWriter::WaitForDisk();
+    EXPECT_EQ(CoinsOnDisk(), 779);
+    EXPECT_THAT(FileNames(), testing::ElementsAre("Wallet.mvd", "Wallet.mvd.interim.old"));
+}
+
+TEST_F(SavesTest, AnInterimFileThatCannotBeReadWhenTheFileIsGoneIsNeitherSetAsideNorReplaced) {
+    struct {
+        std::string_view what;
+        std::optional<std::string> contents;
+        std::vector<std::string> files;
+    } const cases[]{
+        {"missing", std::nullopt, {"Wallet.mvd.interim"}},
+        {"damaged", "noise", {"Wallet.mvd", "Wallet.mvd.interim"}},
+    };
+    const fs::path interim = File.string() + ".interim";
+    for (const auto& [what, contents, files] : cases) {
+        SCOPED_TRACE(what);
+        LoseTheFileAfterEarningBesideIt(contents);
+        const std::string earned = *ReadFile(interim);
+        {
+            DiskFaults faults;
+            faults.FailReads(interim);
+            Start();
+            EXPECT_EQ(Model().Coins, -1);
+            Model().Coins = 3;
+            testing::internal::CaptureStdout();
+            Model().DemandSaveImmediate();
+            EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                        testing::HasSubstr("Error saving data: Neither Wallet.mvd.interim nor the file that it stands "
+                                           "in for is written until the next start"));
+            Data->SetSuspended(true);
+            RunFor(3);
+        }
+        EXPECT_EQ(ReadFile(interim), earned);
+        EXPECT_THAT(FileNames(), testing::ElementsAreArray(files));
+        Start();
+        EXPECT_EQ(Model().Coins, 777);
+    }
+    EXPECT_TRUE(WasLogged("File for [Wallet] is missing or damaged, and Wallet.mvd.interim, which holds the progress "
+                          "made since, cannot be read, set default data. Neither file is written until the next "
+                          "start: Input/output error"));
 }
 
 TEST_F(SavesTest, AnInterimFileThatCannotBeUsedIsNotWrittenOverEither) {

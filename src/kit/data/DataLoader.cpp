@@ -10,6 +10,8 @@ namespace {
 struct Loaded {
     Result Outcome;
     bool IsApplied = false;
+    /// Why the file could not be read.
+    std::error_code Error;
 };
 
 Loaded Load(const DataTool& tool, const ProgressModelType& type, bool isInterim) {
@@ -26,16 +28,8 @@ Loaded Load(const DataTool& tool, const ProgressModelType& type, bool isInterim)
             Log::Info("{} for [{}] not found, applied default data", file, name);
             return {{.Model = type.Create(), .IsInterim = isInterim}};
         case StoredFile::Kind::Unreadable:
-            if (isInterim) {
-                Log::Warning("Interim file for [{}] cannot be read either, set default data. Neither file is written "
-                             "until the next start: {}",
-                             name, stored.Error.message());
-            } else {
-                Log::Warning("File for [{}] cannot be read, and is left as it is: {}. Until it can be, {} stands in "
-                             "for it",
-                             name, stored.Error.message(), tool.InterimPathOf(name).filename().string());
-            }
-            return {{.Model = type.Create(), .File = FileState::Unreadable, .IsInterim = isInterim}};
+            return {
+                {.Model = type.Create(), .File = FileState::Unreadable, .IsInterim = isInterim}, false, stored.Error};
         case StoredFile::Kind::NotAFile: return damaged("It is not a file");
         case StoredFile::Kind::Read: break;
     }
@@ -55,18 +49,40 @@ Loaded Load(const DataTool& tool, const ProgressModelType& type, bool isInterim)
 
 Result LoadProgressJson(const DataTool& tool, const ProgressModelType& type) {
     const std::string name = TypeName(*type.Type);
+    const std::string interimName = tool.InterimPathOf(name).filename().string();
     Loaded own = Load(tool, type, false);
-    if (own.Outcome.File == FileState::Unreadable) return Load(tool, type, true).Outcome;
+    if (own.Outcome.File == FileState::Unreadable) {
+        Log::Warning("File for [{}] cannot be read, and is left as it is: {}. Until it can be, {} stands in for it",
+                     name, own.Error.message(), interimName);
+        Loaded interim = Load(tool, type, true);
+        if (interim.Outcome.File == FileState::Unreadable) {
+            Log::Warning("Interim file for [{}] cannot be read either, set default data. Neither file is written "
+                         "until the next start: {}",
+                         name, interim.Error.message());
+        }
+        return std::move(interim.Outcome);
+    }
     if (own.IsApplied || !std::filesystem::exists(std::filesystem::symlink_status(tool.InterimPathOf(name)))) {
         return std::move(own.Outcome);
     }
-    // The file came back missing or damaged after it could not be read: what was earned meanwhile is the latest there
-    // is. It goes into the model's own file, and the interim one is then set aside.
+    // The file came back missing or damaged after it could not be read, or its first write since did not land: what
+    // was earned meanwhile is the latest there is. It goes into the model's own file, and the interim one is set aside
+    // once that write is on the disk.
     Loaded interim = Load(tool, type, true);
-    if (!interim.IsApplied) return std::move(own.Outcome);
-    Log::Info("File for [{}] is missing or damaged, so the progress kept in {} is applied, and is saved in its place",
-              name, tool.InterimPathOf(name).filename().string());
-    return {.Model = std::move(interim.Outcome.Model), .File = own.Outcome.File};
+    if (interim.IsApplied) {
+        Log::Info("File for [{}] is missing or damaged, so the progress kept in {} is applied, and is saved in its "
+                  "place",
+                  name, interimName);
+        return {.Model = std::move(interim.Outcome.Model), .File = own.Outcome.File};
+    }
+    if (interim.Outcome.File == FileState::Unreadable) {
+        // The interim may be readable at the next start, and it holds the latest progress: nothing may replace it.
+        Log::Warning("File for [{}] is missing or damaged, and {}, which holds the progress made since, cannot be "
+                     "read, set default data. Neither file is written until the next start: {}",
+                     name, interimName, interim.Error.message());
+        return std::move(interim.Outcome);
+    }
+    return std::move(own.Outcome);
 }
 
 }  // namespace kit::DataLoader

@@ -20,26 +20,36 @@ void DataSaver::SaveProgressData(std::string json) {
         return Fail(error);
     }
     FileWriter::Write(_path, _security.Encrypt(std::move(json)), *this, [this](const std::system_error* failure) {
-        if (failure) Fail(*failure);
+        if (failure) return Fail(*failure);
+        SetUnusedInterimAside();
     });
 }
 
 void DataSaver::Prepare() {
     if (_file == FileState::Unreadable) {
         throw std::system_error(std::make_error_code(std::errc::io_error),
-                                fmt::format("Neither {} nor the file that it stands in for can be read, so neither is "
-                                            "written over until the next start",
+                                fmt::format("Neither {0} nor the file that it stands in for is written until the next "
+                                            "start, since {0} cannot be read",
                                             _path.filename().string()));
     }
     if (_file == FileState::Damaged) SetDamagedFileAside(_path);
     _file = FileState::Sound;
-    if (!_unusedInterim.empty()) {
+    _isPrepared = true;
+}
+
+void DataSaver::SetUnusedInterimAside() {
+    if (_unusedInterim.empty()) return;
+    try {
         if (const auto aside = SetFileAside(_unusedInterim, "old"); !aside.empty()) {
             Log::Info("{} is written again, so {}, which stood in for it while it could not be read, is kept as {}",
                       _path.filename().string(), _unusedInterim.filename().string(), aside.filename().string());
         }
+        _unusedInterim.clear();
+    } catch (const std::system_error& error) {
+        // Harmless while it stays: a start that reads the model's own file leaves the interim one alone.
+        Log::Warning("{} is not needed any more, but cannot be set aside yet: {}", _unusedInterim.filename().string(),
+                     error.what());
     }
-    _isPrepared = true;
 }
 
 void DataSaver::Fail(const std::system_error& error) {

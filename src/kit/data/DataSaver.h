@@ -8,8 +8,9 @@ namespace kit {
 /// Writes the file of one model, or its interim file while the model's own one cannot be read.
 class DataSaver : public Tracked {
 public:
-    /// Before the first write, a damaged file is set aside under another name, and so is an interim file that is no
-    /// longer needed. A file that cannot be read is never written.
+    /// Before the first write, a damaged file is set aside under another name. An interim file that is no longer needed
+    /// is set aside only once a write of the model's own file is on the disk: until then it is the latest progress
+    /// there is. A file that cannot be read is never written.
     DataSaver(const DataTool& tool, const std::string& modelName, const DataLoader::Result& loaded);
 
     void SaveProgressData(std::string json);
@@ -19,10 +20,11 @@ public:
 
 private:
     void Prepare();
+    void SetUnusedInterimAside();
     void Fail(const std::system_error& error);
 
     std::filesystem::path _path;
-    /// The interim file to set aside before the first write of the model's own file.
+    /// The interim file to set aside after the first write of the model's own file has landed.
     std::filesystem::path _unusedInterim;
     DataSecurity _security;
     DataLoader::FileState _file;
