@@ -59,7 +59,8 @@ TEST_F(RelaysTest, TheDevelopersComponentsWork) {
     Input::Get().SetAxis("Vertical", 1);
     RunFor(0.5);
     EXPECT_GT(ball.Require<Rigidbody>().AngularVelocity().z, 1);
-    EXPECT_THAT(profiler.StatsText(), testing::ContainsRegex("System Memory: [1-9][0-9]* MB\nRendering: 0 ms"));
+    EXPECT_THAT(profiler.StatsText(),
+                testing::ContainsRegex("System Memory: [1-9][0-9]*\u00a0MB\nRendering: 0\u00a0ms"));
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(EquipmentTest, EveryKindHasItsLinesAndEveryPerkIsUnlockedByARarity) {
                 const auto line =
                     lines.GetForLevel<EntityDescription>(rarity).GetDescriptionForLevel(texts, nullptr, rarity, "");
                 EXPECT_THAT(line, testing::MatchesRegex("[^{}]+")) << EnumName(config->Id);
-                EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[+ -]0[% ]"))) << EnumName(config->Id);
+                EXPECT_THAT(line, testing::Not(testing::ContainsRegex("[+ -]0([% ]|\u00a0)"))) << EnumName(config->Id);
             }
         }
     }

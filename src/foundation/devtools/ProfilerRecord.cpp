@@ -49,10 +49,10 @@ void ProfilerRecord::OnDisable() {
 
 void ProfilerRecord::OnUpdate() {
     const MemoryUse memory = MemoryUse::Measure();
-    _statsText->SetText(fmt::format("Frame Time: {:.1f} ms\nGC Memory: {} MB\nSystem Memory: {} MB\nRendering: {} ms",
-                                    _mainThreadTimeRecord->AverageMilliseconds(), memory.Heap / BytesPerMegabyte,
-                                    memory.Resident / BytesPerMegabyte,
-                                    static_cast<int>(_renderingTime->AverageMilliseconds())));
+    _statsText->SetText(fmt::format(
+        "Frame Time: {:.1f}\u00a0ms\nGC Memory: {}\u00a0MB\nSystem Memory: {}\u00a0MB\nRendering: {}\u00a0ms",
+        _mainThreadTimeRecord->AverageMilliseconds(), memory.Heap / BytesPerMegabyte,
+        memory.Resident / BytesPerMegabyte, static_cast<int>(_renderingTime->AverageMilliseconds())));
 }
 
 }  // namespace foundation

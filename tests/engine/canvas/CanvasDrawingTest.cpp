@@ -22,6 +22,7 @@ protected:
     }
 
     int RedAt(int x, int y) const { return _shot.At(x, _shot.Size.y - 1 - y).r; }
+    const Bitmap& Shot() const { return _shot; }
 
 private:
     Window _window{{.Size = glm::ivec2(720, 1280), .IsOffscreen = true}};
@@ -76,6 +77,15 @@ TEST_F(CanvasDrawingTest, TypingRevealsCharactersInPlaceAndTextSharesTheSpritesD
     EXPECT_EQ(litPixels(0), stem);
     EXPECT_EQ(litPixels(200), 0);
     EXPECT_EQ(World::Get<Graphics>().Counters().DrawCalls, calls);
+}
+
+TEST_F(CanvasDrawingTest, ANoBreakSpaceLooksLikeASpace) {
+    auto& text = Box(Root, {0, 0}, {720, 200}).Add<Text>({.Content = "I I", .Style = {.Size = 160}});
+    Draw();
+    const Bitmap spaced = Shot();
+    text.SetText("I\u00a0I");
+    Draw();
+    EXPECT_TRUE(Shot().Pixels == spaced.Pixels);
 }
 
 }  // namespace

@@ -162,16 +162,18 @@ TEST_F(TextTest, ANumberKeepsItsUnitOnItsLine) {
         return lines;
     };
     using Lines = std::vector<std::u32string>;
-    // Each is wrapped at the width of its first part.
+    // Each is wrapped at the width of its first part. The texts join a number to its unit with a no-break space.
     const std::tuple<std::string_view, std::string_view, Lines> cases[] = {
-        {"раз в 5 с.", "раз в 5", {U"раз в", U"5 с."}},
-        {"every 2 s", "every 2", {U"every", U"2 s"}},
-        {"радиус 3 м", "радиус 3", {U"радиус", U"3 м"}},
-        {"Урон +20 %", "Урон +20", {U"Урон", U"+20 %"}},
+        {"раз в 5\u00a0с.", "раз в 5", {U"раз в", U"5\u00a0с."}},
+        {"every 2\u00a0s", "every 2", {U"every", U"2\u00a0s"}},
+        {"радиус 3\u00a0м", "радиус 3", {U"радиус", U"3\u00a0м"}},
+        {"Урон +20\u00a0%", "Урон +20", {U"Урон", U"+20\u00a0%"}},
+        {"every 2 s", "every 2", {U"every 2", U"s"}},
         {"Bombs: 3 more", "Bombs: 3", {U"Bombs: 3", U"more"}},
-        {"5 с", "5", {U"5 с"}},
+        {"5\u00a0с", "5", {U"5\u00a0с"}},
         {"в 5\nс", "в 5", {U"в 5", U"с"}}};
     for (const auto& [text, firstPart, lines] : cases) EXPECT_EQ(broken(text, width(firstPart)), lines) << text;
+    EXPECT_EQ(width("5\u00a0с"), width("5 с"));
 }
 
 TEST_F(TextTest, ColourTagsAreNotCharactersAndBrokenOnesStay) {
@@ -189,11 +191,12 @@ TEST_F(TextTest, TheQueryListsWhatShowsAndFlagsMissingTermsAndGlyphs) {
     Box(Root, {}, {400, 50}).Add<Text>({.Content = "<color=#00ff00>Да</color>"});
     Box(Root, {}, {400, 50}).Add<Text>({.Term = "NoSuchTerm"});
     Box(Root, {}, {400, 50}).Add<Text>({.Content = "車"});
+    Box(Root, {}, {400, 50}).Add<Text>({.Content = "5\u00a0s"});
     Box(Root, {800, 0}, {400, 50}).Add<Text>({.Content = "Off the screen"});
     Box(Root, {}, {400, 50}).Add<Text>({.Content = "Faded"}).SetAlpha(0);
     using testing::FieldsAre;
     EXPECT_THAT(ShownTexts(), testing::ElementsAre(FieldsAre("Да", true, true), FieldsAre("NoSuchTerm", true, false),
-                                                   FieldsAre("車", true, false)));
+                                                   FieldsAre("車", true, false), FieldsAre("5\u00a0s", true, true)));
 }
 
 using TermTest = EngineTest;

@@ -30,14 +30,20 @@ public:
     static const Font& Default();
     ~Font();
 
-    bool Has(char32_t character) const { return _advances.contains(character); }
-    /// The character itself, or the one shown in place of those the font lacks.
-    char32_t Shown(char32_t character) const { return Has(character) ? character : U'?'; }
+    /// A text joins words with it where a line must not break between them; it looks like a space.
+    static constexpr char32_t NoBreakSpace = U'\u00A0';
+
+    bool Has(char32_t character) const { return _advances.contains(Drawn(character)); }
+    /// The character drawn, or the one shown in place of those the font lacks.
+    char32_t Shown(char32_t character) const { return Has(character) ? Drawn(character) : U'?'; }
     float Advance(char32_t character) const { return _advances.at(Shown(character)); }
     Field RenderField(char32_t character) const;
 
 private:
     struct Face;
+
+    /// Play has no no-break space, and another font's might be wider than its space.
+    static char32_t Drawn(char32_t character) { return character == NoBreakSpace ? U' ' : character; }
 
     Font();
 

@@ -62,31 +62,16 @@ void ForEachCharacter(std::string_view text, Visit visit) {
     }
 }
 
+/// A line may break at a plain space. The text puts a no-break space where it must not, as between a number and its
+/// unit, and that one is part of the word.
+bool IsBreak(char32_t character) {
+    return character == U' ';
+}
+
 /// Where the word that begins at `begin` ends: at a space, a line feed or the end.
 size_t WordEnd(const std::vector<StyledCharacter>& characters, size_t begin) {
-    while (begin < characters.size() && characters[begin].Code != U' ' && characters[begin].Code != U'\n') ++begin;
+    while (begin < characters.size() && !IsBreak(characters[begin].Code) && characters[begin].Code != U'\n') ++begin;
     return begin;
-}
-
-/// Whether the word is a unit of measure, with any punctuation after it, as in "5 s." or "20 м,".
-bool IsUnit(const std::vector<StyledCharacter>& characters, size_t begin, size_t end) {
-    static constexpr std::u32string_view Units[] = {U"%", U"s",  U"ms",  U"min", U"h", U"m", U"km",
-                                                    U"с", U"мс", U"мин", U"ч",   U"м", U"км"};
-    static constexpr std::u32string_view Punctuation = U".,;:!?)";
-    while (end > begin && Punctuation.find(characters[end - 1].Code) != std::u32string_view::npos) --end;
-    std::u32string word;
-    for (size_t i = begin; i < end; ++i) word += characters[i].Code;
-    return std::ranges::find(Units, word) != std::end(Units);
-}
-
-/// Where a word ends for the wrapper: a number takes the unit that follows it along.
-size_t UnbreakableEnd(const std::vector<StyledCharacter>& characters, size_t begin) {
-    const size_t end = WordEnd(characters, begin);
-    if (end == begin || characters[end - 1].Code < U'0' || characters[end - 1].Code > U'9') return end;
-    size_t unit = end;
-    while (unit < characters.size() && characters[unit].Code == U' ') ++unit;
-    const size_t unitEnd = WordEnd(characters, unit);
-    return unit > end && IsUnit(characters, unit, unitEnd) ? unitEnd : end;
 }
 
 }  // namespace
@@ -114,10 +99,10 @@ std::vector<TextLine> BreakLines(const std::vector<StyledCharacter>& characters,
             ++next;
             lines.push_back({next, next});
             gap = 0;
-        } else if (characters[next].Code == U' ') {
+        } else if (IsBreak(characters[next].Code)) {
             gap += font.Advance(characters[next++].Code);
         } else {
-            TextLine word{next, UnbreakableEnd(characters, next)};
+            TextLine word{next, WordEnd(characters, next)};
             for (; next < word.End; ++next) word.Width += font.Advance(characters[next].Code);
 
             TextLine& line = lines.back();

@@ -26,8 +26,8 @@ struct TextLine {
     float Width = 0;
 };
 
-/// Breaks at line feeds, and between words where a line would pass `maxWidth` ems. A word is never split, nor a number
-/// from the unit after it ("5 s", "3 м").
+/// Breaks at line feeds, and at spaces where a line would pass `maxWidth` ems. A word is never split, and a no-break
+/// space joins the words on its sides into one, as a text joins a number to its unit.
 std::vector<TextLine> BreakLines(const std::vector<StyledCharacter>& characters, float maxWidth);
 
 /// The size of the lines in ems.
