@@ -3,6 +3,7 @@
 import ctypes
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -16,6 +17,7 @@ BUILD = Path(sys.argv.pop(1))
 SIZE = "360x640"
 HEADLESS = {name: value for name, value in os.environ.items()
             if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+MONEY = "Data/Models/CountServiceModel.mvd"
 
 
 def eventually(find, what, seconds=120):
@@ -25,6 +27,54 @@ def eventually(find, what, seconds=120):
             return found
         time.sleep(0.1)
     raise AssertionError(f"Gave up waiting for {what}")
+
+
+def system_calls(trace):
+    """The calls of a `strace -f -y` trace in the order they returned, each as its thread, name, arguments, result and
+    the path of the descriptor that it gave."""
+    unfinished = {}
+    for line in trace.splitlines():
+        # strace pads the thread's number.
+        thread, call = re.match(r"(\d+) +(.*)", line).groups()
+        if call.endswith(" <unfinished ...>"):
+            unfinished[thread] = call.removesuffix(" <unfinished ...>")
+            continue
+        if resumed := re.match(r"<\.\.\. \w+ resumed>(.*)", call):
+            call = unfinished.pop(thread) + resumed[1]
+        if parts := re.fullmatch(r"(\w+)\((.*)\) += (-?\d+)(?:<(.*?)>)?(?: .*)?", call):
+            name, arguments, result, path = parts.groups()
+            yield thread, name, arguments, int(result), path
+
+
+def replaced_files(trace):
+    """Each file that a `strace -f -y` trace shows replaced by renaming a temporary one: the thread, the path, whether
+    the temporary one was synced before the rename, and whether the folder was synced after it in that thread, before
+    the thread opened another file or renamed one, and before the next reply to a command."""
+    opened, synced, replaced, awaiting = {}, set(), [], {}
+    for thread, name, arguments, result, path in system_calls(trace):
+        if name == "write" and arguments.partition(", ")[2].startswith(r'"{\"ok\"'):
+            # The driver replies once the disk has done what the command asked.
+            awaiting.clear()
+        elif result < 0:
+            continue
+        elif name == "openat":
+            opened[thread, result] = path, "O_DIRECTORY" in arguments
+            synced.discard((thread, path))
+            if not opened[thread, result][1]:
+                awaiting.pop(thread, None)
+        elif name == "fsync":
+            file = opened.get((thread, int(arguments.partition("<")[0])), (None, False))
+            synced.add((thread, file[0]))
+            if thread in awaiting and file == (awaiting[thread]["folder"], True):
+                awaiting.pop(thread)["is_folder_synced"] = True
+        elif name.startswith("rename"):
+            awaiting.pop(thread, None)
+            temporary, target = re.findall(r'"((?:[^"\\]|\\.)*)"', arguments)[-2:]
+            if temporary == target + ".tmp":
+                replaced.append({"thread": thread, "path": target, "is_synced": (thread, temporary) in synced,
+                                 "folder": os.path.dirname(target), "is_folder_synced": False})
+                awaiting[thread] = replaced[-1]
+    return replaced
 
 
 def press_close_button(display_name, window):
@@ -40,7 +90,8 @@ def press_close_button(display_name, window):
 
 class ProgramTest(unittest.TestCase):
     def setUp(self):
-        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        # Resolved, as a traced descriptor names its path.
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory())).resolve()
 
     def start(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, text=True, **options))
@@ -140,10 +191,14 @@ class Saves(ProgramTest):
         obstacle.unlink()
         eventually((obstacle / "Scrapstorm/Data/Models/TimerModel.mvd").exists, "a save")
 
-    def session(self, *commands):
+    def session(self, *commands, under=(), options=()):
         """The running driver after those commands, and the money that it shows."""
-        process = self.start(BUILD / "playtest", "--data-dir", self.folder, stdin=subprocess.PIPE,
-                             stdout=subprocess.PIPE, env=HEADLESS)
+        environment = HEADLESS
+        if under:
+            # The leak check stops the threads by tracing them, which it cannot do under strace. Untraced games check.
+            environment = {**HEADLESS, "ASAN_OPTIONS": HEADLESS.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
+        process = self.start(*under, BUILD / "playtest", "--data-dir", self.folder, *options, stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE, env=environment)
         for command in (*commands, "look"):
             print(command, file=process.stdin, flush=True)
             reply = json.loads(process.stdout.readline())
@@ -160,6 +215,55 @@ class Saves(ProgramTest):
                 game, saved = self.session()
                 game.communicate(timeout=60)
                 self.assertEqual(saved, money)
+
+    def play(self, *commands, traced=None):
+        """The money shown after those commands in a game that then quits, its files written on a thread as in the
+        real one, and, when strace options are given, the trace of the game run under them."""
+        trace = Path(self.enterContext(tempfile.TemporaryDirectory())) / "trace"
+        under = ("strace", "-f", "-qq", "-o", trace, *traced) if traced else ()
+        game, money = self.session(*commands, under=under, options=("--saving-thread",))
+        game.communicate(timeout=60)
+        self.assertEqual(game.returncode, 0)
+        return money, trace.read_text() if traced else ""
+
+    def play_failing(self, file, error, *commands):
+        """The money shown in a game in which opening that file of the data folder ends in that error, as on a worn or
+        full disk."""
+        path = self.folder / file
+        money, trace = self.play(*commands, traced=("-P", path, "-e", "trace=openat",
+                                                    "-e", f"inject=openat:error={error}"))
+        # A fault that missed its call would let the test pass without it.
+        self.assertRegex(trace, rf'"{re.escape(str(path))}".* = -1 {error} .*\(INJECTED\)')
+        return money
+
+    def earn_777_while_the_save_cannot_be_read(self):
+        self.assertEqual(self.play("console Append Money 1000")[0], 1000)
+        # The interim file stands in for the save, with defaults the first time: all that shows is what is earned.
+        self.assertEqual(self.play_failing(MONEY, "EIO", "console Append Money 777"), 777)
+        (self.folder / MONEY).unlink()
+
+    def test_the_interim_outlives_a_handover_whose_writes_all_fail(self):
+        self.earn_777_while_the_save_cannot_be_read()
+        self.assertEqual(self.play_failing(MONEY + ".tmp", "ENOSPC", "wait 2.5"), 777)
+        self.assertGreaterEqual(self.play()[0], 777)
+
+    def test_an_interim_that_cannot_be_read_once_is_kept(self):
+        self.earn_777_while_the_save_cannot_be_read()
+        self.assertEqual(self.play_failing(MONEY + ".interim", "EIO", "console Append Money 3"), 3)
+        self.assertGreaterEqual(self.play()[0], 777)
+
+    def test_each_save_is_synced_before_its_rename_and_its_folder_after(self):
+        _, trace = self.play("console Append Money 10", "wait 2.5", "console Append Money 5",
+                             traced=("-y", "-e", "trace=openat,rename,renameat,renameat2,fsync,write"))
+        replaced = replaced_files(trace)
+        for file in replaced:
+            with self.subTest(path=file["path"], thread=file["thread"]):
+                self.assertTrue(file["is_synced"], "renamed before it was synced")
+                self.assertTrue(file["is_folder_synced"], "its folder was not synced after the rename")
+        self.assertLessEqual({str(self.folder / MONEY), str(self.folder / "preferences.json")},
+                             {file["path"] for file in replaced})
+        # The writer's thread and, at the quit, the main one.
+        self.assertEqual(len({file["thread"] for file in replaced}), 2)
 
 
 unittest.main()
