@@ -156,6 +156,23 @@ TEST_F(RunDialogsTest, ThePriceRevivesOnlyWhenItIsPaid) {
     EXPECT_EQ(Counter(CountableItemId::Gems).Amount(), 5);
 }
 
+TEST_F(RunDialogsTest, TheOfferCountsItsSecondsDownToOneAndThenEndsTheRun) {
+    ReachTheOffer();
+    const engine::Ref<DialogView> offer = Resolve<IDialogService>().ActiveDialogs().back();
+    const std::string price = fmt::format("{}", Price());
+    // Every second, the numbers on the offer besides its price: those on the dial.
+    std::vector<std::string> counted;
+    RunFor(0.5);
+    for (int second = 0; offer && second < 12; ++second) {
+        for (const std::string& text : Texts(offer->Object())) {
+            if (text != price && text.find_first_not_of("0123456789") == std::string::npos) counted.push_back(text);
+        }
+        RunFor(1);
+    }
+    EXPECT_THAT(counted, ElementsAre("9", "8", "7", "6", "5", "4", "3", "2", "1"));
+    EXPECT_TRUE(Opens("ResultDialog"));
+}
+
 TEST_F(RunDialogsTest, AnUnansweredOfferOrAnAbandonedVideoEndsInDefeat) {
     SetGems(Price() - 1);
     ReachTheOffer();

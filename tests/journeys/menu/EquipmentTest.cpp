@@ -67,6 +67,24 @@ protected:
         RunFor(1);
     }
 
+    /// The view in a workbench's cell.
+    static const SceneObject& CellView(const std::string& name) {
+        for (const EquipmentItemView* view : FindAll<EquipmentItemView>()) {
+            if (view->SelectButton().ControlName() == name) return view->Object();
+        }
+        throw std::runtime_error("no cell named " + name);
+    }
+
+    /// Expects the cell to hint at the item that it waits for: the base's pictures, faded, and no level.
+    static void ExpectHintAtTheBase(const std::string& cell) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(Sprites(CellView(cell)), Sprites(CellView("base")));
+        for (const ShownPicture& picture : Pictures(CellView(cell))) {
+            EXPECT_TRUE(picture.Alpha > 0 && picture.Alpha < 1) << testing::PrintToString(picture);
+        }
+        EXPECT_THAT(Texts(CellView(cell)), ElementsAre("?"));
+    }
+
     const std::string Merge = "MergeEquipmentDialog";
     const std::string Reset = "ResetEquipmentDialog";
 };
@@ -224,6 +242,21 @@ TEST_F(EquipmentTest, ThreeEqualItemsMergeIntoARarerOneThatStaysEquipped) {
     ASSERT_TRUE(merged);
     EXPECT_EQ(std::pair(merged->RarityId(), merged->Level()), std::pair(Epic, 5));
     EXPECT_EQ(std::ranges::count(Items().AllEquipment(), Wheels1, &Equipment::Id), 3);
+}
+
+TEST_F(EquipmentTest, AnAdditionTakenBackOutLeavesTheBasesFadedCopyInItsCell) {
+    const std::array parts{Give(Wheels1, Rare), Give(Wheels1, Rare), Give(Wheels1, Rare)};
+    Tap("equipment/merge");
+    RunFor(1);
+    TapCard(parts[0], Merge);
+    RunFor(0.5);
+    for (const char* cell : {"addition1", "addition2"}) ExpectHintAtTheBase(cell);
+
+    for (const EquipmentPtr& part : {parts[1], parts[2]}) TapCard(part, Merge);
+    Tap(Merge + "/addition1");
+    RunFor(0.5);
+    ExpectHintAtTheBase("addition1");
+    EXPECT_THAT(Texts(CellView("addition2")), ElementsAre("1"));
 }
 
 TEST_F(EquipmentTest, TheGarageUpgradesTheCarAndOpensWithoutOne) {

@@ -10,6 +10,7 @@
 namespace app {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using enum CountableItemId;
 
@@ -135,6 +136,44 @@ TEST_F(MainPageTest, AQuestPaysOnceHoweverOftenTakeIsTapped) {
     Press("main/quests");
     EXPECT_FALSE(CanTap("QuestsDialog/take"));
     EXPECT_EQ(Balance(resource), after);
+}
+
+TEST_F(MainPageTest, EachLevelShowsItsNumberItsLockAndHowFarItsQuestsHaveCome) {
+    Records().TryToUnlockLevel(LevelId::Winter3);
+    auto& quests = Resolve<QuestsService>();
+    for (Quest* quest : CompleteQuests(LevelId::Desert, 3)) quests.GetReward(*quest);
+    CompleteQuests(LevelId::Winter3, 1);
+    const std::vector city = CompleteQuests(LevelId::City, 3);
+    for (Quest* quest : {city[0], city[1]}) quests.GetReward(*quest);
+
+    const std::string locked = "Win the previous level to unlock", claim = "Claim",
+                      pending = "Complete the quest in a run to earn its reward", done = "All quests here are done!";
+    const auto questNotes = [&] {
+        std::vector<std::string> notes;
+        if (CanTap("QuestsDialog/take")) notes.push_back(claim);
+        for (const std::string& note : {pending, done}) {
+            if (IsShown(note)) notes.push_back(note);
+        }
+        return notes;
+    };
+    for (const auto& [name, isLocked, note] : {std::tuple{"1. Scorched Desert", false, done},
+                                               {"2. Frozen Pass", false, claim},
+                                               {"3. Broken Town", true, pending},
+                                               {"4. Dusk City", true, claim}}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(Texts(), Contains(name));
+        EXPECT_EQ(IsShown(locked), isLocked);
+        Press("main/quests");
+        EXPECT_THAT(questNotes(), ElementsAre(note));
+        Press("QuestsDialog/close");
+        Press("main/next");
+    }
+    // The city's last reward, claimed in the dialog, leaves the trophy.
+    Press("main/previous");
+    Press("main/quests");
+    Press("QuestsDialog/take");
+    RunFor(1);
+    EXPECT_THAT(questNotes(), ElementsAre(done));
 }
 
 TEST_F(MainPageTest, TheEquipmentTabHasABadgeWhileAnUpgradeCanBePaidFor) {

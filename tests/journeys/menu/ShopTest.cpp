@@ -6,6 +6,7 @@
 namespace app {
 namespace {
 
+using testing::ElementsAre;
 using enum CountableItemId;
 
 class ShopTest : public MenuTest {
@@ -48,6 +49,29 @@ TEST_F(ShopTest, AChestIsBoughtByVideoByKeyAndForGems) {
     EXPECT_EQ(ItemCount(), items + 3);
     EXPECT_EQ(Balance(Gems), 7);
     EXPECT_EQ(Balance(KeyGold), 0);
+}
+
+TEST_F(ShopTest, EachChestFallsAndOpensInItsOwnArt) {
+    Counter(KeyGold).Append(1);
+    Counter(KeySilver).Append(1);
+    Press("nav/shop");
+    for (const auto& [chest, closed, open] : {std::tuple{"Cool", "shop/CoolChestClosed", "shop/CoolChestOpen"},
+                                              {"Special", "shop/SpecialChestClosed", "shop/SpecialChestOpen"}}) {
+        SCOPED_TRACE(chest);
+        Tap(fmt::format("shop/{}ChestForKey", chest));
+        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        const auto chestArt = [&dialog] {
+            std::vector<std::string> art = Sprites(dialog);
+            std::erase_if(art, [](const std::string& sprite) { return !sprite.starts_with("shop/"); });
+            return art;
+        };
+        RunFor(0.4);
+        EXPECT_THAT(chestArt(), ElementsAre(closed));
+        RunFor(1.2);
+        EXPECT_THAT(chestArt(), ElementsAre(open));
+        Tap("ChestOpenDialog/close");
+        RunFor(1);
+    }
 }
 
 TEST_F(ShopTest, AChestDrawsAgainHoweverEarlyItsDialogIsClosed) {
