@@ -52,6 +52,16 @@ TEST_F(CarEnemyTest, TheGunTruckCirclesAParkedCarClockwiseAndShellsIt) {
     EXPECT_GE(hits, 6);
 }
 
+TEST_F(CarEnemyTest, AGunTruckTooNearDrivesAwayFromTheCar) {
+    // Beside the car and heading past it, so that only its steering can take it away.
+    const auto& truck = Spawn<CarEnemy>("GunTruck", {5, 0, 0});
+    for (int frame = 0; frame < Fps; ++frame) {
+        RunFrames(1);
+        ASSERT_GT(DistanceToCar(truck), 4.95f) << "frame " << frame;
+    }
+    EXPECT_GT(DistanceToCar(truck), 6.5f);
+}
+
 TEST_F(CarEnemyTest, ASolidPropBesideItComesBeforeThePlayer) {
     PlaceSolidProp(Car().Object().Position() + Vec3(0, 0, 10), 6);
     const auto& buggy = Spawn<CarEnemy>("Buggy", {0, 0, 12});

@@ -5,21 +5,28 @@ namespace app {
 namespace {
 
 TEST_F(RaceTest, SixWeaponsShutOutNewOnesButNotAnEvolution) {
+    const auto offeredWeapons = [this] {
+        std::set<std::string> offered;
+        for (int draw = 0; draw < 300; ++draw) {
+            for (const auto& source : Car().InRaceRewardHandler().DrawLevelUpOffers()) {
+                const PropertyGroup& group = dynamic_cast<const AbilityCardSource&>(*source).PropertyGroup();
+                if (group.AbilityType() == AbilityType::Active && group.Level() == 0) {
+                    offered.insert(EnumName(group.Id()));
+                }
+            }
+        }
+        return offered;
+    };
     StartQuietRace();
-    // The main gun and five more; the rockets at their top level, and the microchip that their evolution needs.
+    // The main gun and four more; the rockets at their top level, and the microchip that their evolution needs.
     for (int level = 0; level < 5; ++level) Do("grant Rpg");
-    for (const char* group : {"Laser", "MolotovCocktail", "ElectricCoil", "ForceField", "Microchip"}) {
+    for (const char* group : {"Laser", "MolotovCocktail", "ElectricCoil", "Microchip"}) {
         Do(fmt::format("grant {}", group));
     }
+    EXPECT_THAT(offeredWeapons(), testing::IsSupersetOf({"RpgEvolution", "ForceField"})) << "five weapons";
 
-    std::set<std::string> offered;
-    for (int draw = 0; draw < 300; ++draw) {
-        for (const auto& source : Car().InRaceRewardHandler().DrawLevelUpOffers()) {
-            const PropertyGroup& group = dynamic_cast<const AbilityCardSource&>(*source).PropertyGroup();
-            if (group.AbilityType() == AbilityType::Active && group.Level() == 0) offered.insert(EnumName(group.Id()));
-        }
-    }
-    EXPECT_THAT(offered, testing::ElementsAre("RpgEvolution"));
+    Do("grant ForceField");
+    EXPECT_THAT(offeredWeapons(), testing::ElementsAre("RpgEvolution"));
 }
 
 }  // namespace

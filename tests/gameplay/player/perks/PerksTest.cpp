@@ -215,6 +215,14 @@ TEST_F(PerksTest, ATimedBuffOutlastsAPauseThenEndsAndPausedKillsDoNotCount) {
     Kills(1);
     EXPECT_EQ(Gun(), plain) << "the cooldown leaves the pause out";
 
+    // A pause starts the expiry afresh, so the next buff comes without one.
+    RunFor(2);
+    Kills(1);
+    RunFor(3.8);
+    EXPECT_GT(Gun(), plain) << "the second buff";
+    RunFor(0.4);
+    EXPECT_EQ(Gun(), plain);
+
     RunFor(2);
     Pause().Pause();
     Kills(1);
@@ -243,13 +251,34 @@ TEST_F(PerksTest, TheLegendaryShieldStopsAllDamageForAWhile) {
     EXPECT_FLOAT_EQ(Hit(10), 10);
 }
 
-TEST_F(PerksTest, AHitStopsTheRepairAfterAnEliteKill) {
-    RideWith(Item::Wheels3);
-    Kills(1, EnemyType::Boss);
-    Hit(50);
-    const float wounded = CarHealth();
-    RunFor(12);
-    EXPECT_EQ(CarHealth(), wounded);
+TEST_F(PerksTest, AnEliteOrABossDeathStartsTheRepairAndAHitStopsIt) {
+    for (const auto& [killed, repaired] : {std::pair{EnemyType::BasicEnemy, 0.f},
+                                           std::pair{EnemyType::EliteEnemy, 0.1f}, std::pair{EnemyType::Boss, 0.1f}}) {
+        SCOPED_TRACE(EnumName(killed));
+        RideWith(Item::Wheels3);
+        Hit(CarHealth() / 2);
+        // The hit switched the perk off until the game resumes.
+        PauseFor(0.1);
+        Kills(1, killed);
+        RunFor(1.5);
+        EXPECT_NEAR(HealthShare(), 0.5f + repaired, 0.002f);
+
+        Hit(10);
+        const float wounded = CarHealth();
+        RunFor(12);
+        EXPECT_EQ(CarHealth(), wounded);
+    }
+}
+
+TEST_F(PerksTest, AKillPerkRewardsTheKillAfterAmountOthers) {
+    RideWith(Item::Wheels2);
+    const int amount = GroupOf(Id::HealthRecoveryByKills).Get<int>(PropertyId::Amount);
+    Hit(CarHealth() / 2);
+    for (const auto& [kills, share] :
+         {std::pair{amount, 0.5f}, std::pair{1, 0.55f}, std::pair{amount, 0.55f}, std::pair{1, 0.6f}}) {
+        Kills(kills);
+        EXPECT_NEAR(HealthShare(), share, 0.002f) << "after " << kills << " more";
+    }
 }
 
 TEST_F(PerksTest, AForceWaveThrowsSurvivorsBackButWaitsForThePauseToEnd) {
