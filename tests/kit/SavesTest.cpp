@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/Random.h"
@@ -66,6 +67,16 @@ protected:
         EarnWhileUnreadable(777);
         fs::remove(File);
         if (damage) WriteFileAtomically(File, *damage);
+    }
+
+    /// The lines that tell of a save that failed or was refused.
+    static std::vector<std::string> Refusals(const std::string& output) {
+        std::vector<std::string> lines;
+        std::istringstream stream(output);
+        for (std::string line; std::getline(stream, line);) {
+            if (line.starts_with("Error saving data")) lines.push_back(line);
+        }
+        return lines;
     }
 
     std::vector<std::string> FileNames() const {
@@ -335,14 +346,17 @@ TEST_F(SavesTest, AnInterimFileThatCannotBeReadWhenTheFileIsGoneIsNeitherSetAsid
             faults.FailReads(interim);
             Start();
             EXPECT_EQ(Model().Coins, -1);
-            Model().Coins = 3;
             testing::internal::CaptureStdout();
+            Model().Coins = 3;
             Model().DemandSaveImmediate();
-            EXPECT_THAT(testing::internal::GetCapturedStdout(),
-                        testing::HasSubstr("Error saving data: Neither Wallet.mvd.interim nor the file that it stands "
-                                           "in for is written until the next start"));
+            RunFor(3);
+            Earn(4);
             Data->SetSuspended(true);
             RunFor(3);
+            EXPECT_EQ(Refusals(testing::internal::GetCapturedStdout()),
+                      std::vector<std::string>{"Error saving data: Neither Wallet.mvd.interim nor the file that it "
+                                               "stands in for is written until the next start, since "
+                                               "Wallet.mvd.interim cannot be read: Input/output error"});
         }
         EXPECT_EQ(ReadFile(interim), earned);
         EXPECT_THAT(FileNames(), testing::ElementsAreArray(files));
@@ -352,6 +366,39 @@ TEST_F(SavesTest, AnInterimFileThatCannotBeReadWhenTheFileIsGoneIsNeitherSetAsid
     EXPECT_TRUE(WasLogged("File for [Wallet] is missing or damaged, and Wallet.mvd.interim, which holds the progress "
                           "made since, cannot be read, set default data. Neither file is written until the next "
                           "start: Input/output error"));
+}
+
+TEST_F(SavesTest, BesideAFileThatReadsAnInterimFileIsSetAsideOnlyOnceItCanBeRead) {
+    Earn(1000);
+    EarnWhileUnreadable(777);
+    const fs::path interim = File.string() + ".interim";
+    const std::string earned = *ReadFile(interim);
+    {
+        DiskFaults faults;
+        faults.FailReads(interim);
+        Start();
+        EXPECT_EQ(Model().Coins, 1000);
+        Model().Coins = 1001;
+        Model().DemandSaveImmediate();
+    }
+    EXPECT_EQ(CoinsOnDisk(), 1001);
+    EXPECT_EQ(ReadFile(interim), earned);
+    EXPECT_TRUE(WasLogged("Interim file for [Wallet] cannot be read, and is left as it is: Input/output error"));
+
+    Start();
+    Earn(1002);
+    EXPECT_THAT(FileNames(), testing::ElementsAre("Wallet.mvd", "Wallet.mvd.interim.old"));
+}
+
+TEST_F(SavesTest, ADamagedInterimFileBesideAMissingOneIsKeptAsDamagedOnceTheFileIsWritten) {
+    const fs::path interim = File.string() + ".interim";
+    WriteFileAtomically(interim, "noise");
+    Start();
+    EXPECT_EQ(Model().Coins, -1);
+    EXPECT_THAT(FileNames(), testing::ElementsAre("Wallet.mvd.interim"));
+    Earn(5);
+    EXPECT_THAT(FileNames(), testing::ElementsAre("Wallet.mvd", "Wallet.mvd.interim.damaged"));
+    EXPECT_EQ(ReadFile(interim.string() + ".damaged"), "noise");
 }
 
 TEST_F(SavesTest, AnInterimFileThatCannotBeUsedIsNotWrittenOverEither) {
@@ -380,10 +427,11 @@ TEST_F(SavesTest, AnInterimFileThatCannotBeUsedIsNotWrittenOverEither) {
         Model().Coins = 10;
         testing::internal::CaptureStdout();
         Model().DemandSaveImmediate();
-        EXPECT_THAT(testing::internal::GetCapturedStdout(),
-                    testing::HasSubstr("Error saving data: Neither Wallet.mvd.interim nor the file"));
         Data->SetSuspended(true);
         RunFor(3);
+        EXPECT_THAT(Refusals(testing::internal::GetCapturedStdout()),
+                    testing::ElementsAre(testing::StartsWith("Error saving data: Neither Wallet.mvd.interim nor the "
+                                                             "file")));
     }
     EXPECT_TRUE(WasLogged("Interim file for [Wallet] cannot be read either, set default data."));
     EXPECT_EQ(ReadFile(File), saved);

@@ -62,7 +62,15 @@ Result LoadProgressJson(const DataTool& tool, const ProgressModelType& type) {
         }
         return std::move(interim.Outcome);
     }
-    if (own.IsApplied || !std::filesystem::exists(std::filesystem::symlink_status(tool.InterimPathOf(name)))) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(tool.InterimPathOf(name)))) {
+        return std::move(own.Outcome);
+    }
+    if (own.IsApplied) {
+        // Whatever it holds, it may be readable at a later start, and so is never set aside while it cannot be read.
+        const StoredFile interim = ReadStoredFile(tool.InterimPathOf(name));
+        if (interim.State != StoredFile::Kind::Unreadable) return std::move(own.Outcome);
+        Log::Warning("Interim file for [{}] cannot be read, and is left as it is: {}", name, interim.Error.message());
+        own.Outcome.Interim = FileState::Unreadable;
         return std::move(own.Outcome);
     }
     // The file came back missing or damaged after it could not be read, or its first write since did not land: what
@@ -82,6 +90,7 @@ Result LoadProgressJson(const DataTool& tool, const ProgressModelType& type) {
                      name, interimName, interim.Error.message());
         return std::move(interim.Outcome);
     }
+    own.Outcome.Interim = interim.Outcome.File;
     return std::move(own.Outcome);
 }
 

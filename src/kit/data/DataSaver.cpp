@@ -9,11 +9,14 @@ using DataLoader::FileState;
 
 DataSaver::DataSaver(const DataTool& tool, const std::string& modelName, const DataLoader::Result& loaded)
     : _path(loaded.IsInterim ? tool.InterimPathOf(modelName) : tool.PathOf(modelName)),
-      _unusedInterim(loaded.IsInterim ? std::filesystem::path() : tool.InterimPathOf(modelName)),
+      _unusedInterim(loaded.IsInterim || loaded.Interim == FileState::Unreadable ? std::filesystem::path()
+                                                                                 : tool.InterimPathOf(modelName)),
       _security(tool.Security),
-      _file(loaded.File) {}
+      _file(loaded.File),
+      _isUnusedInterimDamaged(loaded.Interim == FileState::Damaged) {}
 
 void DataSaver::SaveProgressData(std::string json) {
+    if (_file == FileState::Unreadable) return Refuse();
     try {
         if (!_isPrepared) Prepare();
     } catch (const std::system_error& error) {
@@ -25,13 +28,17 @@ void DataSaver::SaveProgressData(std::string json) {
     });
 }
 
+void DataSaver::Refuse() {
+    // Nothing changes that before the next start, so it is told once.
+    if (std::exchange(_isRefusalTold, true)) return;
+    Fail(
+        std::system_error(std::make_error_code(std::errc::io_error),
+                          fmt::format("Neither {0} nor the file that it stands in for is written until the next start, "
+                                      "since {0} cannot be read",
+                                      _path.filename().string())));
+}
+
 void DataSaver::Prepare() {
-    if (_file == FileState::Unreadable) {
-        throw std::system_error(std::make_error_code(std::errc::io_error),
-                                fmt::format("Neither {0} nor the file that it stands in for is written until the next "
-                                            "start, since {0} cannot be read",
-                                            _path.filename().string()));
-    }
     if (_file == FileState::Damaged) SetDamagedFileAside(_path);
     _file = FileState::Sound;
     _isPrepared = true;
@@ -40,13 +47,15 @@ void DataSaver::Prepare() {
 void DataSaver::SetUnusedInterimAside() {
     if (_unusedInterim.empty()) return;
     try {
-        if (const auto aside = SetFileAside(_unusedInterim, "old"); !aside.empty()) {
+        if (_isUnusedInterimDamaged) {
+            SetDamagedFileAside(_unusedInterim);
+        } else if (const auto aside = SetFileAside(_unusedInterim, "old"); !aside.empty()) {
             Log::Info("{} is written again, so {}, which stood in for it while it could not be read, is kept as {}",
                       _path.filename().string(), _unusedInterim.filename().string(), aside.filename().string());
         }
         _unusedInterim.clear();
     } catch (const std::system_error& error) {
-        // Harmless while it stays: a start that reads the model's own file leaves the interim one alone.
+        // Harmless while it stays: beside a model's own file that reads, it is not read.
         Log::Warning("{} is not needed any more, but cannot be set aside yet: {}", _unusedInterim.filename().string(),
                      error.what());
     }

@@ -10,7 +10,8 @@ class DataSaver : public Tracked {
 public:
     /// Before the first write, a damaged file is set aside under another name. An interim file that is no longer needed
     /// is set aside only once a write of the model's own file is on the disk: until then it is the latest progress
-    /// there is. A file that cannot be read is never written.
+    /// there is. A file that cannot be read is never written, and saying so once is enough: that holds until the next
+    /// start.
     DataSaver(const DataTool& tool, const std::string& modelName, const DataLoader::Result& loaded);
 
     void SaveProgressData(std::string json);
@@ -19,6 +20,7 @@ public:
     Event<> Failed;
 
 private:
+    void Refuse();
     void Prepare();
     void SetUnusedInterimAside();
     void Fail(const std::system_error& error);
@@ -28,7 +30,9 @@ private:
     std::filesystem::path _unusedInterim;
     DataSecurity _security;
     DataLoader::FileState _file;
+    bool _isUnusedInterimDamaged;
     bool _isPrepared = false;
+    bool _isRefusalTold = false;
 };
 
 }  // namespace kit
