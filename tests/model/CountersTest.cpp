@@ -62,6 +62,34 @@ TEST_F(CountersTest, ImpossibleSavedTotalsAreRepairedAndTheRestIsKept) {
     EXPECT_TRUE(WasLogged("impossible TotalReceived"));
 }
 
+TEST_F(CountersTest, ACounterWhoseTotalsOutgrowWholeFloatsStillCountsEveryAppendAndSpend) {
+    // Fuel's spent total had passed its received one, and the repair left both at 2^31, where a float drops a 1 or a
+    // 5. Money's totals are past 2^24, where a float starts to drop a 1, and Gems' pass it on their next appends.
+    WriteSave("CountServiceModel", R"({"ItemModels":[
+        {"Id":4,"TotalReceived":2147483647,"TotalSpent":9007199254740992,"AppendsAmount":3},
+        {"Id":2,"TotalReceived":16777600,"TotalSpent":16777300,"AppendsAmount":8},
+        {"Id":3,"TotalReceived":16777210,"TotalSpent":16777000,"AppendsAmount":8}]})");
+    Launch();
+    EXPECT_TRUE(Counter(Money).TrySpendResource(1));
+    for (const auto [id, balance] : {std::pair{Fuel, Counter(Fuel).Amount()}, {Money, 299.f}, {Gems, 210.f}}) {
+        CountableItem& item = Counter(id);
+        EXPECT_EQ(item.Amount(), balance) << EnumName(id);
+        for (int append = 0; append < 10; ++append) item.Append(1);
+        item.Append(5);
+        EXPECT_TRUE(item.TrySpendResource(2));
+        EXPECT_EQ(item.Amount(), balance + 13) << EnumName(id);
+    }
+    const float fuel = Counter(Fuel).Amount();
+    Relaunch();
+    EXPECT_EQ(Counter(Fuel).Amount(), fuel);
+    EXPECT_EQ(Counter(Money).Amount(), 312);
+    EXPECT_EQ(Counter(Gems).Amount(), 223);
+    const Json save = ReadSave("CountServiceModel");
+    for (const Json& item : save["ItemModels"].Items()) {
+        EXPECT_LT(item.Get<float>("TotalReceived"), CountableItem::WholeTotalsUpTo) << item.Dump();
+    }
+}
+
 TEST_F(CountersTest, AnAccountLevelIsAnnouncedOnceAndTheLastNeedRepeats) {
     Launch();
     const ExperienceData data{{100, 200}};

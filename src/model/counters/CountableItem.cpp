@@ -6,13 +6,16 @@ CountableItem::CountableItem(const CountableItemConfig& config, const CountableI
     : _config(config),
       _totalReceived(saved.TotalReceived),
       _totalSpent(saved.TotalSpent),
-      _appendsAmount(saved.AppendsAmount) {}
+      _appendsAmount(saved.AppendsAmount) {
+    if (_totalReceived >= WholeTotalsUpTo) RebaseTotals();
+}
 
 void CountableItem::Append(float amount, CountableChangerId supplier, bool updateViews) {
     if (amount < 0 || !std::isfinite(_totalReceived + amount)) {
         throw std::invalid_argument("Appending value can not be less than zero.");
     }
     const float rounded = Round(amount);
+    if (_totalReceived + rounded >= WholeTotalsUpTo) RebaseTotals();
     _totalReceived += rounded;
     _inRaceReceived += rounded;
     ++_appendsAmount;
@@ -43,6 +46,11 @@ void CountableItem::ResetCountable() {
     _appendsAmount = 0;
     UpdateViews();
     Reset.Raise();
+}
+
+void CountableItem::RebaseTotals() {
+    _totalReceived -= _totalSpent;
+    _totalSpent = 0;
 }
 
 float CountableItem::Round(float amount) const {

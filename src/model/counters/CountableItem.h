@@ -31,6 +31,10 @@ struct CountableItemModel {
 /// The ledger of one currency or counter: what was received and what was spent.
 class CountableItem : public Tracked {
 public:
+    /// Below this a float holds every whole number and the next one, so that an append of one still counts. Totals
+    /// that would reach it are rebased to the balance, which is all that they are for.
+    static constexpr float WholeTotalsUpTo = 1 << 24;
+
     explicit CountableItem(const CountableItemConfig& config, const CountableItemModel& saved = {});
 
     const CountableItemConfig& Config() const { return _config; }
@@ -67,6 +71,7 @@ public:
 
 private:
     float Round(float amount) const;
+    void RebaseTotals();
 
     const CountableItemConfig& _config;
     float _totalReceived;
