@@ -1,5 +1,6 @@
 #include "foundation/text/TextUtils.h"
 
+#include "engine/localization/Localization.h"
 #include "foundation/math/MathA.h"
 #include "foundation/text/NumberCulture.h"
 
@@ -29,12 +30,19 @@ std::string DoubleToShortString(double value, int midpointRounding) {
     const int exponent = static_cast<int>(std::log10(value) + ExponentTolerance);
     const int group = std::min<int>(exponent / 3, NUMBER_LETTERS.size());
     const double shown = RoundToHundredths(value / std::pow(10.0, 3 * group));
-    return WithDeviceSeparator(fmt::format("{:.15g}", shown)) + NUMBER_LETTERS[group - 1];
+    return WithTextSeparator(fmt::format("{:.15g}", shown)) + NUMBER_LETTERS[group - 1];
 }
 
 std::string WithDeviceSeparator(std::string number) {
     if (const auto* culture = World::Find<NumberCulture>())
         std::ranges::replace(number, '.', culture->DecimalSeparator);
+    return number;
+}
+
+std::string WithTextSeparator(std::string number) {
+    if (const auto* texts = World::Find<Localization>()) {
+        std::ranges::replace(number, '.', NumberCulture::DecimalSeparatorOf(texts->Language()));
+    }
     return number;
 }
 
