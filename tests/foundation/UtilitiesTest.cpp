@@ -109,13 +109,13 @@ TEST_F(UtilitiesTest, NumbersAreShortened) {
     for (const auto& [value, decimals, text] : cases) EXPECT_EQ(TextUtils::ToShortString(value, decimals), text);
     EXPECT_THROW(TextUtils::ToShortString(1, 16), std::invalid_argument);
 
-    // The device's habit is for what leaves the game; the player reads numbers as the language of the texts has them.
+    // Short numbers follow the device; a description's numbers follow the language of its texts.
     World::Get<NumberCulture>().Follow("ru");
-    EXPECT_EQ(TextUtils::WithDeviceSeparator("0.5"), "0,5");
-    EXPECT_EQ(TextUtils::ToShortString(1500), "1.5K");
+    EXPECT_EQ(TextUtils::ToShortString(1500), "1,5K");
+    EXPECT_EQ(TextUtils::WithTextSeparator("0.25"), "0.25");
     World::Get<NumberCulture>().Follow("en");
     Localization::Get().SetLanguage("ru");
-    EXPECT_EQ(TextUtils::ToShortString(1500), "1,5K");
+    EXPECT_EQ(TextUtils::ToShortString(1500), "1.5K");
     EXPECT_EQ(TextUtils::WithTextSeparator("0.25"), "0,25");
     EXPECT_EQ(TextUtils::ToShortString(1.5, 1), "1.5");
 }

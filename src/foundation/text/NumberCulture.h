@@ -4,7 +4,7 @@
 
 namespace foundation {
 
-/// How the device writes numbers; set at start-up. What the player reads follows the language of the texts instead.
+/// How the device writes numbers; set at start-up. The numbers in a description follow the language of its texts.
 struct NumberCulture : System {
     /// The habit of a language such as "en" or "ru".
     static char DecimalSeparatorOf(std::string_view language) {

@@ -30,7 +30,7 @@ std::string DoubleToShortString(double value, int midpointRounding) {
     const int exponent = static_cast<int>(std::log10(value) + ExponentTolerance);
     const int group = std::min<int>(exponent / 3, NUMBER_LETTERS.size());
     const double shown = RoundToHundredths(value / std::pow(10.0, 3 * group));
-    return WithTextSeparator(fmt::format("{:.15g}", shown)) + NUMBER_LETTERS[group - 1];
+    return WithDeviceSeparator(fmt::format("{:.15g}", shown)) + NUMBER_LETTERS[group - 1];
 }
 
 std::string WithDeviceSeparator(std::string number) {

@@ -4,7 +4,7 @@
 namespace foundation::TextUtils {
 
 /// Below 1000 the value rounded to `midpointRounding` decimals; from there on "1.5K", "1.23M" and so on, with the
-/// decimal separator of the texts' language.
+/// decimal separator of the device.
 std::string DoubleToShortString(double value, int midpointRounding = 0);
 
 template <class T>
@@ -13,7 +13,7 @@ std::string ToShortString(T value, int midpointRounding = 0) {
     return DoubleToShortString(static_cast<double>(value), midpointRounding);
 }
 
-/// Replaces the decimal point of a formatted number by the device's decimal separator, for what leaves the game.
+/// Replaces the decimal point of a formatted number by the device's decimal separator.
 std::string WithDeviceSeparator(std::string number);
 
 /// Replaces the decimal point of a formatted number by the one of the language that the texts are in: "0,5" in
