@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/localization/Localization.h"
 #include "foundation/collections/IEnumerableExtensions.h"
 #include "foundation/collections/SerializableDictionary.h"
 #include "foundation/math/EaseExtension.h"
@@ -108,8 +109,14 @@ TEST_F(UtilitiesTest, NumbersAreShortened) {
     for (const auto& [value, decimals, text] : cases) EXPECT_EQ(TextUtils::ToShortString(value, decimals), text);
     EXPECT_THROW(TextUtils::ToShortString(1, 16), std::invalid_argument);
 
+    // Short numbers follow the device; a description's numbers follow the language of its texts.
     World::Get<NumberCulture>().Follow("ru");
     EXPECT_EQ(TextUtils::ToShortString(1500), "1,5K");
+    EXPECT_EQ(TextUtils::WithTextSeparator("0.25"), "0.25");
+    World::Get<NumberCulture>().Follow("en");
+    Localization::Get().SetLanguage("ru");
+    EXPECT_EQ(TextUtils::ToShortString(1500), "1.5K");
+    EXPECT_EQ(TextUtils::WithTextSeparator("0.25"), "0,25");
     EXPECT_EQ(TextUtils::ToShortString(1.5, 1), "1.5");
 }
 

@@ -4,14 +4,16 @@
 
 namespace foundation {
 
-/// How the device writes numbers; set at start-up.
+/// How the device writes numbers; set at start-up. The numbers in a description follow the language of its texts.
 struct NumberCulture : System {
-    /// Takes the habit of a language such as "en" or "ru".
-    void Follow(std::string_view language) {
+    /// The habit of a language such as "en" or "ru".
+    static char DecimalSeparatorOf(std::string_view language) {
         constexpr std::array WithComma{"be", "bg", "cs", "da", "de", "el", "es", "fi", "fr", "hu", "id", "it",
                                        "kk", "nb", "nl", "pl", "pt", "ro", "ru", "sk", "sv", "tr", "uk", "vi"};
-        DecimalSeparator = std::ranges::count(WithComma, language) > 0 ? ',' : '.';
+        return std::ranges::count(WithComma, language) > 0 ? ',' : '.';
     }
+
+    void Follow(std::string_view language) { DecimalSeparator = DecimalSeparatorOf(language); }
 
     char DecimalSeparator = '.';
 };

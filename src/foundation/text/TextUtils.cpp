@@ -1,5 +1,6 @@
 #include "foundation/text/TextUtils.h"
 
+#include "engine/localization/Localization.h"
 #include "foundation/math/MathA.h"
 #include "foundation/text/NumberCulture.h"
 
@@ -35,6 +36,13 @@ std::string DoubleToShortString(double value, int midpointRounding) {
 std::string WithDeviceSeparator(std::string number) {
     if (const auto* culture = World::Find<NumberCulture>())
         std::ranges::replace(number, '.', culture->DecimalSeparator);
+    return number;
+}
+
+std::string WithTextSeparator(std::string number) {
+    if (const auto* texts = World::Find<Localization>()) {
+        std::ranges::replace(number, '.', NumberCulture::DecimalSeparatorOf(texts->Language()));
+    }
     return number;
 }
 

@@ -16,4 +16,8 @@ std::string ToShortString(T value, int midpointRounding = 0) {
 /// Replaces the decimal point of a formatted number by the device's decimal separator.
 std::string WithDeviceSeparator(std::string number);
 
+/// Replaces the decimal point of a formatted number by the one of the language that the texts are in: "0,5" in
+/// Russian, whatever the device's own habit.
+std::string WithTextSeparator(std::string number);
+
 }  // namespace foundation::TextUtils

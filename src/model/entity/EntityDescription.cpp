@@ -1,6 +1,7 @@
 #include "model/entity/EntityDescription.h"
 
 #include "engine/localization/Localization.h"
+#include "foundation/text/TextUtils.h"
 #include "model/entity/Entity.h"
 
 namespace model {
@@ -18,7 +19,8 @@ std::string EntityDescription::GetDescriptionForLevel(const Entity& entity, cons
     for (const EntityDescriptionItem& item : DescriptionItems) {
         if (!Localization::Get().HasTerm(item.Term)) continue;
         std::vector<std::string> arguments;
-        for (const auto& parameter : item.Params) arguments.push_back(textOf(parameter));
+        // Every parameter is a number, written with the decimal separator of the text's language.
+        for (const auto& parameter : item.Params) arguments.push_back(TextUtils::WithTextSeparator(textOf(parameter)));
         const std::string sentence = Localization::Get().Translate(item.Term, arguments);
         if (!sentence.empty()) text.append(sentence).append(separator);
     }

@@ -3,6 +3,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneGraph.h"
+#include "foundation/text/NumberCulture.h"
 #include "gameplay/player/view/CarAppearance.h"
 #include "kit/dialog/DialogView.h"
 #include "playtest/Look.h"
@@ -292,6 +293,18 @@ TEST_F(EquipmentTest, EveryItemsDialogIsReadableAtItsTopLevelInEveryLanguage) {
             EXPECT_FALSE(CanTap("EquipmentInfoDialog/upgrade"));
             Tap("EquipmentInfoDialog/close");
         }
+    }
+}
+
+TEST_F(EquipmentTest, AnItemsLineWritesItsDecimalsAsTheLanguageOfTheTextsDoesWhateverTheDevice) {
+    const EquipmentPtr item = Give(WeaponFlamethrower, Rare);
+    for (const auto& [language, device, line] :
+         {std::tuple{"ru", "en", "каждые 0,5\u00a0с"}, {"en", "ru", "every 0.5\u00a0s"}}) {
+        World::Get<NumberCulture>().Follow(device);
+        Localization::Get().SetLanguage(language);
+        OpenInfo(item);
+        EXPECT_THAT(Texts(), Contains(testing::HasSubstr(line))) << language;
+        Tap("EquipmentInfoDialog/close");
     }
 }
 
