@@ -8,6 +8,7 @@ calls are counted once for a build, with strace, and kept in `soak/sweep/`.
 """
 
 import collections
+import contextlib
 import dataclasses
 import fcntl
 import json
@@ -16,7 +17,7 @@ import re
 import shutil
 
 from case import BALANCES, LEVELS
-from playtest.client import REAL_SAVING, Finding, Game
+from playtest.client import REAL_SAVING, Finding, Game, require
 from traces import named_paths, system_calls
 
 MODELS = ["TutorDataModel", "TimerModel", "QuestsModelContainer", "PurchaseModelsContainer", "LevelsModelContainer",
@@ -44,8 +45,10 @@ BLIND = "-dac_override,-dac_read_search"
 UNPRIVILEGED = ["setpriv", f"--bounding-set={BLIND}", f"--inh-caps={BLIND}"] if os.geteuid() == 0 else []
 TRACED = ("-f", "-qq", "-y", "-s", "0")
 
-# Faults that once found something, as `Fault.name` gives them: they come first.
-FOUND = []
+# Faults that once found something, as `Fault.name` gives them: they come first. An I/O error at the first look at any
+# model's interim file stopped the start.
+FOUND = [f"{session}: EIO at newfstatat #1 of Data/Models/{model}.mvd.interim"
+         for session in ("fresh", "rich", "unreadable", "readable again") for model in MODELS]
 
 
 @dataclasses.dataclass(frozen=True)
@@ -117,7 +120,7 @@ class Sweep:
     def __init__(self, build):
         self.build, self.folder = build, build / "soak" / "sweep"
         self.folder.mkdir(parents=True, exist_ok=True)
-        stamp = [(build / "playtest").stat().st_mtime_ns, *(repr(session) for session in SESSIONS)]
+        stamp = [(build / "playtest").stat().st_mtime_ns, repr(SESSIONS), PATHS, CALLS]
         with open(self.folder / "lock", "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
             counted = self.folder / "calls.json"
@@ -177,7 +180,7 @@ class Sweep:
 
     def target(self, fault):
         """The paths to trace and the number of the call among them, so that strace, which counts the calls of each
-        thread on its own, fails that call and no other: None when no choice of paths does."""
+        thread on its own, fails that call and, if some choice of paths allows it, no other."""
         same = [(thread, paths) for thread, call, _, paths in self.sessions[fault.session]["calls"] if call == fault.call]
         position = [index for index, (_, paths) in enumerate(same) if paths[0] == fault.path][fault.number - 1]
         thread = same[position][0]
@@ -198,7 +201,7 @@ class Sweep:
             candidates = {name for other, paths in same[:position] if other == thread for name in paths} - names
             best = max(sorted(candidates), key=lambda name: margin(names | {name}), default=None)
             if best is None or margin(names | {best}) <= margin(names):
-                return None
+                return [fault.path], counts({fault.path})[0]
             names.add(best)
         return sorted(names), counts(names)[0]
 
@@ -218,9 +221,8 @@ class Run:
         self.moments, self.log = [], []
 
     def play(self, steps=None):
-        record = self.record
         with unreadable_counters(self.data, self.session.is_unreadable):
-            game = Game(self.sweep.build, self.data, record, fps=15, launcher=self.launcher, flags=REAL_SAVING)
+            game = Game(self.sweep.build, self.data, self.record, fps=15, launcher=self.launcher, flags=REAL_SAVING)
             try:
                 with game:
                     self.moments.append(progress(game.look()))
@@ -234,17 +236,16 @@ class Run:
                 self.log = game.log
 
 
-class unreadable_counters:
-    def __init__(self, data, is_unreadable):
-        self.path, self.is_unreadable = data / COUNTERS, is_unreadable
-
-    def __enter__(self):
-        if self.is_unreadable:
-            self.path.chmod(0)
-
-    def __exit__(self, *_):
-        if self.is_unreadable and self.path.exists():
-            self.path.chmod(0o644)
+@contextlib.contextmanager
+def unreadable_counters(data, is_unreadable):
+    path = data / COUNTERS
+    if is_unreadable:
+        path.chmod(0)
+    try:
+        yield
+    finally:
+        if is_unreadable and path.exists():
+            path.chmod(0o644)
 
 
 def unread_models(log):
@@ -257,37 +258,39 @@ def soak_sweep(case):
         case.tally["cases past the last fault"] += 1
         return
     fault = sweep.faults[case.number]
+    case.tally[f"faults in {fault.session}"] += 1
+    try:
+        try_fault(case, sweep, fault)
+    except Finding as finding:
+        raise Finding(f"{fault.name}: {finding}") from None
+    case.tally["faults tried"] += 1
+
+
+def try_fault(case, sweep, fault):
     session = next(session for session in SESSIONS if session.name == fault.session)
-    baseline = sweep.sessions[session.name]
-    case.tally[f"faults in {session.name}"] += 1
-    if not (chosen := sweep.target(fault)):
-        case.tally["faults that strace cannot make alone"] += 1
-        return
-    names, number = chosen
+    names, number = sweep.target(fault)
     shutil.copytree(sweep.data_before(session), case.data, dirs_exist_ok=True)
     trace = case.folder / "trace"
     faulty = Run(sweep, session, case.data, case.folder / "faulty",
                  [*TRACED, "-o", trace, *path_options(case.data, names), "-e", f"trace={fault.call}",
                   "-e", f"inject={fault.call}:error={fault.error}:when={number}"])
-    try:
-        faulty.play()
-    except Finding as finding:
-        raise Finding(f"{fault.name}: {finding}") from None
+    faulty.play()
     injected = [line for line in trace.read_text().splitlines() if line.endswith("(INJECTED)")]
     path = str(case.data / fault.path) if fault.path else str(case.data)
     # A fault that missed its call would pass without showing anything.
-    if not injected or not re.search(rf'["<]{re.escape(path)}[">]', injected[0]):
-        raise Finding(f"{fault.name}: strace failed {injected or 'no call'} instead")
-    # What the fault made another thread do can reach the number that strace counts in it.
-    case.tally["faults that strace made again in another thread"] += len(injected) > 1
-    if damaged := sorted(str(found.relative_to(case.data)) for found in case.data.rglob("*.damaged*")):
-        raise Finding(f"{fault.name}: it left {damaged}")
+    require(injected and re.search(rf'["<]{re.escape(path)}[">]', injected[0]),
+            f"strace failed {injected or 'no call'} instead")
+    # Another thread's call of the same number fails too when no choice of paths tells them apart, or when what the
+    # fault made it do reaches that number. Such a pair is still a fault that a disk could make.
+    case.tally["faults that came with the same in another thread"] += len(injected) > 1
+    damaged = sorted(str(found.relative_to(case.data)) for found in case.data.rglob("*.damaged*"))
+    require(not damaged, f"it left {damaged}")
 
     after = Run(sweep, session, case.data, case.folder / "next")
     after.play(steps=[["wait 2"]])
-    if any("Corrupted" in line for line in after.log):
-        raise Finding(f"{fault.name}: the next start found a damaged file")
+    require(not any("Corrupted" in line for line in after.log), "the next start found a damaged file")
     # The one loss that is meant: what a model earned while its file could not be read stays beside the file.
+    baseline = sweep.sessions[session.name]
     exempt = unread_models(faulty.log) - set(baseline["unread"])
     for model, value in normal(after.moments[-1]).items():
         allowed = [normal(moment)[model] for moment in faulty.moments]
@@ -296,7 +299,4 @@ def soak_sweep(case):
             if not (sweep.data_before(session) / f"Data/Models/{model}.mvd").exists():
                 continue
             allowed.append(baseline["first"][model])
-        if value not in allowed:
-            raise Finding(f"{fault.name}: the next start has {model} at {value}, which the session never had: "
-                          f"{allowed}")
-    case.tally["faults tried"] += 1
+        require(value in allowed, f"the next start has {model} at {value}, which the session never had: {allowed}")
