@@ -338,30 +338,32 @@ TEST_F(SavesTest, AnInterimFileThatCannotBeReadWhenTheFileIsGoneIsNeitherSetAsid
     };
     const fs::path interim = File.string() + ".interim";
     for (const auto& [what, contents, files] : cases) {
-        SCOPED_TRACE(what);
-        LoseTheFileAfterEarningBesideIt(contents);
-        const std::string earned = *ReadFile(interim);
-        {
-            DiskFaults faults;
-            faults.FailReads(interim);
+        for (const auto fail : {&DiskFaults::FailReads, &DiskFaults::FailLookups}) {
+            SCOPED_TRACE(what);
+            LoseTheFileAfterEarningBesideIt(contents);
+            const std::string earned = *ReadFile(interim);
+            {
+                DiskFaults faults;
+                (faults.*fail)(interim);
+                Start();
+                EXPECT_EQ(Model().Coins, -1);
+                testing::internal::CaptureStdout();
+                Model().Coins = 3;
+                Model().DemandSaveImmediate();
+                RunFor(3);
+                Earn(4);
+                Data->SetSuspended(true);
+                RunFor(3);
+                EXPECT_EQ(Refusals(testing::internal::GetCapturedStdout()),
+                          std::vector<std::string>{"Error saving data: Neither Wallet.mvd.interim nor the file that it "
+                                                   "stands in for is written until the next start, since "
+                                                   "Wallet.mvd.interim cannot be read: Input/output error"});
+            }
+            EXPECT_EQ(ReadFile(interim), earned);
+            EXPECT_THAT(FileNames(), testing::ElementsAreArray(files));
             Start();
-            EXPECT_EQ(Model().Coins, -1);
-            testing::internal::CaptureStdout();
-            Model().Coins = 3;
-            Model().DemandSaveImmediate();
-            RunFor(3);
-            Earn(4);
-            Data->SetSuspended(true);
-            RunFor(3);
-            EXPECT_EQ(Refusals(testing::internal::GetCapturedStdout()),
-                      std::vector<std::string>{"Error saving data: Neither Wallet.mvd.interim nor the file that it "
-                                               "stands in for is written until the next start, since "
-                                               "Wallet.mvd.interim cannot be read: Input/output error"});
+            EXPECT_EQ(Model().Coins, 777);
         }
-        EXPECT_EQ(ReadFile(interim), earned);
-        EXPECT_THAT(FileNames(), testing::ElementsAreArray(files));
-        Start();
-        EXPECT_EQ(Model().Coins, 777);
     }
     EXPECT_TRUE(WasLogged("File for [Wallet] is missing or damaged, and Wallet.mvd.interim, which holds the progress "
                           "made since, cannot be read, set default data. Neither file is written until the next "
@@ -369,25 +371,30 @@ TEST_F(SavesTest, AnInterimFileThatCannotBeReadWhenTheFileIsGoneIsNeitherSetAsid
 }
 
 TEST_F(SavesTest, BesideAFileThatReadsAnInterimFileIsSetAsideOnlyOnceItCanBeRead) {
-    Earn(1000);
-    EarnWhileUnreadable(777);
     const fs::path interim = File.string() + ".interim";
-    const std::string earned = *ReadFile(interim);
-    {
-        DiskFaults faults;
-        faults.FailReads(interim);
+    // Whether it cannot be read, or not even looked at.
+    for (const auto fail : {&DiskFaults::FailReads, &DiskFaults::FailLookups}) {
+        fs::remove_all(File.parent_path());
         Start();
-        EXPECT_EQ(Model().Coins, 1000);
-        Model().Coins = 1001;
-        Model().DemandSaveImmediate();
-    }
-    EXPECT_EQ(CoinsOnDisk(), 1001);
-    EXPECT_EQ(ReadFile(interim), earned);
-    EXPECT_TRUE(WasLogged("Interim file for [Wallet] cannot be read, and is left as it is: Input/output error"));
+        Earn(1000);
+        EarnWhileUnreadable(777);
+        const std::string earned = *ReadFile(interim);
+        {
+            DiskFaults faults;
+            (faults.*fail)(interim);
+            Start();
+            EXPECT_EQ(Model().Coins, 1000);
+            Model().Coins = 1001;
+            Model().DemandSaveImmediate();
+        }
+        EXPECT_EQ(CoinsOnDisk(), 1001);
+        EXPECT_EQ(ReadFile(interim), earned);
+        EXPECT_TRUE(WasLogged("Interim file for [Wallet] cannot be read, and is left as it is: Input/output error"));
 
-    Start();
-    Earn(1002);
-    EXPECT_THAT(FileNames(), testing::ElementsAre("Wallet.mvd", "Wallet.mvd.interim.old"));
+        Start();
+        Earn(1002);
+        EXPECT_THAT(FileNames(), testing::ElementsAre("Wallet.mvd", "Wallet.mvd.interim.old"));
+    }
 }
 
 TEST_F(SavesTest, ADamagedInterimFileBesideAMissingOneIsKeptAsDamagedOnceTheFileIsWritten) {
@@ -437,6 +444,50 @@ TEST_F(SavesTest, AnInterimFileThatCannotBeUsedIsNotWrittenOverEither) {
     EXPECT_EQ(ReadFile(File), saved);
     EXPECT_EQ(ReadFile(interim), earned);
     EXPECT_THAT(FileNames(), testing::ElementsAre("Wallet.mvd", "Wallet.mvd.interim", "Wallet.mvd.interim.damaged"));
+}
+
+TEST_F(SavesTest, AnInterimFileWhoseStateCannotBeLearnedBesideNoFileIsNotWrittenOver) {
+    // As on a fresh install, where it is not even there: it might be, and hold what was earned last.
+    DiskFaults faults;
+    faults.FailLookups(File.string() + ".interim");
+    Start();
+    EXPECT_EQ(Model().Coins, -1);
+    testing::internal::CaptureStdout();
+    Earn(5);
+    Data->SetSuspended(true);
+    EXPECT_THAT(Refusals(testing::internal::GetCapturedStdout()), testing::SizeIs(1));
+    EXPECT_THAT(FileNames(), testing::IsEmpty());
+}
+
+TEST_F(SavesTest, AFileWhoseStateCannotBeLearnedIsNotSetAsideUntilItCanBe) {
+    WriteFileAtomically(File, "noise");
+    Start();
+    EXPECT_EQ(Model().Coins, -1);
+    {
+        DiskFaults faults;
+        faults.FailLookups(File);
+        Earn(5);
+        RunFor(3);
+    }
+    EXPECT_EQ(ReadFile(File), "noise");
+    EXPECT_THAT(FileNames(), testing::ElementsAre("Wallet.mvd"));
+    RunFor(3);
+    EXPECT_EQ(CoinsOnDisk(), 5);
+    EXPECT_THAT(FileNames(), testing::ElementsAre("Wallet.mvd", "Wallet.mvd.damaged"));
+
+    // Nor is a file set aside onto a name that may be taken.
+    WriteFileAtomically(File, "more noise");
+    Start();
+    {
+        DiskFaults faults;
+        faults.FailLookups(File.string() + ".damaged-2");
+        Earn(6);
+        RunFor(3);
+    }
+    EXPECT_EQ(ReadFile(File), "more noise");
+    RunFor(3);
+    EXPECT_EQ(CoinsOnDisk(), 6);
+    EXPECT_EQ(ReadFile(File.string() + ".damaged"), "noise");
 }
 
 TEST_F(SavesTest, AKillAtAnyMomentLeavesAWholeFile) {

@@ -13,6 +13,9 @@ import time
 import unittest
 from pathlib import Path
 
+sys.path.append(str(Path(__file__).resolve().parents[2] / "tools/soak"))
+from traces import system_calls
+
 BUILD = Path(sys.argv.pop(1))
 SIZE = "360x640"
 HEADLESS = {name: value for name, value in os.environ.items()
@@ -29,29 +32,12 @@ def eventually(find, what, seconds=120):
     raise AssertionError(f"Gave up waiting for {what}")
 
 
-def system_calls(trace):
-    """The calls of a `strace -f -y` trace in the order they returned, each as its thread, name, arguments, result and
-    the path of the descriptor that it gave."""
-    unfinished = {}
-    for line in trace.splitlines():
-        # strace pads the thread's number.
-        thread, call = re.match(r"(\d+) +(.*)", line).groups()
-        if call.endswith(" <unfinished ...>"):
-            unfinished[thread] = call.removesuffix(" <unfinished ...>")
-            continue
-        if resumed := re.match(r"<\.\.\. \w+ resumed>(.*)", call):
-            call = unfinished.pop(thread) + resumed[1]
-        if parts := re.fullmatch(r"(\w+)\((.*)\) += (-?\d+)(?:<(.*?)>)?(?: .*)?", call):
-            name, arguments, result, path = parts.groups()
-            yield thread, name, arguments, int(result), path
-
-
 def replaced_files(trace):
     """Each file that a `strace -f -y` trace shows replaced by renaming a temporary one: the thread, the path, whether
     the temporary one was synced before the rename, and whether the folder was synced after it in that thread, before
     the thread opened another file or renamed one, and before the next reply to a command."""
     opened, synced, replaced, awaiting = {}, set(), [], {}
-    for thread, name, arguments, result, path in system_calls(trace):
+    for thread, name, arguments, result, path, _ in system_calls(trace):
         if name == "write" and arguments.partition(", ")[2].startswith(r'"{\"ok\"'):
             # The driver replies once the disk has done what the command asked.
             awaiting.clear()
@@ -226,12 +212,12 @@ class Saves(ProgramTest):
         self.assertEqual(game.returncode, 0)
         return money, trace.read_text() if traced else ""
 
-    def play_failing(self, file, error, *commands):
-        """The money shown in a game in which opening that file of the data folder ends in that error, as on a worn or
-        full disk."""
+    def play_failing(self, file, error, *commands, call="openat", when="1+"):
+        """The money shown in a game in which that call on that file of the data folder ends in that error, as on a
+        worn or full disk: each time, or the times that strace's `when` names."""
         path = self.folder / file
-        money, trace = self.play(*commands, traced=("-P", path, "-e", "trace=openat",
-                                                    "-e", f"inject=openat:error={error}"))
+        money, trace = self.play(*commands, traced=("-P", path, "-e", f"trace={call}",
+                                                    "-e", f"inject={call}:error={error}:when={when}"))
         # A fault that missed its call would let the test pass without it.
         self.assertRegex(trace, rf'"{re.escape(str(path))}".* = -1 {error} .*\(INJECTED\)')
         return money
@@ -251,6 +237,15 @@ class Saves(ProgramTest):
         self.earn_777_while_the_save_cannot_be_read()
         self.assertEqual(self.play_failing(MONEY + ".interim", "EIO", "console Append Money 3"), 3)
         self.assertGreaterEqual(self.play()[0], 777)
+
+    def test_a_file_whose_state_cannot_be_learned_stops_no_start(self):
+        for file in ("Data/Models/GameStateModel.mvd.interim", MONEY, "Data/Models", "preferences.json"):
+            with self.subTest(file=file):
+                shutil.rmtree(self.folder)
+                self.folder.mkdir()
+                self.assertEqual(self.play_failing(file, "EIO", "console Append Money 5", call="newfstatat",
+                                                   when=1), 5)
+                self.assertEqual(self.play()[0], 5)
 
     def test_each_save_is_synced_before_its_rename_and_its_folder_after(self):
         _, trace = self.play("console Append Money 10", "wait 2.5", "console Append Money 5",

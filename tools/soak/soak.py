@@ -19,8 +19,9 @@ from kills import soak_kills
 from monkey import soak_actions
 from playtest.client import Finding
 from storage import soak_storage
+from sweep import soak_sweep
 
-PARTS = {"actions": soak_actions, "kills": soak_kills, "files": soak_files, "storage": soak_storage}
+PARTS = {"actions": soak_actions, "kills": soak_kills, "files": soak_files, "storage": soak_storage, "sweep": soak_sweep}
 
 
 def run_case(build, part, number):

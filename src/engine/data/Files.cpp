@@ -108,8 +108,8 @@ std::string ReadAsset(const fs::path& name) {
 
 StoredFile ReadStoredFile(const fs::path& path) {
     using enum StoredFile::Kind;
-    std::error_code error;
-    const fs::file_type type = fs::status(path, error).type();
+    std::error_code error = DiskFaults::OfLookup(path);
+    const fs::file_type type = error ? fs::file_type::none : fs::status(path, error).type();
     if (type == fs::file_type::not_found) return {};
     if (type != fs::file_type::regular && !error) return {.State = NotAFile};
     if (!error) error = DiskFaults::OfRead(path);
@@ -122,6 +122,13 @@ StoredFile ReadStoredFile(const fs::path& path) {
     }
     if (error) return {.State = Unreadable, .Error = error};
     return {.State = Read, .Contents = std::move(contents)};
+}
+
+fs::file_type LinkType(const fs::path& path, std::error_code& error) {
+    if ((error = DiskFaults::OfLookup(path))) return fs::file_type::none;
+    const fs::file_type type = fs::symlink_status(path, error).type();
+    if (type == fs::file_type::not_found) error.clear();
+    return type;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -208,10 +215,19 @@ void SetDamagedFileAside(const fs::path& path) {
 }
 
 fs::path SetFileAside(const fs::path& path, std::string_view mark) {
-    if (!fs::exists(fs::symlink_status(path))) return {};
+    std::error_code error;
+    // Whatever cannot be looked at is left as it is.
+    const auto isThere = [&error](const fs::path& name) {
+        if (LinkType(name, error) == fs::file_type::not_found) return false;
+        if (error) throw std::system_error(error, "Cannot learn what " + name.string() + " is");
+        return true;
+    };
+    if (!isThere(path)) return {};
     fs::path aside = fmt::format("{}.{}", path.string(), mark);
-    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.{}-{}", path.string(), mark, number);
-    fs::rename(path, aside);
+    for (int number = 2; isThere(aside); ++number) aside = fmt::format("{}.{}-{}", path.string(), mark, number);
+    if (rename(path.c_str(), aside.c_str()) != 0) {
+        throw std::system_error(LastError(), "Cannot rename " + path.string() + " to " + aside.string());
+    }
     return aside;
 }
 
@@ -238,6 +254,12 @@ void DiskFaults::FailReads(const fs::path& file) {
     _reads.push_back({file.lexically_normal(), std::make_error_code(std::errc::io_error)});
 }
 
+void DiskFaults::FailLookups(const fs::path& file) {
+    FailReads(file);
+    const std::scoped_lock lock(faultsMutex);
+    _lookups.push_back({file.lexically_normal(), std::make_error_code(std::errc::io_error)});
+}
+
 void DiskFaults::FailSyncs(const fs::path& folder, std::errc answer) {
     const std::scoped_lock lock(faultsMutex);
     _syncs.push_back({folder.lexically_normal(), std::make_error_code(answer)});
@@ -249,10 +271,18 @@ std::vector<fs::path> DiskFaults::SyncedFolders() const {
 }
 
 std::error_code DiskFaults::OfRead(const fs::path& file) {
+    return OfCurrent(&DiskFaults::_reads, file);
+}
+
+std::error_code DiskFaults::OfLookup(const fs::path& file) {
+    return OfCurrent(&DiskFaults::_lookups, file);
+}
+
+std::error_code DiskFaults::OfCurrent(std::vector<Fault> DiskFaults::* faults, const fs::path& path) {
     // The game itself never makes one: this is all it costs.
     if (!currentFaults) return {};
     const std::scoped_lock lock(faultsMutex);
-    return currentFaults ? Find(currentFaults.load()->_reads, file) : std::error_code();
+    return currentFaults ? Find(currentFaults.load()->*faults, path) : std::error_code();
 }
 
 int DiskFaults::Sync(int handle, const fs::path& folder) {

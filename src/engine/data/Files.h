@@ -32,6 +32,9 @@ struct StoredFile {
     std::error_code Error;
 };
 StoredFile ReadStoredFile(const std::filesystem::path& path);
+/// What the path itself is, a link not followed: `not_found` when nothing is there, and `none` with the error when that
+/// cannot be learned, which is then no proof that it is missing.
+std::filesystem::file_type LinkType(const std::filesystem::path& path, std::error_code& error);
 
 /// Empty when the file is missing or unreadable.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
@@ -49,7 +52,8 @@ void AppendLine(const std::filesystem::path& path, std::string_view line);
 /// The text up to and with its last line break, which leaves out a last line that was cut short.
 std::string_view WholeLines(std::string_view text);
 /// Renames a damaged file to "*.damaged", or "*.damaged-2" and so on beside an older one, and logs it.
-/// Does nothing when the file is gone. Throws std::system_error on failure.
+/// Does nothing when the file is gone. Throws std::system_error on failure, and when it cannot learn whether the file
+/// or the name it would take is there: it never renames onto a file.
 void SetDamagedFileAside(const std::filesystem::path& path);
 /// Renames a file to "*.MARK", or "*.MARK-2" and so on beside an older one, and gives its new path; an empty one when
 /// the file is gone. Throws std::system_error on failure.
@@ -59,8 +63,9 @@ std::filesystem::path SetFileAside(const std::filesystem::path& path, std::strin
 /// is asked on the main thread after each write.
 void LogUnsyncableFolder();
 
-/// While one lives, the disk fails as a worn one would: reading the files that it names ends in an I/O error, and
-/// syncing the folders that it names gives the answer chosen for them in place of the disk's. It also notes which
+/// While one lives, the disk fails as a worn one would: reading the files that it names, or only learning what they
+/// are, ends in an I/O error, and syncing the folders that it names gives the answer chosen for them in place of the
+/// disk's. It also notes which
 /// folders were opened and handed to the sync. For tests of what the game then does.
 class DiskFaults {
 public:
@@ -70,12 +75,16 @@ public:
     DiskFaults& operator=(const DiskFaults&) = delete;
 
     void FailReads(const std::filesystem::path& file);
+    /// Also fails the reads of that file, which begin by learning what it is.
+    void FailLookups(const std::filesystem::path& file);
     void FailSyncs(const std::filesystem::path& folder, std::errc answer = std::errc::io_error);
     /// The folders whose own descriptor went to the sync so far, in order.
     std::vector<std::filesystem::path> SyncedFolders() const;
 
     /// The failure that reading that file meets, if any. From any thread.
     static std::error_code OfRead(const std::filesystem::path& file);
+    /// The failure that learning what that file is meets, if any. From any thread.
+    static std::error_code OfLookup(const std::filesystem::path& file);
     /// Stands in for fsync on an open folder: gives the answer chosen for it, if any, and otherwise syncs it. Notes the
     /// folder as synced when the descriptor is that folder's. From any thread.
     static int Sync(int handle, const std::filesystem::path& folder);
@@ -87,8 +96,10 @@ private:
     };
 
     static std::error_code Find(const std::vector<Fault>& faults, const std::filesystem::path& path);
+    static std::error_code OfCurrent(std::vector<Fault> DiskFaults::* faults, const std::filesystem::path& path);
 
     std::vector<Fault> _reads;
+    std::vector<Fault> _lookups;
     std::vector<Fault> _syncs;
     std::vector<std::filesystem::path> _synced;
 };

@@ -14,6 +14,10 @@ struct Loaded {
     std::error_code Error;
 };
 
+Loaded Unreadable(const ProgressModelType& type, std::error_code error, bool isInterim = true) {
+    return {{.Model = type.Create(), .File = FileState::Unreadable, .IsInterim = isInterim}, false, error};
+}
+
 Loaded Load(const DataTool& tool, const ProgressModelType& type, bool isInterim) {
     const std::string name = TypeName(*type.Type);
     const std::filesystem::path path = isInterim ? tool.InterimPathOf(name) : tool.PathOf(name);
@@ -27,9 +31,7 @@ Loaded Load(const DataTool& tool, const ProgressModelType& type, bool isInterim)
         case StoredFile::Kind::Missing:
             Log::Info("{} for [{}] not found, applied default data", file, name);
             return {{.Model = type.Create(), .IsInterim = isInterim}};
-        case StoredFile::Kind::Unreadable:
-            return {
-                {.Model = type.Create(), .File = FileState::Unreadable, .IsInterim = isInterim}, false, stored.Error};
+        case StoredFile::Kind::Unreadable: return Unreadable(type, stored.Error, isInterim);
         case StoredFile::Kind::NotAFile: return damaged("It is not a file");
         case StoredFile::Kind::Read: break;
     }
@@ -62,21 +64,25 @@ Result LoadProgressJson(const DataTool& tool, const ProgressModelType& type) {
         }
         return std::move(interim.Outcome);
     }
-    if (!std::filesystem::exists(std::filesystem::symlink_status(tool.InterimPathOf(name)))) {
-        return std::move(own.Outcome);
-    }
+    // An interim file that is there, or may be, and whose state cannot be learned is one that cannot be read.
+    const std::filesystem::path interimPath = tool.InterimPathOf(name);
+    std::error_code unknown;
+    if (LinkType(interimPath, unknown) == std::filesystem::file_type::not_found) return std::move(own.Outcome);
     if (own.IsApplied) {
         // Whatever it holds, it may be readable at a later start, and so is never set aside while it cannot be read.
-        const StoredFile interim = ReadStoredFile(tool.InterimPathOf(name));
-        if (interim.State != StoredFile::Kind::Unreadable) return std::move(own.Outcome);
-        Log::Warning("Interim file for [{}] cannot be read, and is left as it is: {}", name, interim.Error.message());
+        if (!unknown) {
+            const StoredFile interim = ReadStoredFile(interimPath);
+            if (interim.State != StoredFile::Kind::Unreadable) return std::move(own.Outcome);
+            unknown = interim.Error;
+        }
+        Log::Warning("Interim file for [{}] cannot be read, and is left as it is: {}", name, unknown.message());
         own.Outcome.Interim = FileState::Unreadable;
         return std::move(own.Outcome);
     }
     // The file came back missing or damaged after it could not be read, or its first write since did not land: what
     // was earned meanwhile is the latest there is. It goes into the model's own file, and the interim one is set aside
     // once that write is on the disk.
-    Loaded interim = Load(tool, type, true);
+    Loaded interim = unknown ? Unreadable(type, unknown) : Load(tool, type, true);
     if (interim.IsApplied) {
         Log::Info("File for [{}] is missing or damaged, so the progress kept in {} is applied, and is saved in its "
                   "place",
