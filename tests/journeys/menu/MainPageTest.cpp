@@ -494,5 +494,39 @@ TEST_F(MainPageTest, TheSelectedTabIsWiderLitAndNamedAndEveryTabClicks) {
     }
 }
 
+TEST_F(MainPageTest, AShownBadgeWaitsASecondOrMoreBetweenWobblesAndRestsUpright) {
+    Notification& badge =
+        *Menu().NavBar().ActiveMainMenuNavigationButtons().at(1)->Object().GetInChildren<Notification>();
+    SceneObject& sign = badge.Object().GetInChildren<Image>()->Object();
+    const auto turn = [&sign] { return glm::degrees(glm::angle(sign.LocalRotation())); };
+    EXPECT_EQ(sign.LocalScale(), Vec3(0));
+    for (int shown = 0; shown < 12; ++shown) {
+        badge.SetVisibility(true);
+        RunFor(0.95);
+        EXPECT_EQ(sign.LocalScale(), Vec3(1));
+        EXPECT_EQ(turn(), 0);
+        badge.SetVisibility(false);
+        EXPECT_EQ(sign.LocalScale(), Vec3(0));
+    }
+
+    badge.SetVisibility(true);
+    float turned = 0, largest = 1;
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        turned = std::max(turned, turn());
+        largest = std::max(largest, sign.LocalScale().x);
+        if (turn() > 1) EXPECT_NEAR(std::abs(glm::axis(sign.LocalRotation()).z), 1, 0.001) << "it rocks in its plane";
+    }
+    EXPECT_NEAR(turned, 15, 0.5);
+    EXPECT_NEAR(largest, 1.2, 0.01);
+    ASSERT_TRUE(RunUntil([&] { return turn() > 5; }, 6));
+    // Shown again in the middle of a wobble, it stands upright at its size.
+    badge.SetVisibility(true);
+    EXPECT_EQ(turn(), 0);
+    EXPECT_EQ(sign.LocalScale(), Vec3(1));
+    RunFor(0.5);
+    EXPECT_EQ(turn(), 0);
+}
+
 }  // namespace
 }  // namespace app
