@@ -1,4 +1,6 @@
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/graphics/Groups.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
 #include "foundation/scenes/SceneLoadService.h"
@@ -103,6 +105,57 @@ protected:
         }
     }
 
+    /// The dimming leaves a hole just over the one button to tap, rings it, and the mechanic stands clear of it.
+    void ExpectTheHoleOverTheButton() const {
+        std::vector buttons = FindActive<Button>();
+        std::erase_if(buttons,
+                      [](const Button* button) { return button->ControlName().empty() || !IsReachable(*button); });
+        ASSERT_EQ(buttons.size(), 1u);
+        const Rect target = RectOf(*buttons[0]).ScreenRect();
+
+        const SceneObject& overlay = Tutor().View().Object();
+        const Image *hole = nullptr, *dimming = nullptr, *rim = nullptr;
+        for (const Image* image : overlay.Find("Blackout")->GetAllInChildren<Image>()) {
+            if (image->Object().Get<Cutout>()) {
+                hole = image;
+            } else if (hole && image->Object().Parent() == &hole->Object()) {
+                dimming = image;
+            } else {
+                rim = image;
+            }
+        }
+        ASSERT_TRUE(hole && dimming && rim);
+        const Rect cut = RectOf(*hole).ScreenRect(), ring = RectOf(*rim).ScreenRect();
+        EXPECT_LT(glm::distance(cut.Center(), target.Center()), 1.5f);
+        EXPECT_LT(glm::distance(cut.Size(), target.Size()), 1.5f);
+        EXPECT_TRUE(rim->IsActiveAndEnabled());
+        EXPECT_LT(glm::distance(ring.Center(), cut.Center()), 0.5f);
+        EXPECT_TRUE(glm::all(glm::greaterThan(ring.Size(), cut.Size())));
+        EXPECT_TRUE(glm::all(glm::lessThan(ring.Size(), cut.Size() + 40.f)));
+
+        const Rect screen{Vec2(0), Vec2(Screen::Get().Size())}, dimmed = RectOf(*dimming).ScreenRect();
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(dimmed.Min, screen.Min + 0.5f)) &&
+                    glm::all(glm::greaterThanEqual(dimmed.Max, screen.Max - 0.5f)));
+        EXPECT_GT(dimming->Alpha(), 0.5f);
+
+        const Rect figure = RectOf(*overlay.Find("Figure")).ScreenRect();
+        EXPECT_TRUE(figure.Intersection(cut).IsEmpty()) << "the mechanic covers the button";
+        EXPECT_TRUE(screen.Intersection(figure) == figure) << "the mechanic is off the screen";
+    }
+
+    /// The hand swings in to touch the point it shows, and out again.
+    void ExpectTheHandToTap() {
+        const RectTransform& hand = RectOf(*Tutor().View().Pointer().Object().Find("Hand"));
+        float nearest = 1e6, farthest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            nearest = std::min(nearest, glm::length(hand.AnchoredPosition()));
+            farthest = std::max(farthest, glm::length(hand.AnchoredPosition()));
+        }
+        EXPECT_LT(nearest, 1);
+        EXPECT_GT(farthest, 10);
+    }
+
     bool IsAnyBadgeShown() const {
         return std::ranges::any_of(MenuRoot().Object().GetAllInChildren<Notification>(), &Notification::IsVisible);
     }
@@ -126,6 +179,8 @@ TEST_P(TutorialOnScreenTest, TheHandLeadsANewPlayerThroughEveryStep) {
         }
         if (step != HelperControlsStep1) {
             EXPECT_EQ(ReachableButtons().size(), 1u) << Look()["buttons"].Dump();
+            ExpectTheHoleOverTheButton();
+            ExpectTheHandToTap();
             EXPECT_FALSE(IsAnyBadgeShown());
         }
         Obey(step);
@@ -208,7 +263,16 @@ TEST_F(TutorialTest, TheFirstRunWaitsForThePlayerToDrive) {
     PlayUpTo(HelperControlsStep1);
     const Ref hint(Tutor().ItemsSpawner().GetItem(TutorSpawnItemId::ControlsFinger, "HelperControlsStep1",
                                                   PositionId::HudAfterBlackout));
-    RunFor(10);
+    // The finger on the hint goes back and forth, up and down.
+    const SceneObject& finger = *hint->Object().Find("Fingertip");
+    Vec2 lowest(1e6), highest(-1e6);
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        lowest = glm::min(lowest, Vec2(finger.Position()));
+        highest = glm::max(highest, Vec2(finger.Position()));
+    }
+    EXPECT_TRUE(glm::all(glm::greaterThan(highest - lowest, Vec2(20))));
+    RunFor(7);
     EXPECT_EQ(Look()["run"].Get<std::string>("level"), "Desert");
     EXPECT_EQ(Look()["run"].Get<int>("enemies"), 0);
     Drive();

@@ -50,7 +50,8 @@ TEST_F(BarsTest, AScrollThumbShowsWhichPartOfTheListIsInViewAndOnlyWhenItOverflo
     }
 
     // Less than a unit over is a list that fits.
-    for (const auto& [height, overflows] : {std::pair{400.5f, false}, {402, true}, {300, false}, {1000, true}}) {
+    for (const auto& [height, overflows] :
+         {std::pair{400.5f, false}, {401, false}, {402, true}, {300, false}, {1000, true}}) {
         SCOPED_TRACE(height);
         content.SetSize({300, height});
         RunFrames(1);

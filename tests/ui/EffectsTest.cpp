@@ -31,6 +31,8 @@ TEST_F(EffectsTest, ASecondClickRestartsTheSquashFromTheRecordedScale) {
     EXPECT_NEAR(Element.LocalScale().x, 1.8f, 0.01);
     button.Click();
     EXPECT_EQ(Element.LocalScale().x, 2);
+    RunFrames(7);
+    EXPECT_NEAR(Element.LocalScale().x, 1.8f, 0.01) << "the first squash no longer pulls at it";
     RunFrames(20);
     EXPECT_EQ(Element.LocalScale(), Vec3(2));
 }

@@ -7,6 +7,7 @@
 #include "model/equipment/EquipmentService.h"
 #include "playtest/Look.h"
 #include "ui/menu/account/UIExperienceBar.h"
+#include "ui/menu/badges/NotificationSources.h"
 #include "ui/menu/main/LevelMenuTimeLine.h"
 #include "ui/quests/QuestCard.h"
 #include "ui/quests/QuestsDialog.h"
@@ -526,6 +527,17 @@ TEST_F(MainPageTest, AShownBadgeWaitsASecondOrMoreBetweenWobblesAndRestsUpright)
     EXPECT_EQ(sign.LocalScale(), Vec3(1));
     RunFor(0.5);
     EXPECT_EQ(turn(), 0);
+}
+
+TEST_F(MainPageTest, TheQuestsBadgeFollowsTheShownLevelsUnclaimedRewards) {
+    CompleteQuests(LevelId::Desert, 1);
+    Restart();
+    const Notification& badge = FindActive<QuestsNotification>().at(0)->Object().Require<Notification>();
+    EXPECT_TRUE(badge.IsVisible());
+    Press("main/next");
+    EXPECT_FALSE(badge.IsVisible());
+    Press("main/previous");
+    EXPECT_TRUE(badge.IsVisible());
 }
 
 }  // namespace

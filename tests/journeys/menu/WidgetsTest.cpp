@@ -181,6 +181,10 @@ TEST_F(WidgetsTest, TheFuelCountdownEndsOnZeroAndFollowsOnlyFuel) {
     RunFor(3);
     holder->SetActive(true);
     EXPECT_EQ(time.GetText(), "01:39");
+    holder->SetActive(false);
+    recovery.RecoveringCanceled.Raise(Fuel);
+    holder->SetActive(true);
+    EXPECT_TRUE(time.Object().IsActive());
 }
 
 TEST_F(WidgetsTest, ACounterCountsToANewAmountInAPulseAndShakesWhenItFallsShort) {
@@ -258,7 +262,7 @@ TEST_F(WidgetsTest, APriceShowsTheBalanceOverTheAmountAndIsRedWhileTheBalanceIsS
 
 TEST_F(WidgetsTest, ACardShowsItsItemAndMarksANewOneUntilItIsTapped) {
     auto& service = Resolve<EquipmentService>();
-    const EquipmentPtr bumper = service.CreateNewEquipment(EquipmentId::Bumper1, RarityTypeId::Epic, 2);
+    EquipmentPtr bumper = service.CreateNewEquipment(EquipmentId::Bumper1, RarityTypeId::Epic, 2);
     bumper->SetRecentlyReceived(true);
     auto& card = Show([](UiParent parent) -> auto& {
         return MakeInventoryItemView(AddNode(parent, "Card", Place::Center(Vec2(CardSide))), "card");
@@ -291,6 +295,14 @@ TEST_F(WidgetsTest, ACardShowsItsItemAndMarksANewOneUntilItIsTapped) {
     gun->SetRecentlyReceived(false);
     card.SetView(gun);
     EXPECT_FALSE(sign.IsActive());
+    // A card that has moved on to another item no longer follows the first.
+    for (const UpgradeCondition& line : *bumper->TryGetUpgradePrice()) Counter(line.Resource->Id).Append(line.Amount);
+    service.Upgrade(*bumper);
+    service.Disassemble(*bumper);
+    EXPECT_EQ(level.GetText(), std::to_string(gun->LevelForView()));
+    EXPECT_THAT(Sprites(card.Object()), testing::Not(testing::Contains(bumper->Icon())));
+    bumper = service.CreateNewEquipment(EquipmentId::Bumper1, RarityTypeId::Epic, 2);
+    bumper->SetRecentlyReceived(true);
     card.SetView(bumper);
     RunFor(1.5);
     EXPECT_EQ(sign.LocalScale(), Vec3(1));
