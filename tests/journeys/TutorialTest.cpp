@@ -7,6 +7,7 @@
 #include "gameplay/run/plan/GameMaster.h"
 #include "support/RaceTest.h"
 #include "ui/menu/badges/Notification.h"
+#include "ui/tutorial/TutorConfig.h"
 #include "ui/tutorial/TutorMenu.h"
 #include "ui/tutorial/overlay/TutorViewController.h"
 
@@ -106,7 +107,7 @@ protected:
     }
 
     /// The dimming leaves a hole just over the one button to tap, rings it, and the mechanic stands clear of it.
-    void ExpectTheHoleOverTheButton() const {
+    void ExpectTheHoleOverTheButton(TutorStepId step) const {
         std::vector buttons = FindActive<Button>();
         std::erase_if(buttons,
                       [](const Button* button) { return button->ControlName().empty() || !IsReachable(*button); });
@@ -141,6 +142,13 @@ protected:
         const Rect figure = RectOf(*overlay.Find("Figure")).ScreenRect();
         EXPECT_TRUE(figure.Intersection(cut).IsEmpty()) << "the mechanic covers the button";
         EXPECT_TRUE(screen.Intersection(figure) == figure) << "the mechanic is off the screen";
+
+        // The hand points where the step's settings put it beside the button.
+        const TutorConfig config = TutorConfig::Load();
+        const Request& request = std::ranges::find(config.StepsData, step, &TutorStepData::TutorStepId)->Request;
+        const float scale = RectOf(*overlay.Find("Blackout")).ToScreen().Scale();
+        const Vec2 fingertip(Tutor().View().Pointer().Object().Position());
+        EXPECT_LT(glm::distance(fingertip, target.Center() + request.PointerPositionOffset * scale), 1.5f);
     }
 
     /// The hand swings in to touch the point it shows, and out again.
@@ -179,7 +187,7 @@ TEST_P(TutorialOnScreenTest, TheHandLeadsANewPlayerThroughEveryStep) {
         }
         if (step != HelperControlsStep1) {
             EXPECT_EQ(ReachableButtons().size(), 1u) << Look()["buttons"].Dump();
-            ExpectTheHoleOverTheButton();
+            ExpectTheHoleOverTheButton(step);
             ExpectTheHandToTap();
             EXPECT_FALSE(IsAnyBadgeShown());
         }

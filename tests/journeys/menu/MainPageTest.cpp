@@ -336,6 +336,8 @@ TEST_F(MainPageTest, TheStartButtonSoundsAndShakesWhenItRefusesAndSoundsWhenItSt
     EXPECT_FALSE(IsPlaying("ui/error"));
     EXPECT_FALSE(CanTap("main/start"));
     EXPECT_EQ(start.LocalPosition(), place);
+    RunFor(0.2);
+    EXPECT_EQ(start.GetInChildren<Button>()->Object().LocalScale(), Vec3(1)) << "after a squash";
 }
 
 TEST_F(MainPageTest, EachBossMarkerSitsWhereItsFightComesInTheLevel) {
@@ -390,6 +392,16 @@ TEST_F(MainPageTest, TheAccountBarBouncesOnceForAGainThatAsksForIt) {
     EXPECT_NEAR(largest, 1.2f * scale, 0.01);
     EXPECT_EQ(bar.Object().LocalScale().x, scale);
     EXPECT_NEAR(bar.CurrentValue() / bar.MaxValue(), 0.5, 0.01);
+
+    // A new level is shown without a bounce.
+    const int level = experience.CurrentLevel();
+    experience.AppendExperience(needed, CountableChangerId::Debug, true);
+    ASSERT_EQ(experience.CurrentLevel(), level + 1);
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(bar.Object().LocalScale().x, scale);
+    }
+    EXPECT_EQ(bar.Object().GetInChildren<Text>()->GetText(), std::to_string(level + 1));
 }
 
 TEST_F(MainPageTest, TheQuestCardsLineUpWithTheFirstUnclaimedInFrontAndSlideOnWhenItIsClaimed) {

@@ -91,6 +91,20 @@ TEST_F(WidgetsTest, AProgressBarCountsItsValueAndSaysWhenItIsFull) {
         RunFor(0.3);
         EXPECT_EQ(text->GetText(), expected);
     }
+
+    // It counts up from what it held, and its filling follows the last request.
+    const Image& filling = bar.Object().Require<Image>();
+    bar.SetProgressBar(500, 1000, 1500, 1);
+    RunFor(0.5);
+    const int halfway = std::stoi(text->GetText());
+    EXPECT_TRUE(halfway > 500 && halfway < 1000) << halfway;
+    bar.SetProgressBar(200, 1200, 1500, 0);
+    RunFor(1);
+    EXPECT_NEAR(filling.FillAmount(), 0.8, 0.001);
+    // With nothing to fill up to, the bar is full.
+    bar.SetProgressBar(0, 0, 0, 0);
+    RunFor(0.1);
+    EXPECT_EQ(filling.FillAmount(), 1);
 }
 
 TEST_F(WidgetsTest, TheFuelCountdownDropsHoursRestartsAndHides) {
