@@ -266,6 +266,10 @@ TEST_F(MainPageTest, EachLevelPutsUpItsOwnPicturesPriceAndLock) {
     const SceneObject& start = *page.Find("Start");
     const CanvasGroup& timeLine = InMenu<LevelMenuTimeLine>().Object().Require<CanvasGroup>();
     const Rect screen{Vec2(0), Vec2(Screen::Get().Size())};
+    const auto nameOf = [&picker](int number) {
+        return fmt::format("{}. {}", number, Localization::Get().Translate(picker.SelectedLevel().Config->NameTerm()));
+    };
+    int number = 1;
     for (const auto& [id, isUnlocked] :
          {std::pair{Desert, true}, {Winter3, true}, {BrokenTown, false}, {City, false}, {Desert, true}}) {
         SCOPED_TRACE(EnumName(id));
@@ -289,7 +293,11 @@ TEST_F(MainPageTest, EachLevelPutsUpItsOwnPicturesPriceAndLock) {
 
         EXPECT_THAT(Sprites(start), Contains(config.NecessaryResourceToStart->Icon));
         EXPECT_THAT(Texts(start), Contains(fmt::format("x{}", config.ResourceAmount)));
+        EXPECT_TRUE(IsShown(nameOf(number)));
         Tap("main/next");
+        number = number % 4 + 1;
+        RunFrames(1);
+        EXPECT_TRUE(IsShown(nameOf(number))) << "the name changes with the tap";
         float smallest = 1;
         for (int frame = 0; frame < 30; ++frame) {
             RunFrames(1);
@@ -367,7 +375,20 @@ TEST_F(MainPageTest, EachBossMarkerSitsWhereItsFightComesInTheLevel) {
             EXPECT_NEAR(marker.Size().x, marker.Size().y, 0.01);
             EXPECT_EQ(markers[i]->Object().LocalScale(), Vec3(1));
         }
-        Press("main/next");
+        // The next level's markers pop up from nothing.
+        Tap("main/next");
+        float firstSeen = 1;
+        std::vector<const ActiveSwitcher*> seen(markers.begin(), markers.end());
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames(1);
+            for (const ActiveSwitcher* marker : timeLine.Object().GetAllInChildren<ActiveSwitcher>()) {
+                if (std::ranges::count(seen, marker)) continue;
+                seen.push_back(marker);
+                firstSeen = std::min(firstSeen, marker->Object().LocalScale().x);
+            }
+        }
+        if (seen.size() > markers.size()) EXPECT_LT(firstSeen, 0.5);
+        RunFor(1);
     }
 }
 

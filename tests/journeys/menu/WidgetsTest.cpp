@@ -136,6 +136,13 @@ TEST_F(WidgetsTest, TheArrowOfAnEquippedItemFollowsWhatThePlayerCanAfford) {
     EXPECT_EQ(arrow.Alpha(), 1);
     Resolve<EquipmentService>().Upgrade(*gun);
     EXPECT_EQ(arrow.Alpha(), 0);
+
+    // What is left would pay the old price twice over, but not the new one.
+    const auto price = *gun->TryGetUpgradePrice();
+    for (const UpgradeCondition& line : price) Counter(line.Resource->Id).Append(2 * line.Amount);
+    Resolve<EquipmentService>().Upgrade(*gun);
+    ASSERT_FALSE(gun->IsUpgradeAvailable(Resolve<CountService>()));
+    EXPECT_EQ(arrow.Alpha(), 0);
 }
 
 TEST_F(WidgetsTest, ARewardRisesAndShowsItsNameWhileTimeStandsStill) {
