@@ -92,9 +92,19 @@ protected:
         Tap("nav/equipment");
         EXPECT_TRUE(MenuRoot().SwipeLayout().IsSwipesEnabled());
         EXPECT_TRUE(MenuRoot().Object().GetInChildren<RecyclingList>()->Scroll().IsEnabled());
-        const HighlightedEquipmentItemView& popUp = TutorMenu(MenuRoot()).PopUp();
+        const TutorMenu menu(MenuRoot());
+        const HighlightedEquipmentItemView& popUp = menu.PopUp();
         EXPECT_TRUE(popUp.CanHide && popUp.IsActionBtnInteractable() && popUp.IsInfoBtnInteractable());
         EXPECT_FALSE(popUp.IsShown());
+
+        // A card tapped after the lessons opens a pop-up that the lessons no longer hold.
+        const std::vector cards = menu.InventoryCards();
+        if (cards.empty()) return;
+        cards.front()->SelectButton().Click();
+        RunFor(1);
+        ASSERT_TRUE(popUp.IsShown());
+        EXPECT_TRUE(popUp.CanHide && popUp.IsActionBtnInteractable() && popUp.IsInfoBtnInteractable());
+        EXPECT_FALSE(Tutor().DisplayedStep());
     }
 
     void ExpectEachEventSentOnce() {
@@ -151,6 +161,16 @@ protected:
         EXPECT_LT(glm::distance(fingertip, target.Center() + request.PointerPositionOffset * scale), 1.5f);
     }
 
+    /// While a lesson holds the pop-up, the button that it does not teach cannot be pressed.
+    void ExpectThePopUpHeld(TutorStepId step) const {
+        const HighlightedEquipmentItemView& popUp = TutorMenu(MenuRoot()).PopUp();
+        if (step == EquipmentIntroduction_ClickApply) {
+            EXPECT_FALSE(popUp.CanHide || popUp.IsInfoBtnInteractable());
+        } else if (step == EquipmentUpgrade_ClickInfoBtn) {
+            EXPECT_FALSE(popUp.CanHide || popUp.IsActionBtnInteractable());
+        }
+    }
+
     /// The hand swings in to touch the point it shows, and out again.
     void ExpectTheHandToTap() {
         const RectTransform& hand = RectOf(*Tutor().View().Pointer().Object().Find("Hand"));
@@ -188,6 +208,7 @@ TEST_P(TutorialOnScreenTest, TheHandLeadsANewPlayerThroughEveryStep) {
         if (step != HelperControlsStep1) {
             EXPECT_EQ(ReachableButtons().size(), 1u) << Look()["buttons"].Dump();
             ExpectTheHoleOverTheButton(step);
+            ExpectThePopUpHeld(step);
             ExpectTheHandToTap();
             EXPECT_FALSE(IsAnyBadgeShown());
         }
