@@ -309,6 +309,20 @@ TEST_F(TutorialTest, TheFirstRunWaitsForThePlayerToDrive) {
     EXPECT_TRUE(RunUntil([this] { return Look()["run"].Get<int>("enemies") > 0; }));
 }
 
+TEST_F(TutorialTest, TheMechanicStandsBackAndLetsTapsThroughWhileADialogIsOver) {
+    PlayUpTo(HelperControlsStep1);
+    const CanvasGroup& overlay = Tutor().View().Object().Require<CanvasGroup>();
+    EXPECT_EQ(overlay.Alpha(), 1);
+    EXPECT_TRUE(overlay.BlocksRaycasts());
+    Tap("hud/pause");
+    RunFor(0.5);
+    EXPECT_EQ(Tutor().DisplayedStep(), HelperControlsStep1);
+    EXPECT_EQ(overlay.Alpha(), 0);
+    EXPECT_FALSE(overlay.BlocksRaycasts());
+    Tap("PauseDialog/exit");
+    Tap("ExitDialog/exit");
+}
+
 TEST_F(TutorialTest, APlayerWhoLeavesWithoutDrivingIsTaughtAtTheNextLaunch) {
     PlayUpTo(HelperControlsStep1);
     LeaveRun();
