@@ -1,10 +1,13 @@
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/graphics/Groups.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
 #include "foundation/scenes/SceneLoadService.h"
 #include "gameplay/run/plan/GameMaster.h"
 #include "support/RaceTest.h"
 #include "ui/menu/badges/Notification.h"
+#include "ui/tutorial/TutorConfig.h"
 #include "ui/tutorial/TutorMenu.h"
 #include "ui/tutorial/overlay/TutorViewController.h"
 
@@ -89,9 +92,19 @@ protected:
         Tap("nav/equipment");
         EXPECT_TRUE(MenuRoot().SwipeLayout().IsSwipesEnabled());
         EXPECT_TRUE(MenuRoot().Object().GetInChildren<RecyclingList>()->Scroll().IsEnabled());
-        const HighlightedEquipmentItemView& popUp = TutorMenu(MenuRoot()).PopUp();
+        const TutorMenu menu(MenuRoot());
+        const HighlightedEquipmentItemView& popUp = menu.PopUp();
         EXPECT_TRUE(popUp.CanHide && popUp.IsActionBtnInteractable() && popUp.IsInfoBtnInteractable());
         EXPECT_FALSE(popUp.IsShown());
+
+        // A card tapped after the lessons opens a pop-up that the lessons no longer hold.
+        const std::vector cards = menu.InventoryCards();
+        if (cards.empty()) return;
+        cards.front()->SelectButton().Click();
+        RunFor(1);
+        ASSERT_TRUE(popUp.IsShown());
+        EXPECT_TRUE(popUp.CanHide && popUp.IsActionBtnInteractable() && popUp.IsInfoBtnInteractable());
+        EXPECT_FALSE(Tutor().DisplayedStep());
     }
 
     void ExpectEachEventSentOnce() {
@@ -101,6 +114,74 @@ protected:
             EXPECT_NE(events.find(name), std::string::npos) << name;
             EXPECT_EQ(events.find(name), events.rfind(name)) << name;
         }
+    }
+
+    /// The dimming leaves a hole just over the one button to tap, rings it, and the mechanic stands clear of it.
+    void ExpectTheHoleOverTheButton(TutorStepId step) const {
+        std::vector buttons = FindActive<Button>();
+        std::erase_if(buttons,
+                      [](const Button* button) { return button->ControlName().empty() || !IsReachable(*button); });
+        ASSERT_EQ(buttons.size(), 1u);
+        const Rect target = RectOf(*buttons[0]).ScreenRect();
+
+        const SceneObject& overlay = Tutor().View().Object();
+        const Image *hole = nullptr, *dimming = nullptr, *rim = nullptr;
+        for (const Image* image : overlay.Find("Blackout")->GetAllInChildren<Image>()) {
+            if (image->Object().Get<Cutout>()) {
+                hole = image;
+            } else if (hole && image->Object().Parent() == &hole->Object()) {
+                dimming = image;
+            } else {
+                rim = image;
+            }
+        }
+        ASSERT_TRUE(hole && dimming && rim);
+        const Rect cut = RectOf(*hole).ScreenRect(), ring = RectOf(*rim).ScreenRect();
+        EXPECT_LT(glm::distance(cut.Center(), target.Center()), 1.5f);
+        EXPECT_LT(glm::distance(cut.Size(), target.Size()), 1.5f);
+        EXPECT_TRUE(rim->IsActiveAndEnabled());
+        EXPECT_LT(glm::distance(ring.Center(), cut.Center()), 0.5f);
+        EXPECT_TRUE(glm::all(glm::greaterThan(ring.Size(), cut.Size())));
+        EXPECT_TRUE(glm::all(glm::lessThan(ring.Size(), cut.Size() + 40.f)));
+
+        const Rect screen{Vec2(0), Vec2(Screen::Get().Size())}, dimmed = RectOf(*dimming).ScreenRect();
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(dimmed.Min, screen.Min + 0.5f)) &&
+                    glm::all(glm::greaterThanEqual(dimmed.Max, screen.Max - 0.5f)));
+        EXPECT_GT(dimming->Alpha(), 0.5f);
+
+        const Rect figure = RectOf(*overlay.Find("Figure")).ScreenRect();
+        EXPECT_TRUE(figure.Intersection(cut).IsEmpty()) << "the mechanic covers the button";
+        EXPECT_TRUE(screen.Intersection(figure) == figure) << "the mechanic is off the screen";
+
+        // The hand points where the step's settings put it beside the button.
+        const TutorConfig config = TutorConfig::Load();
+        const Request& request = std::ranges::find(config.StepsData, step, &TutorStepData::TutorStepId)->Request;
+        const float scale = RectOf(*overlay.Find("Blackout")).ToScreen().Scale();
+        const Vec2 fingertip(Tutor().View().Pointer().Object().Position());
+        EXPECT_LT(glm::distance(fingertip, target.Center() + request.PointerPositionOffset * scale), 1.5f);
+    }
+
+    /// While a lesson holds the pop-up, the button that it does not teach cannot be pressed.
+    void ExpectThePopUpHeld(TutorStepId step) const {
+        const HighlightedEquipmentItemView& popUp = TutorMenu(MenuRoot()).PopUp();
+        if (step == EquipmentIntroduction_ClickApply) {
+            EXPECT_FALSE(popUp.CanHide || popUp.IsInfoBtnInteractable());
+        } else if (step == EquipmentUpgrade_ClickInfoBtn) {
+            EXPECT_FALSE(popUp.CanHide || popUp.IsActionBtnInteractable());
+        }
+    }
+
+    /// The hand swings in to touch the point it shows, and out again.
+    void ExpectTheHandToTap() {
+        const RectTransform& hand = RectOf(*Tutor().View().Pointer().Object().Find("Hand"));
+        float nearest = 1e6, farthest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            nearest = std::min(nearest, glm::length(hand.AnchoredPosition()));
+            farthest = std::max(farthest, glm::length(hand.AnchoredPosition()));
+        }
+        EXPECT_LT(nearest, 1);
+        EXPECT_GT(farthest, 10);
     }
 
     bool IsAnyBadgeShown() const {
@@ -126,6 +207,9 @@ TEST_P(TutorialOnScreenTest, TheHandLeadsANewPlayerThroughEveryStep) {
         }
         if (step != HelperControlsStep1) {
             EXPECT_EQ(ReachableButtons().size(), 1u) << Look()["buttons"].Dump();
+            ExpectTheHoleOverTheButton(step);
+            ExpectThePopUpHeld(step);
+            ExpectTheHandToTap();
             EXPECT_FALSE(IsAnyBadgeShown());
         }
         Obey(step);
@@ -208,12 +292,35 @@ TEST_F(TutorialTest, TheFirstRunWaitsForThePlayerToDrive) {
     PlayUpTo(HelperControlsStep1);
     const Ref hint(Tutor().ItemsSpawner().GetItem(TutorSpawnItemId::ControlsFinger, "HelperControlsStep1",
                                                   PositionId::HudAfterBlackout));
-    RunFor(10);
+    // The finger on the hint goes back and forth, up and down.
+    const SceneObject& finger = *hint->Object().Find("Fingertip");
+    Vec2 lowest(1e6), highest(-1e6);
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        lowest = glm::min(lowest, Vec2(finger.Position()));
+        highest = glm::max(highest, Vec2(finger.Position()));
+    }
+    EXPECT_TRUE(glm::all(glm::greaterThan(highest - lowest, Vec2(20))));
+    RunFor(7);
     EXPECT_EQ(Look()["run"].Get<std::string>("level"), "Desert");
     EXPECT_EQ(Look()["run"].Get<int>("enemies"), 0);
     Drive();
     EXPECT_FALSE(hint || Tutor().DisplayedStep());
     EXPECT_TRUE(RunUntil([this] { return Look()["run"].Get<int>("enemies") > 0; }));
+}
+
+TEST_F(TutorialTest, TheMechanicStandsBackAndLetsTapsThroughWhileADialogIsOver) {
+    PlayUpTo(HelperControlsStep1);
+    const CanvasGroup& overlay = Tutor().View().Object().Require<CanvasGroup>();
+    EXPECT_EQ(overlay.Alpha(), 1);
+    EXPECT_TRUE(overlay.BlocksRaycasts());
+    Tap("hud/pause");
+    RunFor(0.5);
+    EXPECT_EQ(Tutor().DisplayedStep(), HelperControlsStep1);
+    EXPECT_EQ(overlay.Alpha(), 0);
+    EXPECT_FALSE(overlay.BlocksRaycasts());
+    Tap("PauseDialog/exit");
+    Tap("ExitDialog/exit");
 }
 
 TEST_F(TutorialTest, APlayerWhoLeavesWithoutDrivingIsTaughtAtTheNextLaunch) {
