@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/enemies/movement/SimpleCharController.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
@@ -66,6 +67,53 @@ TEST_F(SoldierTest, StrikesOncePerCooldownButNotAtTheCarsNose) {
     const Enemy& beside = Spawn("Shambler", Car().Object().Right() * 2.f);
     RunFor(0.5 + 2.5 * ValueOf(beside, PropertyGroupId::JustAGun, PropertyId::Cooldown));
     EXPECT_NEAR(CarDamage(), 3 * DamageOf(beside), 1e-3);
+}
+
+TEST_F(SoldierTest, EachKindStrikesWithinItsReachAtItsPaceAndOnlySomeSpareTheNose) {
+    const struct {
+        const char* Name;
+        bool SparesTheNose;
+    } kinds[] = {{"Shambler", true}, {"Runner", true}, {"Spitter", false}, {"Brute", false}};
+    std::vector<std::pair<double, float>> hits;
+    Car().Health().Damaged.Subscribe(this, [&](float damage) { hits.emplace_back(Time::Now(), damage); });
+    // A soldier held where it appears, that far from the car's centre that way, until the check is done.
+    const auto standing = [&](const char* name, const Vec3& way, float distance, const std::function<void()>& check) {
+        hits.clear();
+        Enemy& soldier = Spawn(name, way * distance, 2);
+        soldier.SetMovementSpeedMultiplier(0);
+        check();
+        soldier.KillInstantly(false, DamageDealerType::Spawner);
+        Car().Health().AppendNormalized(1);
+    };
+    const Vec3 side = Car().Object().Right();
+    const Vec3 nose = Car().Object().Forward();
+    for (const auto& [name, sparesTheNose] : kinds) {
+        SCOPED_TRACE(name);
+        Enemy& probe = Spawn(name, {30, 0, 0}, 2);
+        const float reach = 0.8f * ValueOf(probe, PropertyGroupId::JustAGun, PropertyId::CastRadius);
+        const float cooldown = ValueOf(probe, PropertyGroupId::JustAGun, PropertyId::Cooldown);
+        const float damage = DamageOf(probe);
+        probe.KillInstantly(false, DamageDealerType::Spawner);
+
+        standing(name, side, reach - 0.3f, [&] {
+            ASSERT_TRUE(RunUntil([&] { return !hits.empty(); }, 3));
+            RunFor(2.5 * cooldown);
+            ASSERT_EQ(hits.size(), 3);
+            for (size_t i = 0; i < hits.size(); ++i) {
+                EXPECT_NEAR(hits[i].second, damage, 1e-3) << i;
+                if (i > 0) EXPECT_NEAR(hits[i].first - hits[i - 1].first, cooldown, 0.05) << i;
+            }
+        });
+        standing(name, side, reach + 0.3f, [&] {
+            RunFor(1 + 2 * cooldown);
+            EXPECT_THAT(hits, testing::IsEmpty()) << "from beyond its reach";
+        });
+        standing(name, nose, reach - 0.3f, [&] {
+            RunFor(1 + 1.5 * cooldown);
+            EXPECT_EQ(hits.empty(), sparesTheNose) << "at the car's nose";
+        });
+    }
+    Car().Health().Damaged.Unsubscribe(this);
 }
 
 TEST_F(SoldierTest, SpitHurtsOnArrivalAndCanBeDodged) {
