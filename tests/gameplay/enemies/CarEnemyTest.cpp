@@ -34,6 +34,9 @@ TEST_F(CarEnemyTest, TheBuggyRamsAParkedCarAndHoldsStillInAPause) {
 }
 
 TEST_F(CarEnemyTest, TheGunTruckCirclesAParkedCarClockwiseAndShellsIt) {
+    // Away from the middle of the world, where an aim taken from the wrong end would still look right.
+    Car().Object().SetPosition(Car().Object().Position() + Vec3(20, 0, -15));
+    RunFor(0.5);
     Car().Health().Damaged.Subscribe(this, [this] { Car().Health().AppendNormalized(1); });
     int hits = 0;
     Car().Health().Damaged.Subscribe(this, [&] { ++hits; });
@@ -75,11 +78,15 @@ TEST_F(CarEnemyTest, EachCarKeepsItsDistanceFromAParkedCarAndHurtsItAtItsPace) {
         hits.clear();
         float closest = 100;
         float furthest = 0;
+        float fastest = 0;
         for (int frame = 0; frame < 16 * Fps; ++frame) {
             RunFrames(1);
             closest = std::min(closest, DistanceToCar(car));
             furthest = std::max(furthest, DistanceToCar(car));
+            fastest = std::max(fastest, car.MovementCore().CurrentSpeed());
         }
+        const float speed = car.GetEntity().GetPropertyGroup(PropertyGroupId::Movement).Get<float>(PropertyId::Speed);
+        EXPECT_THAT(fastest, testing::FloatNear(speed, 0.1f * speed));
         EXPECT_GE(closest, nearest);
         EXPECT_LE(closest, farthest);
         if (nearest > 0) EXPECT_LE(furthest, farthest);

@@ -52,6 +52,15 @@ TEST_F(MovementTest, RootMotionCarriesAWalkerOnlyWhileItIsAskedToMove) {
     Walk(walker, {0.01f, 0, 0}, 1);
     RunFor(0.3);
     EXPECT_NEAR(frank.Position().x, 10, 0.3);
+    EXPECT_EQ(frank.Position().y, 0);
+
+    // A look serves one step too: whoever turns it next is not undone.
+    walker.Look({1, 0, 0});
+    RunFor(0.2);
+    EXPECT_NEAR(frank.Forward().x, 1, 1e-3);
+    frank.SetRotation(NoRotation);
+    RunFor(0.2);
+    EXPECT_NEAR(frank.Forward().z, 1, 1e-3);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/math/VectorOps.h"
 #include "gameplay/enemies/movement/SimpleCharController.h"
+#include "gameplay/health/HealthBar.h"
+#include "gameplay/projectiles/BaseProjectile.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
 #include "support/EnemyTest.h"
 
@@ -24,7 +28,7 @@ protected:
         return soldier;
     }
 
-    static float ValueOf(const Enemy& soldier, PropertyGroupId group, PropertyId property) {
+    static float ValueOf(const BaseEnemy& soldier, PropertyGroupId group, PropertyId property) {
         return soldier.GetEntity().GetPropertyGroup(group).Get<float>(property);
     }
     static float SpeedOf(const Enemy& soldier) {
@@ -116,6 +120,54 @@ TEST_F(SoldierTest, EachKindStrikesWithinItsReachAtItsPaceAndOnlySomeSpareTheNos
     Car().Health().Damaged.Unsubscribe(this);
 }
 
+TEST_F(SoldierTest, OnlyElitesCarryABarAboveTheirHeadsAndItFollowsEachLife) {
+    const struct {
+        const char* Name;
+        bool HasBar;
+    } kinds[] = {{"Shambler", false}, {"Runner", false}, {"Spitter", false},
+                 {"Brute", true},     {"Buggy", false},  {"GunTruck", true}};
+    for (const auto& [name, hasBar] : kinds) {
+        SCOPED_TRACE(name);
+        BaseEnemy& enemy = Spawn<BaseEnemy>(name, {0, 0, 25}, 2);
+        RunFrames(1);
+        const HealthBar* bar = enemy.Object().GetInChildren<HealthBar>();
+        ASSERT_EQ(bar != nullptr, hasBar);
+        if (!bar) {
+            enemy.KillInstantly(false, DamageDealerType::Spawner);
+            continue;
+        }
+        const Slider& slider = bar->Object().Require<Slider>();
+        EXPECT_EQ(slider.Value(), 1);
+        RunFor(0.6);
+        float top = 0;
+        for (const MeshRenderer* mesh : enemy.Object().GetAllInChildren<MeshRenderer>())
+            top = std::max(top, mesh->WorldBounds().Max.y);
+        const Vec3 shown = bar->Object().Position();
+        EXPECT_GT(shown.y, top);
+        EXPECT_LT(shown.y, top + 3);
+        EXPECT_LT(glm::distance(VectorOps::To2(shown), VectorOps::To2(enemy.Object().Position())), 0.1f);
+
+        Health& health = enemy.GetHealth();
+        health.ApplyDamage(health.MaxHealth() / 2, DamageDealerType::Player);
+        RunFor(0.25);
+        EXPECT_GT(slider.Value(), 0.55f) << "slides down";
+        RunFor(0.3);
+        EXPECT_NEAR(slider.Value(), 0.5f, 1e-3);
+        health.Append(health.MaxHealth() / 4);
+        RunFor(0.6);
+        EXPECT_NEAR(slider.Value(), 0.75f, 1e-3);
+
+        // Killed in mid-slide and back from the pool at once, it shows its new life whole.
+        health.ApplyDamage(health.MaxHealth() / 4, DamageDealerType::Player);
+        RunFor(0.1);
+        enemy.KillInstantly(false, DamageDealerType::Player);
+        ASSERT_EQ(&Spawn<BaseEnemy>(name, {0, 0, 25}, 2), &enemy);
+        RunFor(0.6);
+        EXPECT_EQ(slider.Value(), 1);
+        enemy.KillInstantly(false, DamageDealerType::Spawner);
+    }
+}
+
 TEST_F(SoldierTest, SpitHurtsOnArrivalAndCanBeDodged) {
     Spawn("Spitter", {11, 0, 0});
     RunFor(0.55);
@@ -123,6 +175,18 @@ TEST_F(SoldierTest, SpitHurtsOnArrivalAndCanBeDodged) {
     Do("stick 0 1");
     RunFor(2);
     EXPECT_EQ(CarDamage(), 0);
+}
+
+TEST_F(SoldierTest, SpitStrikesACarThatRunsIntoItsPath) {
+    const Vec3 side = Car().Object().Right();
+    Enemy& spitter = Spawn("Spitter", side * 10.5f);
+    spitter.SetMovementSpeedMultiplier(0);
+    ASSERT_TRUE(RunUntil([] { return FindActive<BaseProjectile>().size() == 1; }));
+    RunFor(0.2);
+    // Well clear of the point that the spit was aimed at.
+    Car().Object().SetPosition(Car().Object().Position() + side * 4.f);
+    RunFor(0.3);
+    EXPECT_NEAR(CarDamage(), DamageOf(spitter), 1e-3);
 }
 
 TEST_F(SoldierTest, ACarThatRunsIntoABruteSpoilsOneBlow) {

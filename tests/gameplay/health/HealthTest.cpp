@@ -1,6 +1,8 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/health/HealthBar.h"
+#include "gameplay/player/perks/PerkCue.h"
 #include "gameplay/player/view/CarAppearance.h"
 #include "gameplay/player/view/GunReloadBar.h"
 #include "support/CarTest.h"
@@ -27,6 +29,11 @@ protected:
     gameplay::Health& Health() const { return Car().Health(); }
     void Hit(float damage) const { Health().ApplyDamage(damage, DamageDealerType::Enemy); }
     float Lost() const { return LostHealth(Health()); }
+    /// The burst of one of the car's own cues, in the order that they are made: a blocked hit, a repair.
+    const ParticleSystem& CueBurst(int index) const {
+        const SceneObject& cues = *Car().Object().GetInChildren<PerkCue>()->Object().Parent();
+        return cues.Children()[index]->Find("Burst")->Require<ParticleSystem>();
+    }
     void Buff(PropertyId id, float amount) {
         GroupOf(PropertyGroupId::Health).GetProperty(id).DynamicSumMod().SetConstantModifier(this, amount);
     }
@@ -37,8 +44,11 @@ TEST_F(HealthTest, HitsPassBlocksAndThenResistanceWhichNeverHeals) {
     Health().Damaged.Subscribe(this, [&](float value) { hits.push_back(value); });
     Buff(PropertyId::Resistance, 0.25f);
     Health().AppendBlocks(2);
-    for (const float damage : {500.f, 500.f, 40.f}) Hit(damage);
-    EXPECT_THAT(hits, ElementsAre(40));
+    EXPECT_FALSE(CueBurst(0).IsPlaying());
+    Hit(500);
+    EXPECT_TRUE(CueBurst(0).IsPlaying()) << "a blocked hit flashes";
+    for (const float damage : {500.f, 40.f, 0.f}) Hit(damage);
+    EXPECT_THAT(hits, ElementsAre(40, 0));
     EXPECT_FLOAT_EQ(Lost(), 30);
 
     Buff(PropertyId::Resistance, 2);
@@ -63,6 +73,12 @@ TEST_F(HealthTest, AnAutomaticRevivalStaysUsedWhenValuesChange) {
     Hit(1e4);
     Hit(1e4);
     EXPECT_THAT(events, ElementsAre("revived"));
+    // The bar shows the revived share at once, and the slide toward the fatal blow's empty bar is dropped.
+    const Slider& bar = Car().Object().GetInChildren<HealthBar>()->Object().Require<Slider>();
+    const float revived = Health().CurrentHealth() / Health().MaxHealth();
+    EXPECT_NEAR(bar.Value(), revived, 1e-3);
+    RunFor(0.6);
+    EXPECT_NEAR(bar.Value(), revived, 1e-3);
 
     Buff(PropertyId::Resistance, 0.1f);
     ASSERT_TRUE(RunUntil([&] { return !Health().IsImmortal(); }));
@@ -79,8 +95,10 @@ TEST_F(HealthTest, OneRegenerationRunsAndNotDuringAPause) {
     RunFor(2 * period);
     Pause().Continue();
     Buff(PropertyId::Regeneration, 0.1f);
+    EXPECT_FALSE(CueBurst(1).IsPlaying());
     RunFor(1.5 * period);
     EXPECT_NEAR(Lost(), Health().MaxHealth() * 0.3f, 0.01f);
+    EXPECT_TRUE(RunUntil([this] { return CueBurst(1).IsPlaying(); }, period)) << "a repair shows";
 }
 
 TEST_F(HealthTest, TheWreckStaysBurntAndStillUntilItIsRevived) {
