@@ -41,6 +41,14 @@ TEST_F(MovementTest, ATankTurnsOnTheSpotBeforeItDrives) {
     EXPECT_NEAR(EulerAngles(tower.Rotation()).y, 10, 0.1);
     Walk(tank, {3, 0, 0}, 1);
     EXPECT_GT(tank.Object().Position().x, 1);
+
+    // And the other way, toward its left.
+    const Vec3 stop = tank.Object().Position();
+    const auto heading = [&] { return glm::degrees(std::atan2(tank.Object().Forward().x, tank.Object().Forward().z)); };
+    const float before = heading();
+    Walk(tank, {0, 0, 3}, 0.5);
+    EXPECT_EQ(tank.Object().Position(), stop);
+    EXPECT_THAT(heading(), testing::FloatNear(before - 24, 1));
 }
 
 TEST_F(MovementTest, RootMotionCarriesAWalkerOnlyWhileItIsAskedToMove) {

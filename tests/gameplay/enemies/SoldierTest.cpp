@@ -1,3 +1,4 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -51,6 +52,18 @@ TEST_F(SoldierTest, EveryKindInEveryDressComesUpAndHurtsTheCar) {
             soldier.KillInstantly(false, DamageDealerType::Spawner);
             Car().Health().AppendNormalized(1);
         }
+    }
+}
+
+TEST_F(SoldierTest, EachKindHaltsAtItsOwnDistanceFromTheCar) {
+    Car().Health().AppendBlocks(100'000);
+    for (const char* kind : {"Shambler", "Runner", "Spitter", "Brute"}) {
+        SCOPED_TRACE(kind);
+        Enemy& soldier = Spawn(kind, Car().Object().Right() * 20.f);
+        RunFor(7);
+        EXPECT_NEAR(DistanceToCar(soldier), ValueOf(soldier, PropertyGroupId::Movement, PropertyId::ApproachDistance),
+                    0.25f);
+        soldier.KillInstantly(false, DamageDealerType::Spawner);
     }
 }
 
@@ -225,6 +238,21 @@ TEST_F(SoldierTest, APauseFreezesItAndOneDuringTheScaleInLeavesOneChase) {
     EXPECT_EQ(Travel(soldier, 1), 0);
 }
 
+TEST_F(SoldierTest, ItRunsFacingTheCarAndItsLegsMoveOnlyOutsideAPause) {
+    const Enemy& soldier = SpawnRunning();
+    const ClipPlayer& legs = soldier.Object().Require<ClipPlayer>();
+    const Vec3 toCar = Car().Object().Position() - soldier.Object().Position();
+    EXPECT_LT(Angle(soldier.Object().Forward(), VectorOps::WithY(toCar, 0)), 5);
+    EXPECT_TRUE(legs.IsPlaying());
+
+    // Also when the pause comes in a stun, which sets no clip of its own.
+    Scratch(soldier);
+    Pause().Pause();
+    EXPECT_FALSE(legs.IsPlaying());
+    Pause().Continue();
+    EXPECT_TRUE(legs.IsPlaying());
+}
+
 TEST_F(SoldierTest, ABlowThatPausesTheGameIsNotRepeatedOnResuming) {
     Car().Health().Damaged.SubscribeOnce(this, [this] { Pause().Pause(); });
     const Enemy& soldier = Spawn("Shambler", Car().Object().Right() * 2.f);
@@ -257,6 +285,13 @@ TEST_F(SoldierTest, ANewLifeKeepsNothingOfTheLast) {
 
     ASSERT_EQ(&SpawnRunning(), &soldier);
     EXPECT_THAT(Travel(soldier, 1), FloatNear(SpeedOf(soldier), 0.25f));
+    EXPECT_EQ(soldier.GetHealth().CurrentHealth(), soldier.GetHealth().MaxHealth());
+
+    // Nor of its level: it comes back as tough as its new one makes it.
+    const float firstMaximum = soldier.GetHealth().MaxHealth();
+    soldier.KillInstantly(false, DamageDealerType::Spawner);
+    ASSERT_EQ(&Spawn("Shambler", {20, 0, 0}, 8), &soldier);
+    EXPECT_GT(soldier.GetHealth().MaxHealth(), 2 * firstMaximum);
     EXPECT_EQ(soldier.GetHealth().CurrentHealth(), soldier.GetHealth().MaxHealth());
 }
 

@@ -54,8 +54,16 @@ TEST_F(HealthTest, HitsPassBlocksAndThenResistanceWhichNeverHeals) {
     Buff(PropertyId::Resistance, 2);
     Hit(40);
     EXPECT_FLOAT_EQ(Lost(), 30);
+    Health().Append(0.5f);
+    EXPECT_FLOAT_EQ(Lost(), 29.5f);
     Health().Append(50);
     EXPECT_EQ(Lost(), 0);
+    // A maximum that shrinks takes the hit points down with it.
+    Buff(PropertyId::MaxAmount, 50);
+    Health().Append(1e4);
+    EXPECT_EQ(Health().CurrentHealth(), Health().MaxHealth());
+    Buff(PropertyId::MaxAmount, 0);
+    EXPECT_EQ(Health().CurrentHealth(), Health().MaxHealth());
 
     EXPECT_THROW(Hit(-1), std::out_of_range);
     EXPECT_THROW(Health().Append(-1), std::out_of_range);
@@ -70,12 +78,14 @@ TEST_F(HealthTest, AnAutomaticRevivalStaysUsedWhenValuesChange) {
     Car().Died.Subscribe(this, [&] { events.push_back("died"); });
     Car().Revived.Subscribe(this, [&] { events.push_back("revived"); });
     Buff(PropertyId::Revival, 1);
+    Buff(PropertyId::RevivalHealthAmount, -0.4f);
     Hit(1e4);
     Hit(1e4);
     EXPECT_THAT(events, ElementsAre("revived"));
     // The bar shows the revived share at once, and the slide toward the fatal blow's empty bar is dropped.
     const Slider& bar = Car().Object().GetInChildren<HealthBar>()->Object().Require<Slider>();
     const float revived = Health().CurrentHealth() / Health().MaxHealth();
+    EXPECT_NEAR(revived, 0.6f, 1e-3);
     EXPECT_NEAR(bar.Value(), revived, 1e-3);
     RunFor(0.6);
     EXPECT_NEAR(bar.Value(), revived, 1e-3);
@@ -85,6 +95,12 @@ TEST_F(HealthTest, AnAutomaticRevivalStaysUsedWhenValuesChange) {
     Hit(1e4);
     Hit(1e4);
     EXPECT_THAT(events, ElementsAre("revived", "died"));
+    // A paid revival of the wreck restores the same share, and the automatic one is there again.
+    Car().Revive();
+    EXPECT_NEAR(Health().CurrentHealth(), 0.6f * Health().MaxHealth(), 1e-3);
+    ASSERT_TRUE(RunUntil([&] { return !Health().IsImmortal(); }));
+    Hit(1e4);
+    EXPECT_THAT(events, ElementsAre("revived", "died", "revived", "revived"));
 }
 
 TEST_F(HealthTest, OneRegenerationRunsAndNotDuringAPause) {
