@@ -1,7 +1,9 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "foundation/math/VectorOps.h"
 #include "gameplay/enemies/movement/SimpleCharController.h"
 #include "gameplay/health/HealthBar.h"
@@ -63,6 +65,27 @@ TEST_F(SoldierTest, EachKindHaltsAtItsOwnDistanceFromTheCar) {
         RunFor(7);
         EXPECT_NEAR(DistanceToCar(soldier), ValueOf(soldier, PropertyGroupId::Movement, PropertyId::ApproachDistance),
                     0.25f);
+        soldier.KillInstantly(false, DamageDealerType::Spawner);
+    }
+}
+
+TEST_F(SoldierTest, EachKindsBodyStandsWhereItIsDrawn) {
+    for (const char* kind : {"Shambler", "Runner", "Spitter", "Brute"}) {
+        SCOPED_TRACE(kind);
+        Enemy& soldier = Spawn(kind, {0, 0, 20});
+        soldier.SetMovementSpeedMultiplier(0);
+        RunFor(0.6);
+        const float radius = soldier.Object().Require<CapsuleCollider>().Radius();
+        const auto struck = [&](float aside) {
+            const Vec3 from = soldier.Object().Position() + Vec3(aside, 1, -10);
+            const auto hit = Physics::Raycast(from, Axis::Forward, 20, Layers::Enemy);
+            return hit && &hit->Target->Object() == &soldier.Object();
+        };
+        EXPECT_TRUE(struck(0));
+        EXPECT_TRUE(struck(0.8f * radius));
+        EXPECT_TRUE(struck(-0.8f * radius));
+        EXPECT_FALSE(struck(radius + 0.2f));
+        EXPECT_FALSE(struck(-radius - 0.2f));
         soldier.KillInstantly(false, DamageDealerType::Spawner);
     }
 }
@@ -194,7 +217,15 @@ TEST_F(SoldierTest, SpitStrikesACarThatRunsIntoItsPath) {
     const Vec3 side = Car().Object().Right();
     Enemy& spitter = Spawn("Spitter", side * 10.5f);
     spitter.SetMovementSpeedMultiplier(0);
+    const ParticleSystem& spray = spitter.Object().Find("Muzzle")->Require<ParticleSystem>();
+    RunFrames(1);
+    EXPECT_FALSE(spray.IsPlaying()) << "before it spits";
     ASSERT_TRUE(RunUntil([] { return FindActive<BaseProjectile>().size() == 1; }));
+    // It leaves the mouth, seen, as the mouth sprays.
+    const SceneObject& spit = FindActive<BaseProjectile>().front()->Object();
+    EXPECT_LT(glm::distance(spit.Position(), spray.Object().Position()), 0.5f);
+    EXPECT_NE(spit.GetInChildren<ModelInstance>(), nullptr);
+    EXPECT_TRUE(spray.IsPlaying());
     RunFor(0.2);
     // Well clear of the point that the spit was aimed at.
     Car().Object().SetPosition(Car().Object().Position() + side * 4.f);
@@ -279,11 +310,26 @@ TEST_F(SoldierTest, ANewLifeKeepsNothingOfTheLast) {
     Enemy& soldier = SpawnRunning();
     soldier.SetMovementSpeedMultiplier(0.5f);
     EXPECT_THAT(Travel(soldier, 1), FloatNear(SpeedOf(soldier) / 2, 0.25f));
+    // Killed while it flashes from a hit.
+    Scratch(soldier);
+    RunFrames(2);
+    const auto flash = [&] {
+        float strongest = 0;
+        for (const MeshRenderer* mesh : soldier.Object().GetAllInChildren<MeshRenderer>())
+            strongest = std::max(strongest, mesh->Flash().A);
+        return strongest;
+    };
+    ASSERT_GT(flash(), 0);
     Pause().Pause();
     soldier.KillInstantly(false, DamageDealerType::BossFightStart);
     Pause().Continue();
 
-    ASSERT_EQ(&SpawnRunning(), &soldier);
+    ASSERT_EQ(&Spawn("Shambler", {20, 0, 0}), &soldier);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_EQ(flash(), 0) << frame;
+        RunFrames(1);
+    }
+    RunFor(0.5);
     EXPECT_THAT(Travel(soldier, 1), FloatNear(SpeedOf(soldier), 0.25f));
     EXPECT_EQ(soldier.GetHealth().CurrentHealth(), soldier.GetHealth().MaxHealth());
 

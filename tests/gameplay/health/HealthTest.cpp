@@ -1,10 +1,12 @@
 #include "engine/canvas/controls/Slider.h"
+#include "engine/platform/Device.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/health/HealthBar.h"
 #include "gameplay/player/perks/PerkCue.h"
 #include "gameplay/player/view/CarAppearance.h"
 #include "gameplay/player/view/GunReloadBar.h"
+#include "kit/audio/AudioService.h"
 #include "support/CarTest.h"
 
 namespace app {
@@ -115,6 +117,52 @@ TEST_F(HealthTest, OneRegenerationRunsAndNotDuringAPause) {
     RunFor(1.5 * period);
     EXPECT_NEAR(Lost(), Health().MaxHealth() * 0.3f, 0.01f);
     EXPECT_TRUE(RunUntil([this] { return CueBurst(1).IsPlaying(); }, period)) << "a repair shows";
+}
+
+TEST_F(HealthTest, ARepairGivenInTheRaceStartsAtOnceAndAPauseEndsImmortality) {
+    const float period = GroupOf(PropertyGroupId::Health).Get<float>(PropertyId::RegenerationTime);
+    Hit(Health().MaxHealth() / 2);
+    Buff(PropertyId::Regeneration, 0.1f);
+    RunFor(1.05 * period);
+    EXPECT_NEAR(Lost(), Health().MaxHealth() * 0.4f, 0.01f);
+
+    Buff(PropertyId::Revival, 1);
+    Hit(1e4);
+    ASSERT_TRUE(Health().IsImmortal());
+    Pause().Pause();
+    Pause().Continue();
+    EXPECT_FALSE(Health().IsImmortal());
+}
+
+TEST_F(HealthTest, AHitFlashesTheCarAmberSparksAndTapsThePhoneAndTheWreckThumpsIt) {
+    const MeshRenderer& paint = *Car().Object().Find("Body")->Get<MeshRenderer>();
+    const ParticleSystem& sparks = Car().Object().Find("Hit")->Require<ParticleSystem>();
+    std::vector<HapticPattern> taps;
+    Device::Get().Vibrated.Subscribe(this, [&](HapticPattern pattern) { taps.push_back(pattern); });
+    RunFor(0.5);
+    Hit(10);
+    EXPECT_TRUE(sparks.IsPlaying());
+    EXPECT_TRUE(Resolve<AudioService>().Player3D().IsAudioDataPlaying(Sound("car/hurt")));
+    EXPECT_THAT(taps, ElementsAre(HapticPattern::LightImpact));
+    float brightest = 0;
+    for (int frame = 0; frame < 0.3 * Fps; ++frame) {
+        RunFrames(1);
+        brightest = std::max(brightest, paint.Flash().A);
+    }
+    EXPECT_NEAR(brightest, 0.5f, 0.01f);
+    EXPECT_EQ(paint.Flash().A, 0);
+    EXPECT_EQ(paint.Flash().WithAlpha(1), Color::Hex(0xff9500));
+
+    Hit(1e4);
+    EXPECT_THAT(taps, ElementsAre(HapticPattern::LightImpact, HapticPattern::LightImpact, HapticPattern::HeavyImpact));
+
+    // Once each in the next life too.
+    taps.clear();
+    Car().Revive();
+    ASSERT_TRUE(RunUntil([this] { return !Health().IsImmortal(); }));
+    Hit(1e4);
+    EXPECT_THAT(taps, ElementsAre(HapticPattern::LightImpact, HapticPattern::HeavyImpact));
+    Device::Get().Vibrated.Unsubscribe(this);
 }
 
 TEST_F(HealthTest, TheWreckStaysBurntAndStillUntilItIsRevived) {
