@@ -9,6 +9,7 @@
 #include "gameplay/health/HealthBar.h"
 #include "gameplay/projectiles/BaseProjectile.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
+#include "kit/audio/AudioService.h"
 #include "support/EnemyTest.h"
 
 namespace app {
@@ -113,7 +114,13 @@ TEST_F(SoldierTest, EachKindStrikesWithinItsReachAtItsPaceAndOnlySomeSpareTheNos
     const struct {
         const char* Name;
         bool SparesTheNose;
-    } kinds[] = {{"Shambler", true}, {"Runner", true}, {"Spitter", false}, {"Brute", false}};
+        const char* Voice;
+        /// The effect that a blow leaves on the car; the spit has its own splash.
+        const char* Strike;
+    } kinds[] = {{"Shambler", true, "enemies/groan", "Scratch"},
+                 {"Runner", true, "enemies/snarl", "Scratch"},
+                 {"Spitter", false, "enemies/spit", nullptr},
+                 {"Brute", false, "enemies/growl", "Smash"}};
     std::vector<std::pair<double, float>> hits;
     Car().Health().Damaged.Subscribe(this, [&](float damage) { hits.emplace_back(Time::Now(), damage); });
     // A soldier held where it appears, that far from the car's centre that way, until the check is done.
@@ -127,7 +134,7 @@ TEST_F(SoldierTest, EachKindStrikesWithinItsReachAtItsPaceAndOnlySomeSpareTheNos
     };
     const Vec3 side = Car().Object().Right();
     const Vec3 nose = Car().Object().Forward();
-    for (const auto& [name, sparesTheNose] : kinds) {
+    for (const auto& [name, sparesTheNose, voice, strike] : kinds) {
         SCOPED_TRACE(name);
         Enemy& probe = Spawn(name, {30, 0, 0}, 2);
         const float reach = 0.8f * ValueOf(probe, PropertyGroupId::JustAGun, PropertyId::CastRadius);
@@ -136,7 +143,16 @@ TEST_F(SoldierTest, EachKindStrikesWithinItsReachAtItsPaceAndOnlySomeSpareTheNos
         probe.KillInstantly(false, DamageDealerType::Spawner);
 
         standing(name, side, reach - 0.3f, [&] {
+            ASSERT_TRUE(
+                RunUntil([&] { return Resolve<AudioService>().Player3D().IsAudioDataPlaying(Sound(voice)); }, 2))
+                << "it cries out as it strikes";
             ASSERT_TRUE(RunUntil([&] { return !hits.empty(); }, 3));
+            const auto marks = std::ranges::count_if(FindActive<ParticleSystem>(), [&](const ParticleSystem* effect) {
+                const Vec3 at = effect->Object().Position();
+                return strike && effect->Object().Name().ends_with(strike) && at.y > 0.5f &&
+                       glm::distance(VectorOps::To2(at), VectorOps::To2(Car().Object().Position())) < 2;
+            });
+            EXPECT_EQ(marks, strike ? 1 : 0) << "a mark on the car's side";
             RunFor(2.5 * cooldown);
             ASSERT_EQ(hits.size(), 3);
             for (size_t i = 0; i < hits.size(); ++i) {
@@ -256,6 +272,7 @@ TEST_F(SoldierTest, APauseFreezesItAndOneDuringTheScaleInLeavesOneChase) {
     RunFor(0.1);
     Pause().Pause();
     const Vec3 size = soldier.Object().LocalScale();
+    EXPECT_LT(size.x, 0.9f) << "it rises out of the ground";
     EXPECT_EQ(Travel(soldier, 2), 0);
     EXPECT_EQ(soldier.Object().LocalScale(), size);
     Pause().Continue();
@@ -347,7 +364,15 @@ TEST_F(SoldierTest, EachDeathIsReportedOnceAndDropsUnlessToldNotTo) {
         std::vector<DamageDealerType> killers;
         soldier.Died.Subscribe(this, [&](const DieArgs& death) { killers.push_back(death.KilledBy); });
         const size_t before = Race().IOSpawner().SpawnedCount();
+        const auto splashes = [&] {
+            return std::ranges::count_if(FindActive<ParticleSystem>(), [&](const ParticleSystem* effect) {
+                return effect->Object().Name().ends_with("Death") &&
+                       glm::distance(effect->Object().Position(), soldier.Object().Position()) < 0.5f;
+            });
+        };
+        const auto splashesBefore = splashes();
         for (int i = 0; i < 2; ++i) soldier.KillInstantly(drops, DamageDealerType::InteractiveObjectBomb);
+        EXPECT_EQ(splashes(), splashesBefore + 1);
 
         EXPECT_THAT(killers, testing::ElementsAre(DamageDealerType::InteractiveObjectBomb));
         EXPECT_EQ(Race().IOSpawner().SpawnedCount(), before + drops);
