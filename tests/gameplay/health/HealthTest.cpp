@@ -61,11 +61,12 @@ TEST_F(HealthTest, HitsPassBlocksAndThenResistanceWhichNeverHeals) {
     Health().Append(50);
     EXPECT_EQ(Lost(), 0);
     // A maximum that shrinks takes the hit points down with it.
+    const float maximum = Health().MaxHealth();
     Buff(PropertyId::MaxAmount, 50);
     Health().Append(1e4);
-    EXPECT_EQ(Health().CurrentHealth(), Health().MaxHealth());
-    Buff(PropertyId::MaxAmount, 0);
-    EXPECT_EQ(Health().CurrentHealth(), Health().MaxHealth());
+    EXPECT_EQ(Health().CurrentHealth(), maximum + 50);
+    Buff(PropertyId::MaxAmount, -50);
+    EXPECT_EQ(Health().CurrentHealth(), maximum);
 
     EXPECT_THROW(Hit(-1), std::out_of_range);
     EXPECT_THROW(Health().Append(-1), std::out_of_range);
