@@ -7,6 +7,7 @@
 #include "gameplay/player/view/CarAppearance.h"
 #include "gameplay/player/view/GunReloadBar.h"
 #include "kit/audio/AudioService.h"
+#include "support/BossTest.h"
 #include "support/CarTest.h"
 
 namespace app {
@@ -268,6 +269,27 @@ TEST_F(HealthTest, EquippedItemsChooseTheSkinAndTheTurret) {
     };
     EXPECT_EQ(shown(appearance), &GetModel("cars/hell_hound"));
     EXPECT_EQ(shown(appearance.GetWeaponView()), &GetModel("turrets/shotgun"));
+}
+
+class BossBarTest : public BossTest {};
+
+TEST_F(BossBarTest, TheBossBarFollowsTheBossOfTheFight) {
+    StartPlan({{"Butcher", 0}});
+    EnterArena({0, 0, -15});
+    const auto onTheHud = [](const HealthBar* bar) {
+        for (const SceneObject* node = &bar->Object(); node; node = node->Parent())
+            if (node->Name() == "BossHud") return true;
+        return false;
+    };
+    const auto bars = FindAll<HealthBar>();
+    const auto found = std::ranges::find_if(bars, onTheHud);
+    ASSERT_NE(found, bars.end());
+    const Slider& bar = (*found)->Object().Require<Slider>();
+    gameplay::Health& health = Boss().Health();
+    EXPECT_EQ(bar.Value(), 1);
+    health.ApplyDamage(health.MaxHealth() / 4, DamageDealerType::Player);
+    RunFor(0.6);
+    EXPECT_NEAR(bar.Value(), 0.75f, 1e-3);
 }
 
 }  // namespace
