@@ -23,6 +23,7 @@ public:
     void SetTexture(std::string name) { _material.Texture = std::move(name); }
     /// Paints the lit surface over with a colour, as far as that colour's alpha says.
     void SetFlash(const Color& flash) { _flash = flash; }
+    const Color& Flash() const { return _flash; }
     /// From 0 to 100.
     float BlendShapeWeight() const { return _blendShapeWeight; }
     void SetBlendShapeWeight(float weight) { _blendShapeWeight = weight; }

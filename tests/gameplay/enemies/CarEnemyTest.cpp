@@ -1,5 +1,6 @@
 #include "gameplay/enemies/CarEnemy.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/run/props/NonDestructibleObject.h"
 #include "support/EnemyTest.h"
@@ -33,6 +34,9 @@ TEST_F(CarEnemyTest, TheBuggyRamsAParkedCarAndHoldsStillInAPause) {
 }
 
 TEST_F(CarEnemyTest, TheGunTruckCirclesAParkedCarClockwiseAndShellsIt) {
+    // Away from the middle of the world, where an aim taken from the wrong end would still look right.
+    Car().Object().SetPosition(Car().Object().Position() + Vec3(20, 0, -15));
+    RunFor(0.5);
     Car().Health().Damaged.Subscribe(this, [this] { Car().Health().AppendNormalized(1); });
     int hits = 0;
     Car().Health().Damaged.Subscribe(this, [&] { ++hits; });
@@ -50,6 +54,58 @@ TEST_F(CarEnemyTest, TheGunTruckCirclesAParkedCarClockwiseAndShellsIt) {
     }
     EXPECT_GT(turned, 360);
     EXPECT_GE(hits, 6);
+}
+
+TEST_F(CarEnemyTest, EachCarKeepsItsDistanceFromAParkedCarAndHurtsItAtItsPace) {
+    const struct {
+        const char* Name;
+        PropertyGroupId Weapon;
+        int PerVolley;
+        /// The buggy runs into the car and away again; the truck circles out of reach of a ram.
+        float Nearest, Farthest;
+    } kinds[] = {{"Buggy", PropertyGroupId::BumperDamage, 1, 0, 3.5f},
+                 {"GunTruck", PropertyGroupId::JustAGun, 3, 6, 11}};
+    std::vector<std::pair<double, float>> hits;
+    Car().Health().Damaged.Subscribe(this, [&](float damage) {
+        hits.emplace_back(Time::Now(), damage);
+        Car().Health().AppendNormalized(1);
+    });
+    for (const auto& [name, weapon, perVolley, nearest, farthest] : kinds) {
+        SCOPED_TRACE(name);
+        auto& car = Spawn<CarEnemy>(name, {0, 0, 25}, 2);
+        const PropertyGroup& gun = car.GetEntity().GetPropertyGroup(weapon);
+        RunFor(5);
+        hits.clear();
+        float closest = 100;
+        float furthest = 0;
+        float fastest = 0;
+        for (int frame = 0; frame < 16 * Fps; ++frame) {
+            RunFrames(1);
+            closest = std::min(closest, DistanceToCar(car));
+            furthest = std::max(furthest, DistanceToCar(car));
+            fastest = std::max(fastest, car.MovementCore().CurrentSpeed());
+        }
+        const float speed = car.GetEntity().GetPropertyGroup(PropertyGroupId::Movement).Get<float>(PropertyId::Speed);
+        EXPECT_THAT(fastest, testing::FloatNear(speed, 0.1f * speed));
+        EXPECT_GE(closest, nearest);
+        EXPECT_LE(closest, farthest);
+        if (nearest > 0) EXPECT_LE(furthest, farthest);
+
+        // Hits less than a second apart belong to one volley.
+        std::vector<std::vector<double>> volleys;
+        for (const auto& [time, damage] : hits) {
+            EXPECT_NEAR(damage, gun.Get<float>(PropertyId::Damage), 1e-3);
+            if (volleys.empty() || time - volleys.back().back() > 1) volleys.emplace_back();
+            volleys.back().push_back(time);
+        }
+        EXPECT_GE(volleys.size(), 4);
+        for (size_t i = 0; i < volleys.size(); ++i) {
+            if (i + 1 < volleys.size()) EXPECT_EQ(volleys[i].size(), perVolley) << i;
+            if (i > 0) EXPECT_GT(volleys[i].front() - volleys[i - 1].front(), 2.5) << i;
+        }
+        car.KillInstantly(false, DamageDealerType::Spawner);
+    }
+    Car().Health().Damaged.Unsubscribe(this);
 }
 
 TEST_F(CarEnemyTest, AGunTruckTooNearDrivesAwayFromTheCar) {

@@ -41,6 +41,14 @@ TEST_F(MovementTest, ATankTurnsOnTheSpotBeforeItDrives) {
     EXPECT_NEAR(EulerAngles(tower.Rotation()).y, 10, 0.1);
     Walk(tank, {3, 0, 0}, 1);
     EXPECT_GT(tank.Object().Position().x, 1);
+
+    // And the other way, toward its left.
+    const Vec3 stop = tank.Object().Position();
+    const auto heading = [&] { return glm::degrees(std::atan2(tank.Object().Forward().x, tank.Object().Forward().z)); };
+    const float before = heading();
+    Walk(tank, {0, 0, 3}, 0.5);
+    EXPECT_EQ(tank.Object().Position(), stop);
+    EXPECT_THAT(heading(), testing::FloatNear(before - 24, 1));
 }
 
 TEST_F(MovementTest, RootMotionCarriesAWalkerOnlyWhileItIsAskedToMove) {
@@ -52,6 +60,15 @@ TEST_F(MovementTest, RootMotionCarriesAWalkerOnlyWhileItIsAskedToMove) {
     Walk(walker, {0.01f, 0, 0}, 1);
     RunFor(0.3);
     EXPECT_NEAR(frank.Position().x, 10, 0.3);
+    EXPECT_EQ(frank.Position().y, 0);
+
+    // A look serves one step too: whoever turns it next is not undone.
+    walker.Look({1, 0, 0});
+    RunFor(0.2);
+    EXPECT_NEAR(frank.Forward().x, 1, 1e-3);
+    frank.SetRotation(NoRotation);
+    RunFor(0.2);
+    EXPECT_NEAR(frank.Forward().z, 1, 1e-3);
 }
 
 }  // namespace

@@ -1,6 +1,15 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "foundation/math/VectorOps.h"
 #include "gameplay/enemies/movement/SimpleCharController.h"
+#include "gameplay/health/HealthBar.h"
+#include "gameplay/projectiles/BaseProjectile.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
+#include "kit/audio/AudioService.h"
 #include "support/EnemyTest.h"
 
 namespace app {
@@ -23,7 +32,7 @@ protected:
         return soldier;
     }
 
-    static float ValueOf(const Enemy& soldier, PropertyGroupId group, PropertyId property) {
+    static float ValueOf(const BaseEnemy& soldier, PropertyGroupId group, PropertyId property) {
         return soldier.GetEntity().GetPropertyGroup(group).Get<float>(property);
     }
     static float SpeedOf(const Enemy& soldier) {
@@ -49,6 +58,39 @@ TEST_F(SoldierTest, EveryKindInEveryDressComesUpAndHurtsTheCar) {
     }
 }
 
+TEST_F(SoldierTest, EachKindHaltsAtItsOwnDistanceFromTheCar) {
+    Car().Health().AppendBlocks(100'000);
+    for (const char* kind : {"Shambler", "Runner", "Spitter", "Brute"}) {
+        SCOPED_TRACE(kind);
+        Enemy& soldier = Spawn(kind, Car().Object().Right() * 20.f);
+        RunFor(7);
+        EXPECT_NEAR(DistanceToCar(soldier), ValueOf(soldier, PropertyGroupId::Movement, PropertyId::ApproachDistance),
+                    0.25f);
+        soldier.KillInstantly(false, DamageDealerType::Spawner);
+    }
+}
+
+TEST_F(SoldierTest, EachKindsBodyStandsWhereItIsDrawn) {
+    for (const char* kind : {"Shambler", "Runner", "Spitter", "Brute"}) {
+        SCOPED_TRACE(kind);
+        Enemy& soldier = Spawn(kind, {0, 0, 20});
+        soldier.SetMovementSpeedMultiplier(0);
+        RunFor(0.6);
+        const float radius = soldier.Object().Require<CapsuleCollider>().Radius();
+        const auto struck = [&](float aside) {
+            const Vec3 from = soldier.Object().Position() + Vec3(aside, 1, -10);
+            const auto hit = Physics::Raycast(from, Axis::Forward, 20, Layers::Enemy);
+            return hit && &hit->Target->Object() == &soldier.Object();
+        };
+        EXPECT_TRUE(struck(0));
+        EXPECT_TRUE(struck(0.8f * radius));
+        EXPECT_TRUE(struck(-0.8f * radius));
+        EXPECT_FALSE(struck(radius + 0.2f));
+        EXPECT_FALSE(struck(-radius - 0.2f));
+        soldier.KillInstantly(false, DamageDealerType::Spawner);
+    }
+}
+
 TEST_F(SoldierTest, RunsAlikeAtAnyFrameRate) {
     for (const int fps : {30, 60, 120}) {
         Fps = fps;
@@ -68,6 +110,116 @@ TEST_F(SoldierTest, StrikesOncePerCooldownButNotAtTheCarsNose) {
     EXPECT_NEAR(CarDamage(), 3 * DamageOf(beside), 1e-3);
 }
 
+TEST_F(SoldierTest, EachKindStrikesWithinItsReachAtItsPaceAndOnlySomeSpareTheNose) {
+    const struct {
+        const char* Name;
+        bool SparesTheNose;
+        const char* Voice;
+        /// The effect that a blow leaves on the car; the spit has its own splash.
+        const char* Strike;
+    } kinds[] = {{"Shambler", true, "enemies/groan", "Scratch"},
+                 {"Runner", true, "enemies/snarl", "Scratch"},
+                 {"Spitter", false, "enemies/spit", nullptr},
+                 {"Brute", false, "enemies/growl", "Smash"}};
+    std::vector<std::pair<double, float>> hits;
+    Car().Health().Damaged.Subscribe(this, [&](float damage) { hits.emplace_back(Time::Now(), damage); });
+    // A soldier held where it appears, that far from the car's centre that way, until the check is done.
+    const auto standing = [&](const char* name, const Vec3& way, float distance, const std::function<void()>& check) {
+        hits.clear();
+        Enemy& soldier = Spawn(name, way * distance, 2);
+        soldier.SetMovementSpeedMultiplier(0);
+        check();
+        soldier.KillInstantly(false, DamageDealerType::Spawner);
+        Car().Health().AppendNormalized(1);
+    };
+    const Vec3 side = Car().Object().Right();
+    const Vec3 nose = Car().Object().Forward();
+    for (const auto& [name, sparesTheNose, voice, strike] : kinds) {
+        SCOPED_TRACE(name);
+        Enemy& probe = Spawn(name, {30, 0, 0}, 2);
+        const float reach = 0.8f * ValueOf(probe, PropertyGroupId::JustAGun, PropertyId::CastRadius);
+        const float cooldown = ValueOf(probe, PropertyGroupId::JustAGun, PropertyId::Cooldown);
+        const float damage = DamageOf(probe);
+        probe.KillInstantly(false, DamageDealerType::Spawner);
+
+        standing(name, side, reach - 0.3f, [&] {
+            ASSERT_TRUE(
+                RunUntil([&] { return Resolve<AudioService>().Player3D().IsAudioDataPlaying(Sound(voice)); }, 2))
+                << "it cries out as it strikes";
+            ASSERT_TRUE(RunUntil([&] { return !hits.empty(); }, 3));
+            const auto marks = std::ranges::count_if(FindActive<ParticleSystem>(), [&](const ParticleSystem* effect) {
+                const Vec3 at = effect->Object().Position();
+                return strike && effect->Object().Name().ends_with(strike) && at.y > 0.5f &&
+                       glm::distance(VectorOps::To2(at), VectorOps::To2(Car().Object().Position())) < 2;
+            });
+            EXPECT_EQ(marks, strike ? 1 : 0) << "a mark on the car's side";
+            RunFor(2.5 * cooldown);
+            ASSERT_EQ(hits.size(), 3);
+            for (size_t i = 0; i < hits.size(); ++i) {
+                EXPECT_NEAR(hits[i].second, damage, 1e-3) << i;
+                if (i > 0) EXPECT_NEAR(hits[i].first - hits[i - 1].first, cooldown, 0.05) << i;
+            }
+        });
+        standing(name, side, reach + 0.3f, [&] {
+            RunFor(1 + 2 * cooldown);
+            EXPECT_THAT(hits, testing::IsEmpty()) << "from beyond its reach";
+        });
+        standing(name, nose, reach - 0.3f, [&] {
+            RunFor(1 + 1.5 * cooldown);
+            EXPECT_EQ(hits.empty(), sparesTheNose) << "at the car's nose";
+        });
+    }
+    Car().Health().Damaged.Unsubscribe(this);
+}
+
+TEST_F(SoldierTest, OnlyElitesCarryABarAboveTheirHeadsAndItFollowsEachLife) {
+    const struct {
+        const char* Name;
+        bool HasBar;
+    } kinds[] = {{"Shambler", false}, {"Runner", false}, {"Spitter", false},
+                 {"Brute", true},     {"Buggy", false},  {"GunTruck", true}};
+    for (const auto& [name, hasBar] : kinds) {
+        SCOPED_TRACE(name);
+        BaseEnemy& enemy = Spawn<BaseEnemy>(name, {0, 0, 25}, 2);
+        RunFrames(1);
+        const HealthBar* bar = enemy.Object().GetInChildren<HealthBar>();
+        ASSERT_EQ(bar != nullptr, hasBar);
+        if (!bar) {
+            enemy.KillInstantly(false, DamageDealerType::Spawner);
+            continue;
+        }
+        const Slider& slider = bar->Object().Require<Slider>();
+        EXPECT_EQ(slider.Value(), 1);
+        RunFor(0.6);
+        float top = 0;
+        for (const MeshRenderer* mesh : enemy.Object().GetAllInChildren<MeshRenderer>())
+            top = std::max(top, mesh->WorldBounds().Max.y);
+        const Vec3 shown = bar->Object().Position();
+        EXPECT_GT(shown.y, top);
+        EXPECT_LT(shown.y, top + 3);
+        EXPECT_LT(glm::distance(VectorOps::To2(shown), VectorOps::To2(enemy.Object().Position())), 0.1f);
+
+        Health& health = enemy.GetHealth();
+        health.ApplyDamage(health.MaxHealth() / 2, DamageDealerType::Player);
+        RunFor(0.25);
+        EXPECT_GT(slider.Value(), 0.55f) << "slides down";
+        RunFor(0.3);
+        EXPECT_NEAR(slider.Value(), 0.5f, 1e-3);
+        health.Append(health.MaxHealth() / 4);
+        RunFor(0.6);
+        EXPECT_NEAR(slider.Value(), 0.75f, 1e-3);
+
+        // Killed in mid-slide and back from the pool at once, it shows its new life whole.
+        health.ApplyDamage(health.MaxHealth() / 4, DamageDealerType::Player);
+        RunFor(0.1);
+        enemy.KillInstantly(false, DamageDealerType::Player);
+        ASSERT_EQ(&Spawn<BaseEnemy>(name, {0, 0, 25}, 2), &enemy);
+        RunFor(0.6);
+        EXPECT_EQ(slider.Value(), 1);
+        enemy.KillInstantly(false, DamageDealerType::Spawner);
+    }
+}
+
 TEST_F(SoldierTest, SpitHurtsOnArrivalAndCanBeDodged) {
     Spawn("Spitter", {11, 0, 0});
     RunFor(0.55);
@@ -75,6 +227,26 @@ TEST_F(SoldierTest, SpitHurtsOnArrivalAndCanBeDodged) {
     Do("stick 0 1");
     RunFor(2);
     EXPECT_EQ(CarDamage(), 0);
+}
+
+TEST_F(SoldierTest, SpitStrikesACarThatRunsIntoItsPath) {
+    const Vec3 side = Car().Object().Right();
+    Enemy& spitter = Spawn("Spitter", side * 10.5f);
+    spitter.SetMovementSpeedMultiplier(0);
+    const ParticleSystem& spray = spitter.Object().Find("Muzzle")->Require<ParticleSystem>();
+    RunFrames(1);
+    EXPECT_FALSE(spray.IsPlaying()) << "before it spits";
+    ASSERT_TRUE(RunUntil([] { return FindActive<BaseProjectile>().size() == 1; }));
+    // It leaves the mouth, seen, as the mouth sprays.
+    const SceneObject& spit = FindActive<BaseProjectile>().front()->Object();
+    EXPECT_LT(glm::distance(spit.Position(), spray.Object().Position()), 0.5f);
+    EXPECT_NE(spit.GetInChildren<ModelInstance>(), nullptr);
+    EXPECT_TRUE(spray.IsPlaying());
+    RunFor(0.2);
+    // Well clear of the point that the spit was aimed at.
+    Car().Object().SetPosition(Car().Object().Position() + side * 4.f);
+    RunFor(0.3);
+    EXPECT_NEAR(CarDamage(), DamageOf(spitter), 1e-3);
 }
 
 TEST_F(SoldierTest, ACarThatRunsIntoABruteSpoilsOneBlow) {
@@ -100,6 +272,7 @@ TEST_F(SoldierTest, APauseFreezesItAndOneDuringTheScaleInLeavesOneChase) {
     RunFor(0.1);
     Pause().Pause();
     const Vec3 size = soldier.Object().LocalScale();
+    EXPECT_LT(size.x, 0.9f) << "it rises out of the ground";
     EXPECT_EQ(Travel(soldier, 2), 0);
     EXPECT_EQ(soldier.Object().LocalScale(), size);
     Pause().Continue();
@@ -111,6 +284,21 @@ TEST_F(SoldierTest, APauseFreezesItAndOneDuringTheScaleInLeavesOneChase) {
     RunFor(0.5);
     Pause().Pause();
     EXPECT_EQ(Travel(soldier, 1), 0);
+}
+
+TEST_F(SoldierTest, ItRunsFacingTheCarAndItsLegsMoveOnlyOutsideAPause) {
+    const Enemy& soldier = SpawnRunning();
+    const ClipPlayer& legs = soldier.Object().Require<ClipPlayer>();
+    const Vec3 toCar = Car().Object().Position() - soldier.Object().Position();
+    EXPECT_LT(Angle(soldier.Object().Forward(), VectorOps::WithY(toCar, 0)), 5);
+    EXPECT_TRUE(legs.IsPlaying());
+
+    // Also when the pause comes in a stun, which sets no clip of its own.
+    Scratch(soldier);
+    Pause().Pause();
+    EXPECT_FALSE(legs.IsPlaying());
+    Pause().Continue();
+    EXPECT_TRUE(legs.IsPlaying());
 }
 
 TEST_F(SoldierTest, ABlowThatPausesTheGameIsNotRepeatedOnResuming) {
@@ -139,12 +327,34 @@ TEST_F(SoldierTest, ANewLifeKeepsNothingOfTheLast) {
     Enemy& soldier = SpawnRunning();
     soldier.SetMovementSpeedMultiplier(0.5f);
     EXPECT_THAT(Travel(soldier, 1), FloatNear(SpeedOf(soldier) / 2, 0.25f));
+    // Killed while it flashes from a hit.
+    Scratch(soldier);
+    RunFrames(2);
+    const auto flash = [&] {
+        float strongest = 0;
+        for (const MeshRenderer* mesh : soldier.Object().GetAllInChildren<MeshRenderer>())
+            strongest = std::max(strongest, mesh->Flash().A);
+        return strongest;
+    };
+    ASSERT_GT(flash(), 0);
     Pause().Pause();
     soldier.KillInstantly(false, DamageDealerType::BossFightStart);
     Pause().Continue();
 
-    ASSERT_EQ(&SpawnRunning(), &soldier);
+    ASSERT_EQ(&Spawn("Shambler", {20, 0, 0}), &soldier);
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_EQ(flash(), 0) << frame;
+        RunFrames(1);
+    }
+    RunFor(0.5);
     EXPECT_THAT(Travel(soldier, 1), FloatNear(SpeedOf(soldier), 0.25f));
+    EXPECT_EQ(soldier.GetHealth().CurrentHealth(), soldier.GetHealth().MaxHealth());
+
+    // Nor of its level: it comes back as tough as its new one makes it.
+    const float firstMaximum = soldier.GetHealth().MaxHealth();
+    soldier.KillInstantly(false, DamageDealerType::Spawner);
+    ASSERT_EQ(&Spawn("Shambler", {20, 0, 0}, 8), &soldier);
+    EXPECT_GT(soldier.GetHealth().MaxHealth(), 2 * firstMaximum);
     EXPECT_EQ(soldier.GetHealth().CurrentHealth(), soldier.GetHealth().MaxHealth());
 }
 
@@ -154,7 +364,15 @@ TEST_F(SoldierTest, EachDeathIsReportedOnceAndDropsUnlessToldNotTo) {
         std::vector<DamageDealerType> killers;
         soldier.Died.Subscribe(this, [&](const DieArgs& death) { killers.push_back(death.KilledBy); });
         const size_t before = Race().IOSpawner().SpawnedCount();
+        const auto splashes = [&] {
+            return std::ranges::count_if(FindActive<ParticleSystem>(), [&](const ParticleSystem* effect) {
+                return effect->Object().Name().ends_with("Death") &&
+                       glm::distance(effect->Object().Position(), soldier.Object().Position()) < 0.5f;
+            });
+        };
+        const auto splashesBefore = splashes();
         for (int i = 0; i < 2; ++i) soldier.KillInstantly(drops, DamageDealerType::InteractiveObjectBomb);
+        EXPECT_EQ(splashes(), splashesBefore + 1);
 
         EXPECT_THAT(killers, testing::ElementsAre(DamageDealerType::InteractiveObjectBomb));
         EXPECT_EQ(Race().IOSpawner().SpawnedCount(), before + drops);

@@ -36,9 +36,16 @@ protected:
             level.GamePlan.Parts.push_back(part);
         }
         StartRace();
-        Disarm();
+        if (Rams) {
+            GroupOf(PropertyGroupId::JustAGun).Deactivate();
+        } else {
+            Disarm();
+        }
         Car().Health().AppendBlocks(100'000);
     }
+
+    /// Whether the car keeps its bumper's damage.
+    bool Rams = false;
 
     static std::vector<BaseEnemy*> Living() { return FindActive<BaseEnemy>(); }
 
@@ -121,6 +128,19 @@ TEST_F(WavesTest, ThoseLeftBehindAreReusedOnceEachAndDieOnce) {
     EXPECT_TRUE(Living().empty());
     EXPECT_EQ(Kills(), 5);
     EXPECT_EQ(Plan().DiedEnemies().at(0).Count, 5);
+}
+
+TEST_F(WavesTest, AUnitRunDownByTheCarCountsAsAKill) {
+    Rams = true;
+    Play({{Shamblers(1, 0, 0.1f)}});
+    ASSERT_TRUE(RunUntil([] { return Living().size() == 1; }));
+    BaseEnemy& shambler = *Living().front();
+    Health& health = shambler.GetHealth();
+    health.ApplyDamage(health.MaxHealth() - 0.5f, DamageDealerType::Enemy);
+    shambler.Object().SetPosition(Car().Object().Position() + Car().Object().Forward() * 8.f);
+    Steer({0, 1});
+    ASSERT_TRUE(RunUntil([] { return Living().empty(); }, 5));
+    EXPECT_EQ(Kills(), 1);
 }
 
 TEST_F(WavesTest, StoppingAPartClearsItWithoutCountingKills) {
