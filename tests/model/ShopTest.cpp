@@ -103,6 +103,10 @@ TEST_F(ShopTest, ALastingPurchaseIsAppliedAgainUnlessItsTimeIsUp) {
     EXPECT_EQ(Counter(CountableItemId::Money).Amount(), 0);
     MakePurchase(R"("NeedToRestoreInNewSession": true)", {.PurchaseCount = 2});
     EXPECT_EQ(Counter(CountableItemId::Money).Amount(), 5);
+    MakePurchase(R"("NeedToRestoreInNewSession": true)", {.PurchaseCount = 1});
+    EXPECT_EQ(Counter(CountableItemId::Money).Amount(), 10) << "once bought is bought";
+    MakePurchase(R"("NeedToRestoreInNewSession": true)", {.PurchaseCount = 0});
+    EXPECT_EQ(Counter(CountableItemId::Money).Amount(), 10) << "never bought";
 }
 
 TEST_F(ShopTest, RealMoneyIsGrantedOnlyByTheSheetsConfirmButton) {

@@ -3,6 +3,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneGraph.h"
+#include "foundation/text/TextUtils.h"
 #include "gameplay/player/view/CarAppearance.h"
 #include "kit/dialog/DialogView.h"
 #include "playtest/Look.h"
@@ -292,6 +293,43 @@ TEST_F(EquipmentTest, EveryItemsDialogIsReadableAtItsTopLevelInEveryLanguage) {
             EXPECT_FALSE(CanTap("EquipmentInfoDialog/upgrade"));
             Tap("EquipmentInfoDialog/close");
         }
+    }
+}
+
+TEST_F(EquipmentTest, TheInfoDialogPromisesWhatTheNextLevelAddsAndNothingAtTheTop) {
+    Do("console Append Money 100000");
+    for (const char* blueprints : {"WeaponBlueprints", "ArmorBlueprints"}) {
+        Do(fmt::format("console Append {} 1000", blueprints));
+    }
+    const auto dialogTexts = [this] { return Texts(Resolve<IDialogService>().ActiveDialogs().back()->Object()); };
+    const auto gains = [&] {
+        std::vector<std::string> shown = dialogTexts();
+        std::erase_if(shown, [](const std::string& text) { return !text.starts_with(" +"); });
+        return shown;
+    };
+    for (const auto& [id, stat, icon] : {std::tuple{WeaponShotgun, PropertyId::BaseDamage, "stats/Damage"},
+                                         {Shield1, PropertyId::BaseHealthMaxAmount, "stats/Health"}}) {
+        SCOPED_TRACE(EnumName(id));
+        const EquipmentPtr item = Give(id, Rare, 3);
+        const auto value = [&] { return item->GetValueOrDefault<float>(PropertyGroupId::BaseValues, stat); };
+        const float before = value();
+        OpenInfo(item);
+        EXPECT_THAT(Sprites(Resolve<IDialogService>().ActiveDialogs().back()->Object()), Contains(icon));
+        EXPECT_THAT(dialogTexts(), Contains(TextUtils::ToShortString(before)));
+        const std::vector<std::string> promised = gains();
+        Tap("EquipmentInfoDialog/upgrade");
+        RunFor(2);
+        const auto gain = static_cast<int>(value() - before);
+        ASSERT_GT(gain, 0);
+        EXPECT_THAT(promised, ElementsAre(fmt::format(" +{}", gain)));
+        EXPECT_THAT(dialogTexts(), Contains(TextUtils::ToShortString(value())));
+        Tap("EquipmentInfoDialog/close");
+        RunFor(1);
+
+        OpenInfo(Give(id, Legendary, MaxLevelOf(Legendary)));
+        EXPECT_THAT(gains(), IsEmpty());
+        Tap("EquipmentInfoDialog/close");
+        RunFor(1);
     }
 }
 

@@ -2,11 +2,15 @@
 #include "engine/localization/Localization.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/shop/PurchaseController.h"
+#include "ui/widgets/effects/ShineEffect.h"
 
 namespace app {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
 using enum CountableItemId;
 
 class ShopTest : public MenuTest {
@@ -14,6 +18,17 @@ protected:
     Purchase& Offer(PurchaseId id) const { return Resolve<PurchaseController>().GetPurchase(id); }
     float AmountOf(PurchaseId id) const { return Offer(id).ContentPack().at(0)->GetFinalAmount(); }
     size_t ItemCount() const { return Resolve<EquipmentService>().AllEquipment().size(); }
+
+    static Button& ButtonNamed(std::string_view name) {
+        for (Button* button : FindAll<Button>()) {
+            if (button->ControlName() == name) return *button;
+        }
+        throw std::runtime_error(fmt::format("no button named {}", name));
+    }
+    static bool KeyShines() {
+        return ButtonNamed("shop/CoolChestForKey").Object().GetInChildren<ShineEffect>()->IsActiveAndEnabled();
+    }
+    static Rect ScreenRectOf(std::string_view button) { return RectOf(ButtonNamed(button)).ScreenRect(); }
 
     void ScrollTo(const std::string& button) {
         for (int i = 0; i < 12 && !CanTap(button); ++i) {
@@ -71,6 +86,49 @@ TEST_F(ShopTest, EachChestFallsAndOpensInItsOwnArt) {
         EXPECT_THAT(chestArt(), ElementsAre(open));
         Tap("ChestOpenDialog/close");
         RunFor(1);
+    }
+}
+
+TEST_F(ShopTest, AChestTileOffersItsVideoThenItsKeyBesideThePriceOrThePriceAlone) {
+    Press("nav/shop");
+    const Rect ad = ScreenRectOf("shop/CoolChestForAd");
+    EXPECT_TRUE(CanTap("shop/CoolChestForAd") && CanTap("shop/CoolChestForKey"));
+    EXPECT_FALSE(CanTap("shop/CoolChestForGems"));
+    EXPECT_EQ(ScreenRectOf("shop/CoolChestForKey").Size(), ad.Size());
+    EXPECT_THAT(Texts(ButtonNamed("shop/CoolChestForKey").Object()), ElementsAre("0/1"));
+    EXPECT_FALSE(KeyShines());
+
+    WatchVideo("shop/CoolChestForAd");
+    Press("ChestOpenDialog/close");
+    EXPECT_FALSE(CanTap("shop/CoolChestForAd") || CanTap("shop/CoolChestForKey"));
+    const Rect alone = ScreenRectOf("shop/CoolChestForGems");
+    EXPECT_GT(alone.Size().x, ad.Size().x);
+    EXPECT_EQ(alone.Size().y, ad.Size().y);
+
+    Counter(KeyGold).Append(1);
+    RunFor(1);
+    const Rect key = ScreenRectOf("shop/CoolChestForKey"), price = ScreenRectOf("shop/CoolChestForGems");
+    EXPECT_TRUE(CanTap("shop/CoolChestForKey") && CanTap("shop/CoolChestForGems"));
+    EXPECT_THAT(Texts(ButtonNamed("shop/CoolChestForKey").Object()), ElementsAre("1/1"));
+    EXPECT_TRUE(KeyShines());
+    EXPECT_LT(price.Size().x, alone.Size().x);
+    EXPECT_LT(key.Size().x, ad.Size().x);
+    EXPECT_EQ(key.Size().y, ad.Size().y);
+    EXPECT_TRUE(key.Intersection(price).IsEmpty()) << "side by side";
+}
+
+TEST_F(ShopTest, EachChestsInfoShowsItsArtItsWordsAndItsOwnChances) {
+    Press("nav/shop");
+    for (const auto& [chest, art, words, rarity, other] :
+         {std::tuple{"Cool", "shop/CoolChestClosed", "Shop_Cool_Chest_Info", "Epic", "Common"},
+          {"Special", "shop/SpecialChestClosed", "Shop_Special_Chest_Info", "Common", "Epic"}}) {
+        SCOPED_TRACE(chest);
+        Press(fmt::format("shop/{}ChestInfo", chest));
+        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        EXPECT_THAT(Sprites(dialog), Contains(art));
+        EXPECT_THAT(Texts(dialog), IsSupersetOf({Localization::Get().Translate(words), std::string(rarity)}));
+        EXPECT_THAT(Texts(dialog), Not(Contains(other)));
+        Press("ChestInfoDialog/close");
     }
 }
 
@@ -143,6 +201,26 @@ TEST_F(ShopTest, FuelIsBoughtInItsDialogWithoutLeavingThePage) {
     Restart();
     EXPECT_EQ(Balance(Fuel), fuel + AmountOf(PurchaseId::EnergyForGems) + AmountOf(PurchaseId::EnergyForAd));
     EXPECT_EQ(Balance(Gems), 0);
+}
+
+TEST_F(ShopTest, FuelForVideosRunsOutForTheDayAndComesBackTheNext) {
+    const float fuel = Balance(Fuel);
+    Press("counters/fuel");
+    int videos = 0;
+    for (; videos < 20 && CanTap("shop/EnergyForAd"); ++videos) {
+        EXPECT_FALSE(IsShown("Back tomorrow"));
+        WatchVideo("shop/EnergyForAd");
+    }
+    EXPECT_EQ(videos, Offer(PurchaseId::EnergyForAd).Dto().DailyLimit);
+    EXPECT_TRUE(IsShown("Back tomorrow"));
+    EXPECT_FALSE(IsShown("Sold out"));
+    EXPECT_EQ(Balance(Fuel), fuel + static_cast<float>(videos) * AmountOf(PurchaseId::EnergyForAd));
+
+    Relaunch(12 * 60 * 60);
+    AwaitMenu();
+    Press("counters/fuel");
+    EXPECT_TRUE(CanTap("shop/EnergyForAd"));
+    EXPECT_FALSE(IsShown("Back tomorrow"));
 }
 
 }  // namespace
