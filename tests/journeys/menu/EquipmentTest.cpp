@@ -9,15 +9,18 @@
 #include "playtest/Look.h"
 #include "support/GameTest.h"
 #include "ui/equipment/page/EquipmentPageController.h"
+#include "ui/equipment/workbench/MergeEquipmentItemView.h"
 #include "ui/widgets/price/CountableAmountDisplay.h"
 
 namespace app {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using enum EquipmentId;
 using enum RarityTypeId;
 
@@ -66,6 +69,24 @@ protected:
         TapCard(item);
         Tap("equipment/info");
         RunFor(1);
+    }
+
+    /// The card of a workbench's list that shows this item.
+    static const SceneObject& ListCardOf(const EquipmentPtr& item) {
+        for (const MergeEquipmentItemView* view : FindActive<MergeEquipmentItemView>()) {
+            if (view->AttachedEquipment() == item) return view->Object();
+        }
+        throw std::runtime_error("no card in the list");
+    }
+    static bool IsListed(const EquipmentPtr& item) {
+        return std::ranges::count(FindActive<MergeEquipmentItemView>(), item, &EquipmentItemView::AttachedEquipment) >
+               0;
+    }
+    /// The colours of an object's pictures and texts.
+    static std::vector<Color> Tints(const SceneObject& within) {
+        std::vector<Color> tints;
+        for (const Graphic* graphic : within.GetAllInChildren<Graphic>()) tints.push_back(graphic->GetColor());
+        return tints;
     }
 
     /// The view in a workbench's cell.
@@ -243,6 +264,53 @@ TEST_F(EquipmentTest, ThreeEqualItemsMergeIntoARarerOneThatStaysEquipped) {
     ASSERT_TRUE(merged);
     EXPECT_EQ(std::pair(merged->RarityId(), merged->Level()), std::pair(Epic, 5));
     EXPECT_EQ(std::ranges::count(Items().AllEquipment(), Wheels1, &Equipment::Id), 3);
+}
+
+TEST_F(EquipmentTest, TheMergeBenchMarksItsListAndPreviewsTheRarerItem) {
+    const std::array parts{Give(Wheels1, Rare, 4), Give(Wheels1, Rare), Give(Wheels1, Rare)};
+    const EquipmentPtr otherRarity = Give(Wheels1), shield = Give(Shield1, Rare);
+    Tap("equipment/merge");
+    RunFor(1);
+    const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    const std::string hint = Localization::Get().Translate("Merge_Hint");
+    const EquipmentPtr result = EquipmentService::CalculateMergeResult(*parts[0]);
+    const std::string resultName = Localization::Get().Translate(result->EquipmentNameTerm());
+    const auto marks = [](const EquipmentPtr& item) {
+        std::vector<std::string> shown = Sprites(ListCardOf(item));
+        std::erase_if(shown,
+                      [](const std::string& sprite) { return sprite != "icons/Check" && sprite != "icons/Lock"; });
+        return shown;
+    };
+    const auto expectAtRest = [&] {
+        EXPECT_THAT(Texts(dialog), AllOf(Contains(hint), Not(Contains(resultName))));
+        EXPECT_FALSE(CanTap(Merge + "/merge"));
+        for (const EquipmentPtr& item : {parts[0], otherRarity, shield}) EXPECT_THAT(marks(item), IsEmpty());
+        EXPECT_EQ(Tints(ListCardOf(parts[0])), Tints(ListCardOf(parts[1])));
+    };
+    expectAtRest();
+
+    TapCard(parts[0], Merge);
+    RunFor(1);
+    EXPECT_THAT(marks(parts[0]), ElementsAre("icons/Check"));
+    EXPECT_THAT(marks(otherRarity), ElementsAre("icons/Lock"));
+    EXPECT_THAT(marks(parts[1]), IsEmpty());
+    EXPECT_NE(Tints(ListCardOf(parts[0])), Tints(ListCardOf(parts[1]))) << "what is on the bench is faded";
+    EXPECT_FALSE(IsListed(shield)) << "only the base's kind is listed";
+    const float health = result->GetValueOrDefault<float>(PropertyGroupId::BaseValues, PropertyId::BaseHealthMaxAmount);
+    EXPECT_THAT(Texts(dialog), IsSupersetOf({resultName, TextUtils::ToShortString(health), hint}));
+    EXPECT_THAT(Sprites(dialog),
+                AllOf(Contains("stats/Health"), Not(Contains("stats/Damage")), Contains("frames/Epic")));
+
+    TapCard(parts[1], Merge);
+    TapCard(parts[2], Merge);
+    RunFor(1);
+    EXPECT_TRUE(CanTap(Merge + "/merge"));
+    EXPECT_THAT(Texts(dialog), AllOf(Contains(resultName), Not(Contains(hint))));
+
+    Tap(Merge + "/base");
+    RunFor(1);
+    expectAtRest();
+    EXPECT_TRUE(IsListed(shield));
 }
 
 TEST_F(EquipmentTest, AnAdditionTakenBackOutLeavesTheBasesFadedCopyInItsCell) {
