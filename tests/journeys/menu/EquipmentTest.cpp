@@ -8,6 +8,8 @@
 #include "kit/dialog/DialogView.h"
 #include "playtest/Look.h"
 #include "support/GameTest.h"
+#include "ui/equipment/dialogs/CarCardView.h"
+#include "ui/equipment/dialogs/EquipmentAbilityInfoItem.h"
 #include "ui/equipment/page/EquipmentPageController.h"
 #include "ui/equipment/workbench/MergeEquipmentItemView.h"
 #include "ui/widgets/price/CountableAmountDisplay.h"
@@ -349,6 +351,49 @@ TEST_F(EquipmentTest, TheGarageUpgradesTheCarAndOpensWithoutOne) {
     Tap("GarageDialog/close");
 }
 
+TEST_F(EquipmentTest, TheGarageShowsTheCarsLevelStatsAndPriceAndEachOtherCarsOwn) {
+    Do("console Append Money 100000");
+    Do("console Append Spares 100000");
+    Tap("equipment/garage");
+    RunFor(1);
+    const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    const EquipmentPtr car = Items().FindActive(EquipmentType::CarSkin);
+    const auto figures = [](const Equipment& item) {
+        const PropertyGroup& values = item.LevelBuffs().GetPropertyGroup(PropertyGroupId::BaseValues);
+        return std::pair(TextUtils::ToShortString(values.Get<float>(PropertyId::BaseDamage)),
+                         TextUtils::ToShortString(values.Get<float>(PropertyId::BaseHealthMaxAmount)));
+    };
+    const auto expectSheet = [&] {
+        const auto [damage, health] = figures(*car);
+        std::vector<std::string> expected{Localization::Get().Translate(car->EquipmentNameTerm()),
+                                          std::to_string(car->Level() + 1), damage, health};
+        for (const UpgradeCondition& line : *car->TryGetUpgradePrice()) {
+            expected.push_back(fmt::format("{}/{}", TextUtils::ToShortString(Counter(line.Resource->Id).Amount()),
+                                           TextUtils::ToShortString(line.Amount)));
+        }
+        EXPECT_THAT(Texts(dialog), IsSupersetOf(expected));
+    };
+    expectSheet();
+    int cards = 0;
+    for (const EquipmentId id : {CarSkinWastelandWarrior, CarSkinHellHound, CarSkinSteelStalker}) {
+        SCOPED_TRACE(EnumName(id));
+        const EquipmentPtr other = EquipmentService::CreateDummyEquipment(EquipmentConfig::Of(id), Common, 0);
+        const auto [damage, health] = figures(*other);
+        for (const CarCardView* card : FindActive<CarCardView>()) {
+            const std::vector<std::string> texts = Texts(card->Object());
+            if (texts.empty() || texts[0] != Localization::Get().Translate(other->EquipmentNameTerm())) continue;
+            EXPECT_THAT(texts, testing::UnorderedElementsAre(texts[0], damage, health));
+            ++cards;
+        }
+    }
+    EXPECT_EQ(cards, 3);
+
+    Tap("GarageDialog/upgrade");
+    RunFor(2);
+    EXPECT_EQ(car->Level(), 1);
+    expectSheet();
+}
+
 TEST_F(EquipmentTest, EveryItemsDialogIsReadableAtItsTopLevelInEveryLanguage) {
     for (const EquipmentConfig* config : Items().Configs()) {
         if (config->Type->Id == EquipmentType::CarSkin) continue;
@@ -385,6 +430,7 @@ TEST_F(EquipmentTest, TheInfoDialogPromisesWhatTheNextLevelAddsAndNothingAtTheTo
         EXPECT_THAT(Sprites(Resolve<IDialogService>().ActiveDialogs().back()->Object()), Contains(icon));
         EXPECT_THAT(dialogTexts(), Contains(TextUtils::ToShortString(before)));
         const std::vector<std::string> promised = gains();
+        EXPECT_THAT(dialogTexts(), Not(Contains(Localization::Get().Translate("Equipment_MaxLevel"))));
         Tap("EquipmentInfoDialog/upgrade");
         RunFor(2);
         const auto gain = static_cast<int>(value() - before);
@@ -396,6 +442,39 @@ TEST_F(EquipmentTest, TheInfoDialogPromisesWhatTheNextLevelAddsAndNothingAtTheTo
 
         OpenInfo(Give(id, Legendary, MaxLevelOf(Legendary)));
         EXPECT_THAT(gains(), IsEmpty());
+        EXPECT_THAT(dialogTexts(), Contains(Localization::Get().Translate("Equipment_MaxLevel")));
+        Tap("EquipmentInfoDialog/close");
+        RunFor(1);
+    }
+}
+
+TEST_F(EquipmentTest, TheInfoDialogTintsTheRarityAndLocksTheAbilitiesOfTheRaritiesAbove) {
+    for (const RarityTypeId rarity : {Common, Rare, Legendary}) {
+        SCOPED_TRACE(EnumName(rarity));
+        const EquipmentPtr item = Give(WeaponShotgun, rarity, 2);
+        OpenInfo(item);
+        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        const std::string name = Localization::Get().Translate(item->RarityConfig().NameKey);
+        const auto texts = dialog.GetAllInChildren<Text>();
+        const auto shown = std::ranges::find(texts, name, &Text::GetText);
+        ASSERT_NE(shown, texts.end());
+        EXPECT_EQ((*shown)->GetColor(), item->RarityConfig().Color);
+        EXPECT_THAT(Texts(dialog), Contains("Level 3/" + std::to_string(item->GetMaxLevel() + 1)));
+
+        std::vector<std::string> lines;
+        for (const EquipmentAbilityInfoItem* line : FindActive<EquipmentAbilityInfoItem>()) {
+            const std::vector<std::string> sprites = Sprites(line->Object());
+            const bool isLocked = std::ranges::count(sprites, "icons/Lock") > 0;
+            const Text& text = *line->Object().GetInChildren<Text>();
+            EXPECT_EQ(Texts(line->Object()).size(), 1u) << "a locked line is dimmed, not hidden";
+            EXPECT_EQ(text.GetColor() == Colors::White, !isLocked) << text.GetText();
+            lines.push_back(fmt::format("{}{}", sprites.at(1), isLocked ? " locked" : ""));
+        }
+        std::vector<std::string> expected;
+        for (const RarityTypeId each : EnumValues<RarityTypeId>()) {
+            expected.push_back(fmt::format("frames/Perk{}{}", EnumName(each), each > rarity ? " locked" : ""));
+        }
+        EXPECT_EQ(lines, expected);
         Tap("EquipmentInfoDialog/close");
         RunFor(1);
     }

@@ -1,7 +1,9 @@
 #include "MenuTest.h"
 #include "engine/localization/Localization.h"
+#include "foundation/text/TextUtils.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/shop/PurchaseController.h"
+#include "ui/shop/ResourceShopItemView.h"
 #include "ui/widgets/effects/ShineEffect.h"
 
 namespace app {
@@ -161,6 +163,27 @@ TEST_F(ShopTest, AFreeChestAndItsBadgeComeBackWhenTheWaitIsOver) {
     RunFor(Offer(PurchaseId::SpecialChestForAd).TimeLeftToAvailableStatus() + 2);
     EXPECT_TRUE(TabHasBadge(0));
     EXPECT_TRUE(CanTap("shop/SpecialChestForAd"));
+}
+
+TEST_F(ShopTest, APackTileShowsWhatItGivesForWhatPrice) {
+    using enum PurchaseId;
+    for (const auto& [counter, packs] : {std::pair{"counters/gems", std::vector{GemsPack_S, GemsPack_M}},
+                                         {"counters/money", std::vector{MoneyPack_S, MoneyPack_M}}}) {
+        Press(counter);
+        RunFor(2);
+        for (const PurchaseId id : packs) {
+            SCOPED_TRACE(EnumName(id));
+            const auto tiles = FindActive<ResourceShopItemView>();
+            const auto tile =
+                std::ranges::find(tiles, EnumName(id), [](const auto* view) { return view->Object().Name(); });
+            ASSERT_NE(tile, tiles.end());
+            const std::optional<std::string> price = Offer(id).TryGetPriceString();
+            ASSERT_TRUE(price);
+            EXPECT_THAT(Texts((*tile)->Object()), IsSupersetOf({TextUtils::ToShortString(AmountOf(id), 2), *price}));
+            EXPECT_THAT(Sprites((*tile)->Object()), Not(Contains("icons/Refresh"))) << "the price has come";
+        }
+        Press("nav/main");
+    }
 }
 
 TEST_F(ShopTest, AGemPackIsCancelledOrBoughtAndADoubledOneOnlyOnce) {
