@@ -131,6 +131,17 @@ TEST_F(ShopTest, APurchaseThatCannotBeSoldIsRefusedWithItsReason) {
     EXPECT_EQ(free.PurchaseConfigs[2].StoreProductId, "gems_m");
 }
 
+TEST_F(ShopTest, AnIntervalRunsFromTheWholeSecondOfTheBuyAsItIsSaved) {
+    LaunchAt("03/05/2031 10:00:00");
+    Purchase purchase = MakePurchase(R"("TimeBetweenPurchase": 600)");
+    World::Current().Idle(0.7);
+    purchase.AppendPurchaseCounter();
+    World::Current().Idle(599.2);
+    EXPECT_EQ(purchase.GetPurchaseStatus(), Status::WaitingForTimeLimit);
+    World::Current().Idle(0.3);
+    EXPECT_EQ(purchase.GetPurchaseStatus(), Status::Available);
+}
+
 TEST_F(ShopTest, ALastingPurchaseIsAppliedAgainUnlessItsTimeIsUp) {
     Launch();
     MakePurchase(R"("NeedToRestoreInNewSession": false)", {.PurchaseCount = 2});

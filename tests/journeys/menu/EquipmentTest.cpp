@@ -11,7 +11,9 @@
 #include "ui/equipment/dialogs/CarCardView.h"
 #include "ui/equipment/dialogs/EquipmentAbilityInfoItem.h"
 #include "ui/equipment/page/EquipmentPageController.h"
+#include "ui/equipment/stats/StatsPanel.h"
 #include "ui/equipment/workbench/MergeEquipmentItemView.h"
+#include "ui/equipment/workbench/ResetWorkbench.h"
 #include "ui/widgets/price/CountableAmountDisplay.h"
 
 namespace app {
@@ -19,6 +21,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -60,6 +63,15 @@ protected:
             if (view->AttachedEquipment() == item && playtest::FindButton(name)) return name;
         }
         return "no card";
+    }
+
+    /// The reachable card that shows this item.
+    static const EquipmentItemView* FindButtonView(const EquipmentPtr& item) {
+        for (const EquipmentItemView* view : FindAll<EquipmentItemView>()) {
+            if (view->AttachedEquipment() == item && playtest::FindButton(view->SelectButton().ControlName()))
+                return view;
+        }
+        return nullptr;
     }
 
     void TapCard(const EquipmentPtr& item, const std::string& dialog = {}) {
@@ -136,6 +148,57 @@ TEST_F(EquipmentTest, EquippingSwapsTheSlotTheInventoryAndTheTurret) {
     EXPECT_TRUE(CanTap("equipment/filter-Weapon"));
 }
 
+TEST_F(EquipmentTest, TheCarsDamageCountsUpInGreenAndDownInRed) {
+    const auto damage = [this] {
+        return Resolve<Entity>().GetPropertyGroup(PropertyGroupId::BaseValues).Get<float>(PropertyId::BaseDamage);
+    };
+    const float weak = damage();
+    const auto texts = FindActive<PropertyGroupUIView>();
+    const auto stat = std::ranges::find(texts, TextUtils::ToShortString(weak), [](const auto* view) {
+        return view->Object().template Get<Text>()->GetText();
+    });
+    ASSERT_NE(stat, texts.end());
+    const Text& shown = *(*stat)->Object().Get<Text>();
+    const Color rest = shown.GetColor();
+    /// The numbers shown on the way, whether the text was tinted nearer green than red, and how it swelled.
+    const auto watch = [&] {
+        std::set<float> numbers;
+        float greenest = 0, reddest = 0, largest = 1, smallest = 1;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames(1);
+            numbers.insert(std::stof(shown.GetText()));
+            const Color color = shown.GetColor();
+            greenest = std::max(greenest, color.G - color.R);
+            reddest = std::max(reddest, color.R - color.G);
+            largest = std::max(largest, shown.Object().LocalScale().x);
+            smallest = std::min(smallest, shown.Object().LocalScale().x);
+        }
+        EXPECT_EQ(shown.Object().LocalScale().x, 1);
+        return std::tuple(numbers, greenest > 0.2f, reddest > 0.2f, largest > 1.05f, smallest < 0.95f);
+    };
+
+    const EquipmentPtr shotgun = Give(WeaponShotgun, Epic, 20);
+    TapCard(shotgun);
+    Tap("equipment/apply");
+    const auto [rising, green, red, swelled, shrank] = watch();
+    const float strong = damage();
+    ASSERT_GT(strong, weak + 3);
+    EXPECT_GT(std::ranges::count_if(rising, [&](float number) { return number > weak && number < strong; }), 1)
+        << "it counts on the way";
+    EXPECT_TRUE(green && !red);
+    EXPECT_TRUE(swelled && !shrank);
+    EXPECT_EQ(shown.GetText(), TextUtils::ToShortString(strong));
+    EXPECT_EQ(shown.GetColor(), rest);
+
+    Tap("equipment/slot-Weapon");
+    Tap("equipment/apply");
+    const auto [falling, greenAgain, redNow, swelledAgain, shrankNow] = watch();
+    EXPECT_TRUE(redNow && !greenAgain);
+    EXPECT_TRUE(shrankNow && !swelledAgain);
+    EXPECT_EQ(shown.GetText(), TextUtils::ToShortString(damage()));
+    EXPECT_EQ(shown.GetColor(), rest);
+}
+
 TEST_F(EquipmentTest, AnEmptySlotFiltersTheInventoryUntilSomethingIsEquipped) {
     const EquipmentPtr seen = Give(Bumper1), wheels = Give(Wheels1, Epic), shield = Give(Shield1, Legendary);
     seen->SetRecentlyReceived(false);
@@ -172,6 +235,42 @@ TEST_F(EquipmentTest, ThePopUpWaitsForASlowTapHidesOnAnyOtherAndCanBePinned) {
     const Vec2 point(button.At(Vec2(0.5f)).x, static_cast<float>(Screen::Get().Size().y) - button.At(Vec2(0.5f)).y);
     Do(fmt::format("drag {0} {1} {0} {1} 0.6", point.x, point.y));
     EXPECT_TRUE(bumper->IsActive());
+}
+
+TEST_F(EquipmentTest, ThePopUpStandsOverItsCardWithinThePageAndOffersToEquipOrRemove) {
+    const EquipmentPtr gun = Items().FindActive(EquipmentType::Weapon);
+    std::vector<EquipmentPtr> bumpers;
+    for (int i = 0; i < 8; ++i) bumpers.push_back(Give(Bumper1, Rare, i));
+    HighlightedEquipmentItemView& popUp = Page().HighlightedEquipmentItemView();
+    const SceneObject& shown = popUp.Object();
+    for (const auto& [item, action] : {std::pair{bumpers[0], "Equip"}, {bumpers[3], "Equip"}, {gun, "Remove"}}) {
+        SCOPED_TRACE(action);
+        RunFor(0.5);
+        const EquipmentItemView* view = FindButtonView(item);
+        ASSERT_TRUE(view);
+        const Rect card = RectOf(*view).ScreenRect();
+        TapCard(item);
+        RunFor(0.5);
+        ASSERT_TRUE(popUp.IsShown());
+        EXPECT_THAT(Texts(shown), Contains(action));
+        EXPECT_THAT(Sprites(shown), Contains(item->Config().Icon));
+        EXPECT_THAT(Pictures(shown), Each(testing::Field(&ShownPicture::Alpha, 1))) << "faded in";
+        const Rect own = RectOf(popUp).ScreenRect(), page = RectOf(popUp).ParentRect()->ScreenRect();
+        EXPECT_EQ(own.Intersection(page), own) << "within the page";
+        EXPECT_FALSE(own.Intersection(card).IsEmpty()) << "over its card";
+        Tap("equipment/car");
+        RunFor(0.5);
+        EXPECT_FALSE(popUp.IsShown());
+    }
+
+    TapCard(bumpers[3]);
+    RunFor(0.5);
+    const Vec2 before = RectOf(popUp).ScreenRect().Center();
+    bumpers[3]->SetRecentlyReceived(false);
+    Give(Shield1, Legendary);
+    RunFor(0.5);
+    EXPECT_FALSE(popUp.IsShown() && RectOf(popUp).ScreenRect().Center() == before)
+        << "a card that moves takes its pop-up along, or the pop-up goes";
 }
 
 TEST_F(EquipmentTest, UpgradingCostsItsPriceAndSalvagingGivesItBack) {
@@ -328,6 +427,37 @@ TEST_F(EquipmentTest, AnAdditionTakenBackOutLeavesTheBasesFadedCopyInItsCell) {
     RunFor(0.5);
     ExpectHintAtTheBase("addition1");
     EXPECT_THAT(Texts(CellView("addition2")), ElementsAre("1"));
+}
+
+TEST_F(EquipmentTest, TheResetBenchPreviewsTheItemAtItsFirstLevelAndTheRefundUntilItIsTakenOut) {
+    const EquipmentPtr bumper = Give(Bumper1, Rare, 5), other = Give(Bumper1, Rare, 2);
+    const UpgradeConditionList refund = bumper->CalcResourcesForDisassembling();
+    ASSERT_EQ(refund.size(), 2);
+    Tap("equipment/reset");
+    RunFor(1);
+    const SceneObject& bench = FindActive<ResetWorkbench>().at(0)->Object();
+    const std::vector<std::string> empty = Sprites(bench);
+    EXPECT_THAT(Texts(bench), ElementsAre(Localization::Get().Translate("Reset_Hint")));
+
+    TapCard(bumper, Reset);
+    RunFor(1);
+    EXPECT_THAT(Texts(bench),
+                ElementsAre("6", Localization::Get().Translate("Reset_btn"), "1",
+                            TextUtils::ToShortString(refund[0].Amount), TextUtils::ToShortString(refund[1].Amount)));
+    const std::vector<std::string> shown = Sprites(bench);
+    EXPECT_EQ(std::ranges::count(shown, "equipment/Bumper1"), 2) << "the item, and the item as it comes back";
+    for (const UpgradeCondition& line : refund) EXPECT_THAT(shown, Contains(line.Resource->Icon));
+    EXPECT_THAT(Sprites(ListCardOf(bumper)), Contains("icons/Check"));
+    EXPECT_THAT(Sprites(ListCardOf(other)), Not(Contains("icons/Check")));
+    TapCard(other, Reset);
+    RunFor(0.5);
+    EXPECT_THAT(Texts(bench), Contains("6")) << "one item at a time";
+
+    Tap(Reset + "/base");
+    RunFor(1);
+    EXPECT_THAT(Texts(bench), ElementsAre(Localization::Get().Translate("Reset_Hint")));
+    EXPECT_EQ(Sprites(bench), empty);
+    EXPECT_THAT(Sprites(ListCardOf(bumper)), Not(Contains("icons/Check")));
 }
 
 TEST_F(EquipmentTest, TheGarageUpgradesTheCarAndOpensWithoutOne) {
