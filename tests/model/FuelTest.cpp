@@ -1,4 +1,5 @@
 #include "ModelTest.h"
+#include "foundation/scenes/SceneLoadService.h"
 #include "model/recovery/RecoverableResourcesController.h"
 
 namespace model {
@@ -20,10 +21,11 @@ protected:
     }
 };
 
-TEST_F(FuelTest, WhileThePlayerWaitsFuelComesBackAStepAtATimeUpToItsLimit) {
+TEST_F(FuelTest, WhileThePlayerWaitsFuelComesBackAStepAtATimeUpToItsLimitHoweverOftenTheMenuOpens) {
     Launch();
     const auto [item, step, seconds, limit] = Config();
     SetFuel(limit - 2 * step);
+    for (int visit = 0; visit < 2; ++visit) Resolve<SceneLoadService>().SceneLoaded.Raise("MainMenu");
     RunFor(seconds - 1);
     EXPECT_EQ(Counter(Fuel).Amount(), limit - 2 * step);
     RunFor(2);

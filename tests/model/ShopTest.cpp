@@ -198,13 +198,17 @@ TEST_F(ShopTest, OnlyPurchasedTransactionsOfKnownProductsAreGranted) {
     Resolve<PurchaseHandler>().SuccessRestoring.Subscribe(this, [&](const auto& ids) { restored = ids; });
 
     using enum TransactionState;
-    const std::vector<BillingTransaction> transactions{
-        {"gems_l", Restored}, {"stranger", Purchased}, {"", Purchased}, {"gems_s", Failed}, {"gems_m", Purchased}};
+    const std::vector<BillingTransaction> transactions{{"gems_l", Restored},
+                                                       {"stranger", Purchased},
+                                                       {"", Purchased},
+                                                       {"gems_s", Failed, "declined"},
+                                                       {"gems_m", Purchased}};
     Resolve<IBillingService>().TransactionStateChanged.Raise(transactions);
     Resolve<IBillingService>().RestoreCompleted.Raise(transactions, std::nullopt);
     EXPECT_THAT(granted, ElementsAre(GemsPack_M));
     EXPECT_THAT(restored, ElementsAre(GemsPack_L, GemsPack_S, GemsPack_M));
     EXPECT_TRUE(WasLogged("unknown product 'stranger'"));
+    EXPECT_TRUE(WasLogged("Failed transaction. Error: declined"));
 }
 
 TEST_F(ShopTest, AWatchedVideoPaysForFuel) {

@@ -216,6 +216,25 @@ TEST_F(EquipmentTest, AnEmptySlotFiltersTheInventoryUntilSomethingIsEquipped) {
     EXPECT_THAT(listed, ElementsAre(shield, seen));
 }
 
+TEST_F(EquipmentTest, TheInventoryAndTheResetListSayWhenTheyAreEmpty) {
+    const auto says = [](std::string_view term) { return Contains(Localization::Get().Translate(term)); };
+    const auto resetListSays = [&](std::string_view term) {
+        Tap("equipment/reset");
+        RunFor(1);
+        const std::vector<std::string> texts = Texts();
+        Tap(Reset + "/close");
+        RunFor(1);
+        return std::ranges::count(texts, Localization::Get().Translate(term)) > 0;
+    };
+    EXPECT_THAT(Texts(), says("Equipment_InventoryEmpty"));
+    EXPECT_TRUE(resetListSays("Reset_Empty")) << "an item at its first level has nothing to give back";
+
+    Give(Wheels1, Rare, 3);
+    RunFor(0.5);
+    EXPECT_THAT(Texts(), Not(says("Equipment_InventoryEmpty")));
+    EXPECT_FALSE(resetListSays("Reset_Empty"));
+}
+
 TEST_F(EquipmentTest, ThePopUpWaitsForASlowTapHidesOnAnyOtherAndCanBePinned) {
     const EquipmentPtr bumper = Give(Bumper1);
     HighlightedEquipmentItemView& popUp = Page().HighlightedEquipmentItemView();

@@ -134,6 +134,41 @@ TEST_F(ShopTest, EachChestsInfoShowsItsArtItsWordsAndItsOwnChances) {
     }
 }
 
+TEST_F(ShopTest, AChestFallsIntoPlaceOpensInRaysOfItsOwnTintAndOffersTheClaimLast) {
+    Counter(KeySilver).Append(1);
+    Counter(KeyGold).Append(1);
+    Press("nav/shop");
+    std::vector<Color> tints;
+    for (const char* chest : {"Special", "Cool"}) {
+        SCOPED_TRACE(chest);
+        Tap(fmt::format("shop/{}ChestForKey", chest));
+        RunFrames(1);
+        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        const auto images = dialog.GetAllInChildren<Image>();
+        const auto art = std::ranges::find(images, fmt::format("shop/{}ChestClosed", chest), &Image::GetSprite);
+        const auto rays = std::ranges::find(images, "icons/Rays", &Image::GetSprite);
+        ASSERT_TRUE(art != images.end() && rays != images.end());
+        const RectTransform& place = RectOf(**art);
+        const float start = place.ScreenRect().Center().y;
+        const auto raysShown = [&] { return std::ranges::count(Sprites(dialog), "icons/Rays"); };
+        EXPECT_EQ(raysShown(), 0);
+        RunFor(0.4);
+        const float landed = place.ScreenRect().Center().y;
+        EXPECT_GT(start, landed + 500) << "it falls from above";
+        EXPECT_EQ(raysShown(), 0) << "until it opens";
+        EXPECT_FALSE(CanTap("ChestOpenDialog/close"));
+        RunFor(0.8);
+        EXPECT_EQ(raysShown(), 1);
+        EXPECT_FALSE(CanTap("ChestOpenDialog/close"));
+        RunFor(1);
+        EXPECT_NEAR(place.ScreenRect().Center().y, landed, 2);
+        tints.push_back((*rays)->GetColor());
+        Tap("ChestOpenDialog/close");
+        RunFor(1);
+    }
+    EXPECT_NE(tints[0], tints[1]);
+}
+
 TEST_F(ShopTest, AChestDrawsAgainHoweverEarlyItsDialogIsClosed) {
     Counter(KeySilver).Append(1);
     const auto content = Offer(PurchaseId::SpecialChestForKey).ContentPack().at(0);
