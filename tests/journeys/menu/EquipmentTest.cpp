@@ -192,6 +192,19 @@ TEST_F(EquipmentTest, TheCarsDamageCountsUpInGreenAndDownInRed) {
 
     Tap("equipment/slot-Weapon");
     Tap("equipment/apply");
+    RunFrames(10);
+    Tap("nav/main");
+    RunFor(1);
+    OpenPage();
+    EXPECT_EQ(shown.GetText(), TextUtils::ToShortString(damage())) << "a count cut short by leaving the page";
+    EXPECT_EQ(shown.GetColor(), rest);
+    EXPECT_EQ(shown.Object().LocalScale().x, 1);
+
+    TapCard(shotgun);
+    Tap("equipment/apply");
+    RunFor(2);
+    Tap("equipment/slot-Weapon");
+    Tap("equipment/apply");
     const auto [falling, greenAgain, redNow, swelledAgain, shrankNow] = watch();
     EXPECT_TRUE(redNow && !greenAgain);
     EXPECT_TRUE(shrankNow && !swelledAgain);
@@ -414,7 +427,13 @@ TEST_F(EquipmentTest, TheMergeBenchMarksItsListAndPreviewsTheRarerItem) {
     EXPECT_THAT(marks(parts[0]), ElementsAre("icons/Check"));
     EXPECT_THAT(marks(otherRarity), ElementsAre("icons/Lock"));
     EXPECT_THAT(marks(parts[1]), IsEmpty());
-    EXPECT_NE(Tints(ListCardOf(parts[0])), Tints(ListCardOf(parts[1]))) << "what is on the bench is faded";
+    const auto brightness = [](const std::vector<Color>& tints) {
+        float sum = 0;
+        for (const Color& tint : tints) sum += tint.R + tint.G + tint.B;
+        return sum;
+    };
+    EXPECT_LT(brightness(Tints(ListCardOf(parts[0]))), brightness(Tints(ListCardOf(parts[1]))) - 1)
+        << "what is on the bench is greyed";
     EXPECT_FALSE(IsListed(shield)) << "only the base's kind is listed";
     const float health = result->GetValueOrDefault<float>(PropertyGroupId::BaseValues, PropertyId::BaseHealthMaxAmount);
     EXPECT_THAT(Texts(dialog), IsSupersetOf({resultName, TextUtils::ToShortString(health), hint}));
@@ -541,6 +560,52 @@ TEST_F(EquipmentTest, TheGarageShowsTheCarsLevelStatsAndPriceAndEachOtherCarsOwn
     RunFor(2);
     EXPECT_EQ(car->Level(), 1);
     expectSheet();
+}
+
+TEST_F(EquipmentTest, TheGarageSoundsAsItOpensAndClosesAndTheCarAsItemsGoOnAndOff) {
+    const auto soundsOf = [this](const std::string& button) {
+        Tap(button);
+        const std::set<std::string> playing = SoundsDuring(0.5);
+        RunFor(1.5);
+        return playing;
+    };
+    EXPECT_THAT(soundsOf("equipment/garage"), Contains("ui/open"));
+    EXPECT_THAT(soundsOf("GarageDialog/close"), Contains("ui/close"));
+    Tap("equipment/slot-Weapon");
+    EXPECT_THAT(soundsOf("equipment/apply"), Contains("ui/unequip"));
+    Tap("equipment/item0");
+    EXPECT_THAT(soundsOf("equipment/apply"), AllOf(Contains("ui/equip"), Not(Contains("ui/unequip"))));
+}
+
+TEST_F(EquipmentTest, EachBenchSoundsAsItWorksAndAsItRefuses) {
+    const auto soundsOf = [this](const std::string& button) {
+        Tap(button);
+        const std::set<std::string> playing = SoundsDuring(0.5);
+        RunFor(1);
+        return playing;
+    };
+    const std::array parts{Give(Wheels1, Rare), Give(Wheels1, Rare), Give(Wheels1, Rare), Give(Wheels1, Rare)};
+    const EquipmentPtr bumper = Give(Bumper1, Rare, 3);
+    OpenInfo(bumper);
+    EXPECT_THAT(soundsOf("EquipmentInfoDialog/upgrade"), AllOf(Contains("ui/error"), Not(Contains("ui/upgrade"))));
+    Counter(CountableItemId::Money).Append(1000);
+    Counter(CountableItemId::BumperBlueprints).Append(10);
+    EXPECT_THAT(soundsOf("EquipmentInfoDialog/upgrade"), AllOf(Contains("ui/upgrade"), Not(Contains("ui/error"))));
+    Tap("EquipmentInfoDialog/close");
+    RunFor(1);
+
+    Tap("equipment/merge");
+    RunFor(1);
+    for (size_t part = 0; part < 3; ++part) TapCard(parts[part], Merge);
+    EXPECT_THAT(soundsOf(CardOf(parts[3], Merge)), Contains("ui/error")) << "the bench is full";
+    EXPECT_THAT(soundsOf(Merge + "/merge"), AllOf(Contains("ui/merge"), Not(Contains("ui/error"))));
+    Tap(Merge + "/close");
+    RunFor(1);
+
+    Tap("equipment/reset");
+    RunFor(1);
+    TapCard(bumper, Reset);
+    EXPECT_THAT(soundsOf(Reset + "/reset"), Contains("ui/disassemble"));
 }
 
 TEST_F(EquipmentTest, EveryItemsDialogIsReadableAtItsTopLevelInEveryLanguage) {

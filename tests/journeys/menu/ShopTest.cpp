@@ -9,6 +9,7 @@
 namespace app {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
@@ -167,6 +168,24 @@ TEST_F(ShopTest, AChestFallsIntoPlaceOpensInRaysOfItsOwnTintAndOffersTheClaimLas
         RunFor(1);
     }
     EXPECT_NE(tints[0], tints[1]);
+}
+
+TEST_F(ShopTest, TheShopSoundsABuyARefusalAndAChestsFallAndOpening) {
+    const auto soundsOf = [this](const std::string& button, double seconds = 0.5) {
+        Tap(button);
+        const std::set<std::string> playing = SoundsDuring(seconds);
+        RunFor(1);
+        return playing;
+    };
+    Counter(KeySilver).Append(1);
+    Press("nav/shop");
+    EXPECT_THAT(soundsOf("shop/SpecialChestForKey", 1.5), IsSupersetOf({"ui/chest-drop", "ui/chest-open"}));
+    Tap("ChestOpenDialog/close");
+
+    Counter(Gems).Append(Offer(PurchaseId::MoneyPack_S).GetPrice());
+    Press("counters/money");
+    EXPECT_THAT(soundsOf("shop/MoneyPack_S"), AllOf(Contains("ui/purchase"), Not(Contains("ui/error"))));
+    EXPECT_THAT(soundsOf("shop/MoneyPack_S"), AllOf(Contains("ui/error"), Not(Contains("ui/purchase"))));
 }
 
 TEST_F(ShopTest, AChestDrawsAgainHoweverEarlyItsDialogIsClosed) {
