@@ -85,6 +85,14 @@ protected:
         RunFor(1);
     }
 
+    /// What is heard of a tap on the button; then lets what it set moving come to rest.
+    std::set<std::string> SoundsOf(const std::string& button) {
+        Tap(button);
+        const std::set<std::string> sounds = SoundsDuring(0.5);
+        RunFor(1.5);
+        return sounds;
+    }
+
     /// The card of a workbench's list that shows this item.
     static const SceneObject& ListCardOf(const EquipmentPtr& item) {
         for (const MergeEquipmentItemView* view : FindActive<MergeEquipmentItemView>()) {
@@ -563,49 +571,37 @@ TEST_F(EquipmentTest, TheGarageShowsTheCarsLevelStatsAndPriceAndEachOtherCarsOwn
 }
 
 TEST_F(EquipmentTest, TheGarageSoundsAsItOpensAndClosesAndTheCarAsItemsGoOnAndOff) {
-    const auto soundsOf = [this](const std::string& button) {
-        Tap(button);
-        const std::set<std::string> playing = SoundsDuring(0.5);
-        RunFor(1.5);
-        return playing;
-    };
-    EXPECT_THAT(soundsOf("equipment/garage"), Contains("ui/open"));
-    EXPECT_THAT(soundsOf("GarageDialog/close"), Contains("ui/close"));
+    EXPECT_THAT(SoundsOf("equipment/garage"), Contains("ui/open"));
+    EXPECT_THAT(SoundsOf("GarageDialog/close"), Contains("ui/close"));
     Tap("equipment/slot-Weapon");
-    EXPECT_THAT(soundsOf("equipment/apply"), Contains("ui/unequip"));
+    EXPECT_THAT(SoundsOf("equipment/apply"), Contains("ui/unequip"));
     Tap("equipment/item0");
-    EXPECT_THAT(soundsOf("equipment/apply"), AllOf(Contains("ui/equip"), Not(Contains("ui/unequip"))));
+    EXPECT_THAT(SoundsOf("equipment/apply"), AllOf(Contains("ui/equip"), Not(Contains("ui/unequip"))));
 }
 
 TEST_F(EquipmentTest, EachBenchSoundsAsItWorksAndAsItRefuses) {
-    const auto soundsOf = [this](const std::string& button) {
-        Tap(button);
-        const std::set<std::string> playing = SoundsDuring(0.5);
-        RunFor(1);
-        return playing;
-    };
     const std::array parts{Give(Wheels1, Rare), Give(Wheels1, Rare), Give(Wheels1, Rare), Give(Wheels1, Rare)};
     const EquipmentPtr bumper = Give(Bumper1, Rare, 3);
     OpenInfo(bumper);
-    EXPECT_THAT(soundsOf("EquipmentInfoDialog/upgrade"), AllOf(Contains("ui/error"), Not(Contains("ui/upgrade"))));
+    EXPECT_THAT(SoundsOf("EquipmentInfoDialog/upgrade"), AllOf(Contains("ui/error"), Not(Contains("ui/upgrade"))));
     Counter(CountableItemId::Money).Append(1000);
     Counter(CountableItemId::BumperBlueprints).Append(10);
-    EXPECT_THAT(soundsOf("EquipmentInfoDialog/upgrade"), AllOf(Contains("ui/upgrade"), Not(Contains("ui/error"))));
+    EXPECT_THAT(SoundsOf("EquipmentInfoDialog/upgrade"), AllOf(Contains("ui/upgrade"), Not(Contains("ui/error"))));
     Tap("EquipmentInfoDialog/close");
     RunFor(1);
 
     Tap("equipment/merge");
     RunFor(1);
     for (size_t part = 0; part < 3; ++part) TapCard(parts[part], Merge);
-    EXPECT_THAT(soundsOf(CardOf(parts[3], Merge)), Contains("ui/error")) << "the bench is full";
-    EXPECT_THAT(soundsOf(Merge + "/merge"), AllOf(Contains("ui/merge"), Not(Contains("ui/error"))));
+    EXPECT_THAT(SoundsOf(CardOf(parts[3], Merge)), Contains("ui/error")) << "the bench is full";
+    EXPECT_THAT(SoundsOf(Merge + "/merge"), AllOf(Contains("ui/merge"), Not(Contains("ui/error"))));
     Tap(Merge + "/close");
     RunFor(1);
 
     Tap("equipment/reset");
     RunFor(1);
     TapCard(bumper, Reset);
-    EXPECT_THAT(soundsOf(Reset + "/reset"), Contains("ui/disassemble"));
+    EXPECT_THAT(SoundsOf(Reset + "/reset"), Contains("ui/disassemble"));
 }
 
 TEST_F(EquipmentTest, EveryItemsDialogIsReadableAtItsTopLevelInEveryLanguage) {
