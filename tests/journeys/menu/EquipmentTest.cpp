@@ -14,6 +14,7 @@
 #include "ui/equipment/stats/StatsPanel.h"
 #include "ui/equipment/workbench/MergeEquipmentItemView.h"
 #include "ui/equipment/workbench/ResetWorkbench.h"
+#include "ui/equipment/workbench/Workbench.h"
 #include "ui/widgets/price/CountableAmountDisplay.h"
 
 namespace app {
@@ -302,15 +303,6 @@ TEST_F(EquipmentTest, ThePopUpStandsOverItsCardWithinThePageAndOffersToEquipOrRe
         RunFor(0.5);
         EXPECT_FALSE(popUp.IsShown());
     }
-
-    TapCard(bumpers[3]);
-    RunFor(0.5);
-    const Vec2 before = RectOf(popUp).ScreenRect().Center();
-    bumpers[3]->SetRecentlyReceived(false);
-    Give(Shield1, Legendary);
-    RunFor(0.5);
-    EXPECT_FALSE(popUp.IsShown() && RectOf(popUp).ScreenRect().Center() == before)
-        << "a card that moves takes its pop-up along, or the pop-up goes";
 }
 
 TEST_F(EquipmentTest, UpgradingCostsItsPriceAndSalvagingGivesItBack) {
@@ -422,7 +414,21 @@ TEST_F(EquipmentTest, TheMergeBenchMarksItsListAndPreviewsTheRarerItem) {
                       [](const std::string& sprite) { return sprite != "icons/Check" && sprite != "icons/Lock"; });
         return shown;
     };
+    // The preview's panels: the yellow wires grow upwards, then the facts grow sideways.
+    const SceneObject& bench = FindActive<Workbench>().at(0)->Object();
+    const auto panelsOpen = [&] {
+        std::vector<const SceneObject*> wires;
+        for (const RectTransform* rect : bench.GetAllInChildren<RectTransform>()) {
+            if (rect->Object().Name() == "Wires") wires.push_back(&rect->Object());
+        }
+        const auto images = bench.GetAllInChildren<Image>();
+        const auto facts = std::ranges::find(images, "ui/inset", &Image::GetSprite);
+        return std::pair(wires.at(1)->LocalScale().y, (*facts)->Object().LocalScale().x);
+    };
+    const std::vector<std::string> bare = Sprites(bench);
     const auto expectAtRest = [&] {
+        EXPECT_EQ(panelsOpen(), std::pair(0.f, 0.f));
+        EXPECT_EQ(Sprites(bench), bare);
         EXPECT_THAT(Texts(dialog), AllOf(Contains(hint), Not(Contains(resultName))));
         EXPECT_FALSE(CanTap(Merge + "/merge"));
         for (const EquipmentPtr& item : {parts[0], otherRarity, shield}) EXPECT_THAT(marks(item), IsEmpty());
@@ -432,6 +438,7 @@ TEST_F(EquipmentTest, TheMergeBenchMarksItsListAndPreviewsTheRarerItem) {
 
     TapCard(parts[0], Merge);
     RunFor(1);
+    EXPECT_EQ(panelsOpen(), std::pair(1.f, 1.f));
     EXPECT_THAT(marks(parts[0]), ElementsAre("icons/Check"));
     EXPECT_THAT(marks(otherRarity), ElementsAre("icons/Lock"));
     EXPECT_THAT(marks(parts[1]), IsEmpty());

@@ -163,6 +163,9 @@ TEST_F(ShopTest, AChestFallsIntoPlaceOpensInRaysOfItsOwnTintAndOffersTheClaimLas
         EXPECT_FALSE(CanTap("ChestOpenDialog/close"));
         RunFor(1);
         EXPECT_NEAR(place.ScreenRect().Center().y, landed, 2);
+        const Vec3 scale = (*art)->Object().LocalScale();
+        EXPECT_NEAR(scale.x, 1, 0.01f) << "back in shape after its squash";
+        EXPECT_NEAR(scale.y, 1, 0.01f);
         tints.push_back((*rays)->GetColor());
         Tap("ChestOpenDialog/close");
         RunFor(1);
