@@ -3,6 +3,7 @@
 #include "foundation/text/TextUtils.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/shop/PurchaseController.h"
+#include "model/shop/content/PurchaseContent.h"
 #include "ui/shop/ResourceShopItemView.h"
 #include "ui/widgets/effects/ShineEffect.h"
 
@@ -189,6 +190,21 @@ TEST_F(ShopTest, TheShopSoundsABuyARefusalAndAChestsFallAndOpening) {
     Press("counters/money");
     EXPECT_THAT(soundsOf("shop/MoneyPack_S"), AllOf(Contains("ui/purchase"), Not(Contains("ui/error"))));
     EXPECT_THAT(soundsOf("shop/MoneyPack_S"), AllOf(Contains("ui/error"), Not(Contains("ui/purchase"))));
+}
+
+TEST_F(ShopTest, ARewardCardShowsItsResourceAndItsWholeAmountOrItsItem) {
+    ResourceContent coins(CountableItemConfig::Of(Money), 120);
+    coins.SetMultiplier(2);
+    const EquipmentContent bumper(EquipmentConfig::Of(EquipmentId::Bumper1), RarityTypeId::Epic, 3, 1);
+    SceneObject& screen = Menu().Object();
+    IRewardContentView& coinsCard = coins.GetUiView(SceneContainer(), &screen);
+    IRewardContentView& bumperCard = bumper.GetUiView(SceneContainer(), &screen);
+    coinsCard.Launch();
+    bumperCard.Launch();
+    RunFor(2);
+    EXPECT_THAT(Sprites(coinsCard.Rect().Object()), Contains(CountableItemConfig::Of(Money).Icon));
+    EXPECT_THAT(Texts(coinsCard.Rect().Object()), Contains(testing::HasSubstr("240")));
+    EXPECT_THAT(Sprites(bumperCard.Rect().Object()), IsSupersetOf({"equipment/Bumper1", "frames/Epic"}));
 }
 
 TEST_F(ShopTest, AChestDrawsAgainHoweverEarlyItsDialogIsClosed) {
