@@ -94,6 +94,9 @@ TEST_F(ShopTest, LimitsEndAtUtcMidnightOrAfterTheirInterval) {
     EXPECT_EQ(statusAfter(4), Status::Available);
     purchase.AppendPurchaseCounter();
     EXPECT_EQ(statusAfter(200000), Status::LimitReached);
+
+    const Purchase unlimited = MakePurchase(R"("DailyLimit": 2, "PurchaseLimit": 0)");
+    EXPECT_EQ(unlimited.GetPurchaseStatus(), Status::Available) << "a limit of 0 is none";
 }
 
 TEST_F(ShopTest, APurchaseThatCannotBeSoldIsRefusedWithItsReason) {
