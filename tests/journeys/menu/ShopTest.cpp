@@ -108,6 +108,8 @@ TEST_F(ShopTest, AChestTileOffersItsVideoThenItsKeyBesideThePriceOrThePriceAlone
     const Rect alone = ScreenRectOf("shop/CoolChestForGems");
     EXPECT_GT(alone.Size().x, ad.Size().x);
     EXPECT_EQ(alone.Size().y, ad.Size().y);
+    EXPECT_THAT(Texts(ButtonNamed("shop/CoolChestForGems").Object()),
+                ElementsAre(*Offer(PurchaseId::CoolChestForGems).TryGetPriceString()));
 
     Counter(KeyGold).Append(1);
     RunFor(1);
