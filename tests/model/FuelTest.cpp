@@ -48,6 +48,18 @@ TEST_F(FuelTest, AFirstVisitThatEndsBeforeItsFirstHeartbeatLeavesATimerThatReads
     EXPECT_EQ(ReadSave("TimerModel").Get<int64_t>("_exitTime"), 0);
 }
 
+TEST_F(FuelTest, ANegativeSavedTimeIsSetAsideAndCreditsNothing) {
+    Launch();
+    RunFor(2.1);
+    SetFuel(2);
+    RunFor(2.1);
+    RestartWorld(10);
+    WriteSave("TimerModel", R"({"_exitTime":-5,"_enterTime":10})");
+    Launch();
+    EXPECT_TRUE(WasLogged("Corrupted data for [TimerModel]"));
+    EXPECT_EQ(Counter(Fuel).Amount(), 2);
+}
+
 TEST_F(FuelTest, EveryRefillFigureMustBePositive) {
     Launch();
     const auto read = [](int amount, int time, int limit) {
