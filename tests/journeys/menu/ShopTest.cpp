@@ -5,6 +5,7 @@
 #include "model/shop/PurchaseController.h"
 #include "model/shop/content/PurchaseContent.h"
 #include "ui/shop/ResourceShopItemView.h"
+#include "ui/widgets/effects/PulseEffect.h"
 #include "ui/widgets/effects/ShineEffect.h"
 
 namespace app {
@@ -28,6 +29,17 @@ protected:
             if (button->ControlName() == name) return *button;
         }
         throw std::runtime_error(fmt::format("no button named {}", name));
+    }
+    /// How far the key's price swells and shrinks over a second.
+    void ExpectKeyPulses(bool pulses) {
+        const SceneObject& price = ButtonNamed("shop/CoolChestForKey").Object().GetInChildren<PulseEffect>()->Object();
+        float least = 10, most = 0;
+        for (int frame = 0; frame < Fps; ++frame) {
+            RunFrames(1);
+            least = std::min(least, price.LocalScale().x);
+            most = std::max(most, price.LocalScale().x);
+        }
+        EXPECT_EQ(most - least > 0.05f, pulses) << least << " to " << most;
     }
     static bool KeyShines() {
         return ButtonNamed("shop/CoolChestForKey").Object().GetInChildren<ShineEffect>()->IsActiveAndEnabled();
@@ -101,6 +113,7 @@ TEST_F(ShopTest, AChestTileOffersItsVideoThenItsKeyBesideThePriceOrThePriceAlone
     EXPECT_EQ(ScreenRectOf("shop/CoolChestForKey").Size(), ad.Size());
     EXPECT_THAT(Texts(ButtonNamed("shop/CoolChestForKey").Object()), ElementsAre("0/1"));
     EXPECT_FALSE(KeyShines());
+    ExpectKeyPulses(false);
 
     WatchVideo("shop/CoolChestForAd");
     Press("ChestOpenDialog/close");
@@ -117,6 +130,7 @@ TEST_F(ShopTest, AChestTileOffersItsVideoThenItsKeyBesideThePriceOrThePriceAlone
     EXPECT_TRUE(CanTap("shop/CoolChestForKey") && CanTap("shop/CoolChestForGems"));
     EXPECT_THAT(Texts(ButtonNamed("shop/CoolChestForKey").Object()), ElementsAre("1/1"));
     EXPECT_TRUE(KeyShines());
+    ExpectKeyPulses(true);
     EXPECT_LT(price.Size().x, alone.Size().x);
     EXPECT_LT(key.Size().x, ad.Size().x);
     EXPECT_EQ(key.Size().y, ad.Size().y);
