@@ -94,6 +94,55 @@ TEST_F(ShopTest, LimitsEndAtUtcMidnightOrAfterTheirInterval) {
     EXPECT_EQ(statusAfter(4), Status::Available);
     purchase.AppendPurchaseCounter();
     EXPECT_EQ(statusAfter(200000), Status::LimitReached);
+
+    const Purchase unlimited = MakePurchase(R"("DailyLimit": 2, "PurchaseLimit": 0)");
+    EXPECT_EQ(unlimited.GetPurchaseStatus(), Status::Available) << "a limit of 0 is none";
+}
+
+TEST_F(ShopTest, APurchaseThatCannotBeSoldIsRefusedWithItsReason) {
+    Launch();
+    const std::vector<SandboxProduct> store{{.Id = "gems_s"}, {.Id = "gems_m"}};
+    const auto read = [&](std::string_view purchases) {
+        return ReadPurchases(
+            Json::Parse(fmt::format(R"({{"Contents": {{"Coins": [{{"Resource": "Money", "Amount": 5}}]}},
+            "Purchases": {{{}}}}})",
+                                    purchases)),
+            store);
+    };
+    const std::string coins = R"("Content": "Coins")";
+    for (const auto& [purchases, reason] : std::initializer_list<std::pair<std::string, std::string>>{
+             {R"("MoneyPack_S": {"PriceType": "Gems", "Price": 10, "Content": "Gold"})",
+              "there is no content of that name"},
+             {R"("MoneyPack_S": {"PriceType": "Gems", "Price": -1, )" + coins + "}", "a price must not be negative"},
+             {R"("MoneyPack_S": {"PriceType": "Gems", "Price": 1, "PriceCoefficient": -1, )" + coins + "}",
+              "a price must not be negative"},
+             {R"("GemsPack_S": {"PriceType": "RealMoney", "StoreProductId": "gems_z", )" + coins + "}",
+              "the store has no such product"},
+             {R"("GemsPack_S": {"PriceType": "RealMoney", "StoreProductId": "gems_s", )" + coins +
+                  R"(}, "GemsPack_L": {"PriceType": "RealMoney", "StoreProductId": "gems_s", )" + coins + "}",
+              "another purchase has this StoreProductId too"},
+             {R"("None": {"PriceType": "Ad", )" + coins + "}", "None is not a purchase"}}) {
+        EXPECT_THAT([&] { read(purchases); }, testing::ThrowsMessage<JsonError>(HasSubstr(reason))) << purchases;
+    }
+
+    const PurchaseDataContainer free =
+        read(R"("MoneyPack_S": {"PriceType": "Gems", "Price": 0, "PriceCoefficient": 0, )" + coins +
+             R"(}, "GemsPack_S": {"PriceType": "RealMoney", "StoreProductId": "gems_s", )" + coins +
+             R"(}, "GemsPack_M": {"PriceType": "RealMoney", "StoreProductId": "gems_m", )" + coins + "}");
+    ASSERT_EQ(free.PurchaseConfigs.size(), 3);
+    EXPECT_EQ(free.PurchaseConfigs[0].Price, 0);
+    EXPECT_EQ(free.PurchaseConfigs[2].StoreProductId, "gems_m");
+}
+
+TEST_F(ShopTest, AnIntervalRunsFromTheWholeSecondOfTheBuyAsItIsSaved) {
+    LaunchAt("03/05/2031 10:00:00");
+    Purchase purchase = MakePurchase(R"("TimeBetweenPurchase": 600)");
+    World::Current().Idle(0.7);
+    purchase.AppendPurchaseCounter();
+    World::Current().Idle(599.2);
+    EXPECT_EQ(purchase.GetPurchaseStatus(), Status::WaitingForTimeLimit);
+    World::Current().Idle(0.3);
+    EXPECT_EQ(purchase.GetPurchaseStatus(), Status::Available);
 }
 
 TEST_F(ShopTest, ALastingPurchaseIsAppliedAgainUnlessItsTimeIsUp) {
@@ -103,6 +152,10 @@ TEST_F(ShopTest, ALastingPurchaseIsAppliedAgainUnlessItsTimeIsUp) {
     EXPECT_EQ(Counter(CountableItemId::Money).Amount(), 0);
     MakePurchase(R"("NeedToRestoreInNewSession": true)", {.PurchaseCount = 2});
     EXPECT_EQ(Counter(CountableItemId::Money).Amount(), 5);
+    MakePurchase(R"("NeedToRestoreInNewSession": true)", {.PurchaseCount = 1});
+    EXPECT_EQ(Counter(CountableItemId::Money).Amount(), 10) << "once bought is bought";
+    MakePurchase(R"("NeedToRestoreInNewSession": true)", {.PurchaseCount = 0});
+    EXPECT_EQ(Counter(CountableItemId::Money).Amount(), 10) << "never bought";
 }
 
 TEST_F(ShopTest, RealMoneyIsGrantedOnlyByTheSheetsConfirmButton) {
@@ -148,13 +201,17 @@ TEST_F(ShopTest, OnlyPurchasedTransactionsOfKnownProductsAreGranted) {
     Resolve<PurchaseHandler>().SuccessRestoring.Subscribe(this, [&](const auto& ids) { restored = ids; });
 
     using enum TransactionState;
-    const std::vector<BillingTransaction> transactions{
-        {"gems_l", Restored}, {"stranger", Purchased}, {"", Purchased}, {"gems_s", Failed}, {"gems_m", Purchased}};
+    const std::vector<BillingTransaction> transactions{{"gems_l", Restored},
+                                                       {"stranger", Purchased},
+                                                       {"", Purchased},
+                                                       {"gems_s", Failed, "declined"},
+                                                       {"gems_m", Purchased}};
     Resolve<IBillingService>().TransactionStateChanged.Raise(transactions);
     Resolve<IBillingService>().RestoreCompleted.Raise(transactions, std::nullopt);
     EXPECT_THAT(granted, ElementsAre(GemsPack_M));
     EXPECT_THAT(restored, ElementsAre(GemsPack_L, GemsPack_S, GemsPack_M));
     EXPECT_TRUE(WasLogged("unknown product 'stranger'"));
+    EXPECT_TRUE(WasLogged("Failed transaction. Error: declined"));
 }
 
 TEST_F(ShopTest, AWatchedVideoPaysForFuel) {
@@ -213,6 +270,104 @@ TEST_F(ShopTest, ARunPaysForKillsAlwaysAndTheRestOnlyForAVictory) {
     }
     EXPECT_THAT([] { ReadContentGenerator(Json::Parse(R"([{"RandomResources": ["Money"], "Picks": [1, 2]}])")); },
                 testing::ThrowsMessage<JsonError>(HasSubstr("more Picks")));
+}
+
+TEST_F(ShopTest, AChestHoldsOneItemOfAnyKindButASkinAtItsRaritysWeight) {
+    Launch();
+    for (const PurchaseId id : {CoolChestForGems, SpecialChestForGems}) {
+        SCOPED_TRACE(EnumName(id));
+        Purchase& chest = Shop().GetPurchase(id);
+        const auto& rarities = dynamic_cast<const EquipmentProb&>(
+                                   *dynamic_cast<const StaticGenerator&>(*chest.Dto().ContentGenerator).Items.at(0))
+                                   .Rarities;
+        constexpr int Draws = 3000;
+        std::map<RarityTypeId, int> byRarity;
+        std::set<EquipmentId> kinds;
+        for (int draw = 0; draw < Draws; ++draw) {
+            chest.UpdateContent();
+            ASSERT_EQ(chest.ContentPack().size(), 1);
+            const auto& content = dynamic_cast<const EquipmentContent&>(*chest.ContentPack()[0]);
+            const EquipmentPtr item = content.CreatePreview();
+            EXPECT_EQ(content.Amount(), 1);
+            EXPECT_EQ(item->Level(), 0);
+            ASSERT_NE(item->Type().Id, EquipmentType::CarSkin);
+            ++byRarity[item->RarityId()];
+            kinds.insert(item->Id());
+        }
+        float total = 0;
+        for (const auto& rarity : rarities) total += static_cast<float>(rarity.GetWeight());
+        int drawn = 0;
+        for (const auto& rarity : rarities) {
+            const float share = static_cast<float>(byRarity[rarity.Type]) / Draws;
+            EXPECT_NEAR(share, static_cast<float>(rarity.GetWeight()) / total, 0.03f) << EnumName(rarity.Type);
+            drawn += byRarity[rarity.Type];
+        }
+        EXPECT_EQ(drawn, Draws) << "no rarity that the chest does not name";
+        EXPECT_EQ(kinds.size(), std::ranges::count_if(Inventory().Configs(), [](const EquipmentConfig* config) {
+                      return config->Type->Id != EquipmentType::CarSkin;
+                  }));
+    }
+}
+
+TEST_F(ShopTest, ContentDrawsItsPicksAndAmountsFromTheirWholeRanges) {
+    Launch();
+    const auto outcomes = [](std::string_view json, int draws = 300) {
+        const auto generator = ReadContentGenerator(Json::Parse(json));
+        std::set<std::vector<std::string>> seen;
+        for (int draw = 0; draw < draws; ++draw) {
+            std::vector<std::string> texts = Draw(*generator);
+            std::ranges::sort(texts);
+            seen.insert(texts);
+        }
+        return seen;
+    };
+    using Outcomes = std::set<std::vector<std::string>>;
+    EXPECT_EQ(outcomes(R"([{"Resource": "Money", "Amount": 7}, {"Resources": {"Gems": 2, "Spares": 0}}])"),
+              (Outcomes{{"0 Spares", "2 Gems", "7 Money"}}));
+    EXPECT_EQ(
+        outcomes(R"([{"RandomResources": ["Money", "Gems"], "Picks": [0, 2], "Amount": [2, 3]}])"),
+        (Outcomes{{}, {"2 Money"}, {"3 Money"}, {"2 Gems"}, {"3 Gems"}, {"2 Gems", "2 Money"}, {"3 Gems", "3 Money"}}));
+    EXPECT_EQ(outcomes(R"([{"RandomResources": ["Money", "Gems"], "Amount": 4}])"),
+              (Outcomes{{"4 Money"}, {"4 Gems"}}));
+    EXPECT_EQ(
+        outcomes(R"([{"RandomEquipment": ["Bumper1", "Wheels1"], "Picks": 2, "Amount": 2, "Rarities": {"Rare": 1}}])"),
+        (Outcomes{{"2 Rare", "2 Rare"}}));
+    EXPECT_EQ(outcomes(R"({"ProbableItems": [{"Probability": 1, "Resource": "Money", "Amount": 1},
+                                             {"Probability": 1, "Resource": "Gems", "Amount": 1}], "Picks": 2})"),
+              (Outcomes{{"1 Gems", "1 Money"}}))
+        << "no item is picked twice";
+
+    const auto statics =
+        ReadContentGenerator(Json::Parse(R"([{"Equipment": "Bumper1", "Rarity": "Epic", "Level": 3, "Amount": 2}])"));
+    ContentList contents;
+    statics->AddContentTo(contents);
+    ASSERT_EQ(contents.size(), 1);
+    const EquipmentPtr item = dynamic_cast<const EquipmentContent&>(*contents[0]).CreatePreview();
+    EXPECT_EQ(std::tuple(item->Id(), item->RarityId(), item->Level(), contents[0]->Amount()),
+              std::tuple(EquipmentId::Bumper1, RarityTypeId::Epic, 3, 2));
+
+    const auto weighed = ReadContentGenerator(Json::Parse(R"({"ProbableItems": [
+        {"Probability": 1, "Resource": "Money", "Amount": 1}, {"Probability": 3, "Resource": "Gems", "Amount": 1}]})"));
+    int gems = 0;
+    for (int draw = 0; draw < 2000; ++draw) gems += Draw(*weighed) == std::vector<std::string>{"1 Gems"};
+    EXPECT_NEAR(gems / 2000.0, 0.75, 0.04);
+}
+
+TEST_F(ShopTest, ContentThatCannotBeDrawnIsRefusedWithItsReason) {
+    Launch();
+    for (const auto& [json, reason] : std::initializer_list<std::pair<const char*, const char*>>{
+             {R"([{"Resource": "Money", "Amount": -1}])", "must not be negative"},
+             {R"([{"Resources": {}}])", "needs at least one resource"},
+             {R"([{"RandomResources": ["Money", "Gems"], "Amount": [3, 2]}])", "expected [least, most]"},
+             {R"([{"RandomResources": ["Money", "Gems"], "Amount": [1, 2, 3]}])", "expected [least, most]"},
+             {R"([{"RandomEquipment": ["Bumper1"], "Picks": 2}])", "more Picks"},
+             {R"([{"Equipment": "Bumper1", "Level": -1}])", "no such Level"},
+             {R"([{"Equipment": "Bumper1", "Rarity": "Common", "Level": 99}])", "no such Level"},
+             {R"([{"Gold": 1}])", "needs one of"}}) {
+        EXPECT_THAT([&] { ReadContentGenerator(Json::Parse(json)); },
+                    testing::ThrowsMessage<JsonError>(HasSubstr(reason)))
+            << json;
+    }
 }
 
 }  // namespace

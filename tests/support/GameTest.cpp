@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "app/Game.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Files.h"
 #include "engine/scene/Scenes.h"
 #include "kit/data/IDataService.h"
@@ -58,6 +59,19 @@ LevelsModelContainer& GameTest::Records() const {
 
 void GameTest::Equip(EquipmentId item, RarityTypeId rarity) const {
     Resolve<EquipmentService>().CreateNewEquipment(item, rarity, 0)->Activate();
+}
+
+std::set<std::string> GameTest::SoundsDuring(double seconds) {
+    std::set<std::string> sounds;
+    for (int frame = 0; frame < seconds * Fps; ++frame) {
+        for (const AudioSource* source : FindAll<AudioSource>()) {
+            if (!source->IsPlaying() || !source->Clip()) continue;
+            const std::filesystem::path& file = source->Clip()->File();
+            sounds.insert((file.parent_path().filename() / file.stem()).string());
+        }
+        RunFrames(1);
+    }
+    return sounds;
 }
 
 std::string GameTest::AnalyticsText() {

@@ -46,6 +46,8 @@ protected:
     LevelsModelContainer& Records() const;
     /// Gives the player a new item and puts it on the car, for the next run.
     void Equip(EquipmentId item, RarityTypeId rarity = RarityTypeId::Common) const;
+    /// The sounds that play while the game runs that many seconds, by folder and name, such as "ui/open".
+    std::set<std::string> SoundsDuring(double seconds);
     /// The gameplay and revenue events sent so far, one a line.
     static std::string AnalyticsText();
 

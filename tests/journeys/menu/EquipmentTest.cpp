@@ -4,20 +4,30 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneGraph.h"
 #include "foundation/text/NumberCulture.h"
+#include "foundation/text/TextUtils.h"
 #include "gameplay/player/view/CarAppearance.h"
 #include "kit/dialog/DialogView.h"
 #include "playtest/Look.h"
 #include "support/GameTest.h"
+#include "ui/equipment/dialogs/CarCardView.h"
+#include "ui/equipment/dialogs/EquipmentAbilityInfoItem.h"
 #include "ui/equipment/page/EquipmentPageController.h"
+#include "ui/equipment/stats/StatsPanel.h"
+#include "ui/equipment/workbench/MergeEquipmentItemView.h"
+#include "ui/equipment/workbench/ResetWorkbench.h"
+#include "ui/equipment/workbench/Workbench.h"
 #include "ui/widgets/price/CountableAmountDisplay.h"
 
 namespace app {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using enum EquipmentId;
 using enum RarityTypeId;
 
@@ -57,6 +67,15 @@ protected:
         return "no card";
     }
 
+    /// The reachable card that shows this item.
+    static const EquipmentItemView* FindButtonView(const EquipmentPtr& item) {
+        for (const EquipmentItemView* view : FindAll<EquipmentItemView>()) {
+            if (view->AttachedEquipment() == item && playtest::FindButton(view->SelectButton().ControlName()))
+                return view;
+        }
+        return nullptr;
+    }
+
     void TapCard(const EquipmentPtr& item, const std::string& dialog = {}) {
         RunFor(0.5);
         Tap(CardOf(item, dialog));
@@ -66,6 +85,32 @@ protected:
         TapCard(item);
         Tap("equipment/info");
         RunFor(1);
+    }
+
+    /// What is heard of a tap on the button; then lets what it set moving come to rest.
+    std::set<std::string> SoundsOf(const std::string& button) {
+        Tap(button);
+        const std::set<std::string> sounds = SoundsDuring(0.5);
+        RunFor(1.5);
+        return sounds;
+    }
+
+    /// The card of a workbench's list that shows this item.
+    static const SceneObject& ListCardOf(const EquipmentPtr& item) {
+        for (const MergeEquipmentItemView* view : FindActive<MergeEquipmentItemView>()) {
+            if (view->AttachedEquipment() == item) return view->Object();
+        }
+        throw std::runtime_error("no card in the list");
+    }
+    static bool IsListed(const EquipmentPtr& item) {
+        return std::ranges::count(FindActive<MergeEquipmentItemView>(), item, &EquipmentItemView::AttachedEquipment) >
+               0;
+    }
+    /// The colours of an object's pictures and texts.
+    static std::vector<Color> Tints(const SceneObject& within) {
+        std::vector<Color> tints;
+        for (const Graphic* graphic : within.GetAllInChildren<Graphic>()) tints.push_back(graphic->GetColor());
+        return tints;
     }
 
     /// The view in a workbench's cell.
@@ -113,6 +158,70 @@ TEST_F(EquipmentTest, EquippingSwapsTheSlotTheInventoryAndTheTurret) {
     EXPECT_TRUE(CanTap("equipment/filter-Weapon"));
 }
 
+TEST_F(EquipmentTest, TheCarsDamageCountsUpInGreenAndDownInRed) {
+    const auto damage = [this] {
+        return Resolve<Entity>().GetPropertyGroup(PropertyGroupId::BaseValues).Get<float>(PropertyId::BaseDamage);
+    };
+    const float weak = damage();
+    const auto texts = FindActive<PropertyGroupUIView>();
+    const auto stat = std::ranges::find(texts, TextUtils::ToShortString(weak), [](const auto* view) {
+        return view->Object().template Get<Text>()->GetText();
+    });
+    ASSERT_NE(stat, texts.end());
+    const Text& shown = *(*stat)->Object().Get<Text>();
+    const Color rest = shown.GetColor();
+    /// The numbers shown on the way, whether the text was tinted nearer green than red, and how it swelled.
+    const auto watch = [&] {
+        std::set<float> numbers;
+        float greenest = 0, reddest = 0, largest = 1, smallest = 1;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames(1);
+            numbers.insert(std::stof(shown.GetText()));
+            const Color color = shown.GetColor();
+            greenest = std::max(greenest, color.G - color.R);
+            reddest = std::max(reddest, color.R - color.G);
+            largest = std::max(largest, shown.Object().LocalScale().x);
+            smallest = std::min(smallest, shown.Object().LocalScale().x);
+        }
+        EXPECT_EQ(shown.Object().LocalScale().x, 1);
+        return std::tuple(numbers, greenest > 0.2f, reddest > 0.2f, largest > 1.05f, smallest < 0.95f);
+    };
+
+    const EquipmentPtr shotgun = Give(WeaponShotgun, Epic, 20);
+    TapCard(shotgun);
+    Tap("equipment/apply");
+    const auto [rising, green, red, swelled, shrank] = watch();
+    const float strong = damage();
+    ASSERT_GT(strong, weak + 3);
+    EXPECT_GT(std::ranges::count_if(rising, [&](float number) { return number > weak && number < strong; }), 1)
+        << "it counts on the way";
+    EXPECT_TRUE(green && !red);
+    EXPECT_TRUE(swelled && !shrank);
+    EXPECT_EQ(shown.GetText(), TextUtils::ToShortString(strong));
+    EXPECT_EQ(shown.GetColor(), rest);
+
+    Tap("equipment/slot-Weapon");
+    Tap("equipment/apply");
+    RunFrames(10);
+    Tap("nav/main");
+    RunFor(1);
+    OpenPage();
+    EXPECT_EQ(shown.GetText(), TextUtils::ToShortString(damage())) << "a count cut short by leaving the page";
+    EXPECT_EQ(shown.GetColor(), rest);
+    EXPECT_EQ(shown.Object().LocalScale().x, 1);
+
+    TapCard(shotgun);
+    Tap("equipment/apply");
+    RunFor(2);
+    Tap("equipment/slot-Weapon");
+    Tap("equipment/apply");
+    const auto [falling, greenAgain, redNow, swelledAgain, shrankNow] = watch();
+    EXPECT_TRUE(redNow && !greenAgain);
+    EXPECT_TRUE(shrankNow && !swelledAgain);
+    EXPECT_EQ(shown.GetText(), TextUtils::ToShortString(damage()));
+    EXPECT_EQ(shown.GetColor(), rest);
+}
+
 TEST_F(EquipmentTest, AnEmptySlotFiltersTheInventoryUntilSomethingIsEquipped) {
     const EquipmentPtr seen = Give(Bumper1), wheels = Give(Wheels1, Epic), shield = Give(Shield1, Legendary);
     seen->SetRecentlyReceived(false);
@@ -128,6 +237,25 @@ TEST_F(EquipmentTest, AnEmptySlotFiltersTheInventoryUntilSomethingIsEquipped) {
     Tap("equipment/apply");
     RunFrames(2);
     EXPECT_THAT(listed, ElementsAre(shield, seen));
+}
+
+TEST_F(EquipmentTest, TheInventoryAndTheResetListSayWhenTheyAreEmpty) {
+    const auto says = [](std::string_view term) { return Contains(Localization::Get().Translate(term)); };
+    const auto resetListSays = [&](std::string_view term) {
+        Tap("equipment/reset");
+        RunFor(1);
+        const std::vector<std::string> texts = Texts();
+        Tap(Reset + "/close");
+        RunFor(1);
+        return std::ranges::count(texts, Localization::Get().Translate(term)) > 0;
+    };
+    EXPECT_THAT(Texts(), says("Equipment_InventoryEmpty"));
+    EXPECT_TRUE(resetListSays("Reset_Empty")) << "an item at its first level has nothing to give back";
+
+    Give(Wheels1, Rare, 3);
+    RunFor(0.5);
+    EXPECT_THAT(Texts(), Not(says("Equipment_InventoryEmpty")));
+    EXPECT_FALSE(resetListSays("Reset_Empty"));
 }
 
 TEST_F(EquipmentTest, ThePopUpWaitsForASlowTapHidesOnAnyOtherAndCanBePinned) {
@@ -149,6 +277,33 @@ TEST_F(EquipmentTest, ThePopUpWaitsForASlowTapHidesOnAnyOtherAndCanBePinned) {
     const Vec2 point(button.At(Vec2(0.5f)).x, static_cast<float>(Screen::Get().Size().y) - button.At(Vec2(0.5f)).y);
     Do(fmt::format("drag {0} {1} {0} {1} 0.6", point.x, point.y));
     EXPECT_TRUE(bumper->IsActive());
+}
+
+TEST_F(EquipmentTest, ThePopUpStandsOverItsCardWithinThePageAndOffersToEquipOrRemove) {
+    const EquipmentPtr gun = Items().FindActive(EquipmentType::Weapon);
+    std::vector<EquipmentPtr> bumpers;
+    for (int i = 0; i < 8; ++i) bumpers.push_back(Give(Bumper1, Rare, i));
+    HighlightedEquipmentItemView& popUp = Page().HighlightedEquipmentItemView();
+    const SceneObject& shown = popUp.Object();
+    for (const auto& [item, action] : {std::pair{bumpers[0], "Equip"}, {bumpers[3], "Equip"}, {gun, "Remove"}}) {
+        SCOPED_TRACE(action);
+        RunFor(0.5);
+        const EquipmentItemView* view = FindButtonView(item);
+        ASSERT_TRUE(view);
+        const Rect card = RectOf(*view).ScreenRect();
+        TapCard(item);
+        RunFor(0.5);
+        ASSERT_TRUE(popUp.IsShown());
+        EXPECT_THAT(Texts(shown), Contains(action));
+        EXPECT_THAT(Sprites(shown), Contains(item->Config().Icon));
+        EXPECT_THAT(Pictures(shown), Each(testing::Field(&ShownPicture::Alpha, 1))) << "faded in";
+        const Rect own = RectOf(popUp).ScreenRect(), page = RectOf(popUp).ParentRect()->ScreenRect();
+        EXPECT_EQ(own.Intersection(page), own) << "within the page";
+        EXPECT_FALSE(own.Intersection(card).IsEmpty()) << "over its card";
+        Tap("equipment/car");
+        RunFor(0.5);
+        EXPECT_FALSE(popUp.IsShown());
+    }
 }
 
 TEST_F(EquipmentTest, UpgradingCostsItsPriceAndSalvagingGivesItBack) {
@@ -245,6 +400,74 @@ TEST_F(EquipmentTest, ThreeEqualItemsMergeIntoARarerOneThatStaysEquipped) {
     EXPECT_EQ(std::ranges::count(Items().AllEquipment(), Wheels1, &Equipment::Id), 3);
 }
 
+TEST_F(EquipmentTest, TheMergeBenchMarksItsListAndPreviewsTheRarerItem) {
+    const std::array parts{Give(Wheels1, Rare, 4), Give(Wheels1, Rare), Give(Wheels1, Rare)};
+    const EquipmentPtr otherRarity = Give(Wheels1), shield = Give(Shield1, Rare);
+    Tap("equipment/merge");
+    RunFor(1);
+    const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    const std::string hint = Localization::Get().Translate("Merge_Hint");
+    const EquipmentPtr result = EquipmentService::CalculateMergeResult(*parts[0]);
+    const std::string resultName = Localization::Get().Translate(result->EquipmentNameTerm());
+    const auto marks = [](const EquipmentPtr& item) {
+        std::vector<std::string> shown = Sprites(ListCardOf(item));
+        std::erase_if(shown,
+                      [](const std::string& sprite) { return sprite != "icons/Check" && sprite != "icons/Lock"; });
+        return shown;
+    };
+    // The preview's panels: the yellow wires grow upwards, then the facts grow sideways.
+    const SceneObject& bench = FindActive<Workbench>().at(0)->Object();
+    const auto panelsOpen = [&] {
+        std::vector<const SceneObject*> wires;
+        for (const RectTransform* rect : bench.GetAllInChildren<RectTransform>()) {
+            if (rect->Object().Name() == "Wires") wires.push_back(&rect->Object());
+        }
+        const auto images = bench.GetAllInChildren<Image>();
+        const auto facts = std::ranges::find(images, "ui/inset", &Image::GetSprite);
+        return std::pair(wires.at(1)->LocalScale().y, (*facts)->Object().LocalScale().x);
+    };
+    const std::vector<std::string> bare = Sprites(bench);
+    const auto expectAtRest = [&] {
+        EXPECT_EQ(panelsOpen(), std::pair(0.f, 0.f));
+        EXPECT_EQ(Sprites(bench), bare);
+        EXPECT_THAT(Texts(dialog), AllOf(Contains(hint), Not(Contains(resultName))));
+        EXPECT_FALSE(CanTap(Merge + "/merge"));
+        for (const EquipmentPtr& item : {parts[0], otherRarity, shield}) EXPECT_THAT(marks(item), IsEmpty());
+        EXPECT_EQ(Tints(ListCardOf(parts[0])), Tints(ListCardOf(parts[1])));
+    };
+    expectAtRest();
+
+    TapCard(parts[0], Merge);
+    RunFor(1);
+    EXPECT_EQ(panelsOpen(), std::pair(1.f, 1.f));
+    EXPECT_THAT(marks(parts[0]), ElementsAre("icons/Check"));
+    EXPECT_THAT(marks(otherRarity), ElementsAre("icons/Lock"));
+    EXPECT_THAT(marks(parts[1]), IsEmpty());
+    const auto brightness = [](const std::vector<Color>& tints) {
+        float sum = 0;
+        for (const Color& tint : tints) sum += tint.R + tint.G + tint.B;
+        return sum;
+    };
+    EXPECT_LT(brightness(Tints(ListCardOf(parts[0]))), brightness(Tints(ListCardOf(parts[1]))) - 1)
+        << "what is on the bench is greyed";
+    EXPECT_FALSE(IsListed(shield)) << "only the base's kind is listed";
+    const float health = result->GetValueOrDefault<float>(PropertyGroupId::BaseValues, PropertyId::BaseHealthMaxAmount);
+    EXPECT_THAT(Texts(dialog), IsSupersetOf({resultName, TextUtils::ToShortString(health), hint}));
+    EXPECT_THAT(Sprites(dialog),
+                AllOf(Contains("stats/Health"), Not(Contains("stats/Damage")), Contains("frames/Epic")));
+
+    TapCard(parts[1], Merge);
+    TapCard(parts[2], Merge);
+    RunFor(1);
+    EXPECT_TRUE(CanTap(Merge + "/merge"));
+    EXPECT_THAT(Texts(dialog), AllOf(Contains(resultName), Not(Contains(hint))));
+
+    Tap(Merge + "/base");
+    RunFor(1);
+    expectAtRest();
+    EXPECT_TRUE(IsListed(shield));
+}
+
 TEST_F(EquipmentTest, AnAdditionTakenBackOutLeavesTheBasesFadedCopyInItsCell) {
     const std::array parts{Give(Wheels1, Rare), Give(Wheels1, Rare), Give(Wheels1, Rare)};
     Tap("equipment/merge");
@@ -258,6 +481,37 @@ TEST_F(EquipmentTest, AnAdditionTakenBackOutLeavesTheBasesFadedCopyInItsCell) {
     RunFor(0.5);
     ExpectHintAtTheBase("addition1");
     EXPECT_THAT(Texts(CellView("addition2")), ElementsAre("1"));
+}
+
+TEST_F(EquipmentTest, TheResetBenchPreviewsTheItemAtItsFirstLevelAndTheRefundUntilItIsTakenOut) {
+    const EquipmentPtr bumper = Give(Bumper1, Rare, 5), other = Give(Bumper1, Rare, 2);
+    const UpgradeConditionList refund = bumper->CalcResourcesForDisassembling();
+    ASSERT_EQ(refund.size(), 2);
+    Tap("equipment/reset");
+    RunFor(1);
+    const SceneObject& bench = FindActive<ResetWorkbench>().at(0)->Object();
+    const std::vector<std::string> empty = Sprites(bench);
+    EXPECT_THAT(Texts(bench), ElementsAre(Localization::Get().Translate("Reset_Hint")));
+
+    TapCard(bumper, Reset);
+    RunFor(1);
+    EXPECT_THAT(Texts(bench),
+                ElementsAre("6", Localization::Get().Translate("Reset_btn"), "1",
+                            TextUtils::ToShortString(refund[0].Amount), TextUtils::ToShortString(refund[1].Amount)));
+    const std::vector<std::string> shown = Sprites(bench);
+    EXPECT_EQ(std::ranges::count(shown, "equipment/Bumper1"), 2) << "the item, and the item as it comes back";
+    for (const UpgradeCondition& line : refund) EXPECT_THAT(shown, Contains(line.Resource->Icon));
+    EXPECT_THAT(Sprites(ListCardOf(bumper)), Contains("icons/Check"));
+    EXPECT_THAT(Sprites(ListCardOf(other)), Not(Contains("icons/Check")));
+    TapCard(other, Reset);
+    RunFor(0.5);
+    EXPECT_THAT(Texts(bench), Contains("6")) << "one item at a time";
+
+    Tap(Reset + "/base");
+    RunFor(1);
+    EXPECT_THAT(Texts(bench), ElementsAre(Localization::Get().Translate("Reset_Hint")));
+    EXPECT_EQ(Sprites(bench), empty);
+    EXPECT_THAT(Sprites(ListCardOf(bumper)), Not(Contains("icons/Check")));
 }
 
 TEST_F(EquipmentTest, TheGarageUpgradesTheCarAndOpensWithoutOne) {
@@ -279,6 +533,83 @@ TEST_F(EquipmentTest, TheGarageUpgradesTheCarAndOpensWithoutOne) {
     RunFor(1);
     EXPECT_FALSE(CanTap("GarageDialog/upgrade"));
     Tap("GarageDialog/close");
+}
+
+TEST_F(EquipmentTest, TheGarageShowsTheCarsLevelStatsAndPriceAndEachOtherCarsOwn) {
+    Do("console Append Money 100000");
+    Do("console Append Spares 100000");
+    Tap("equipment/garage");
+    RunFor(1);
+    const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    const EquipmentPtr car = Items().FindActive(EquipmentType::CarSkin);
+    const auto figures = [](const Equipment& item) {
+        const PropertyGroup& values = item.LevelBuffs().GetPropertyGroup(PropertyGroupId::BaseValues);
+        return std::pair(TextUtils::ToShortString(values.Get<float>(PropertyId::BaseDamage)),
+                         TextUtils::ToShortString(values.Get<float>(PropertyId::BaseHealthMaxAmount)));
+    };
+    const auto expectSheet = [&] {
+        const auto [damage, health] = figures(*car);
+        std::vector<std::string> expected{Localization::Get().Translate(car->EquipmentNameTerm()),
+                                          std::to_string(car->Level() + 1), damage, health};
+        for (const UpgradeCondition& line : *car->TryGetUpgradePrice()) {
+            expected.push_back(fmt::format("{}/{}", TextUtils::ToShortString(Counter(line.Resource->Id).Amount()),
+                                           TextUtils::ToShortString(line.Amount)));
+        }
+        EXPECT_THAT(Texts(dialog), IsSupersetOf(expected));
+    };
+    expectSheet();
+    int cards = 0;
+    for (const EquipmentId id : {CarSkinWastelandWarrior, CarSkinHellHound, CarSkinSteelStalker}) {
+        SCOPED_TRACE(EnumName(id));
+        const EquipmentPtr other = EquipmentService::CreateDummyEquipment(EquipmentConfig::Of(id), Common, 0);
+        const auto [damage, health] = figures(*other);
+        for (const CarCardView* card : FindActive<CarCardView>()) {
+            const std::vector<std::string> texts = Texts(card->Object());
+            if (texts.empty() || texts[0] != Localization::Get().Translate(other->EquipmentNameTerm())) continue;
+            EXPECT_THAT(texts, testing::UnorderedElementsAre(texts[0], damage, health));
+            ++cards;
+        }
+    }
+    EXPECT_EQ(cards, 3);
+
+    Tap("GarageDialog/upgrade");
+    RunFor(2);
+    EXPECT_EQ(car->Level(), 1);
+    expectSheet();
+}
+
+TEST_F(EquipmentTest, TheGarageSoundsAsItOpensAndClosesAndTheCarAsItemsGoOnAndOff) {
+    EXPECT_THAT(SoundsOf("equipment/garage"), Contains("ui/open"));
+    EXPECT_THAT(SoundsOf("GarageDialog/close"), Contains("ui/close"));
+    Tap("equipment/slot-Weapon");
+    EXPECT_THAT(SoundsOf("equipment/apply"), Contains("ui/unequip"));
+    Tap("equipment/item0");
+    EXPECT_THAT(SoundsOf("equipment/apply"), AllOf(Contains("ui/equip"), Not(Contains("ui/unequip"))));
+}
+
+TEST_F(EquipmentTest, EachBenchSoundsAsItWorksAndAsItRefuses) {
+    const std::array parts{Give(Wheels1, Rare), Give(Wheels1, Rare), Give(Wheels1, Rare), Give(Wheels1, Rare)};
+    const EquipmentPtr bumper = Give(Bumper1, Rare, 3);
+    OpenInfo(bumper);
+    EXPECT_THAT(SoundsOf("EquipmentInfoDialog/upgrade"), AllOf(Contains("ui/error"), Not(Contains("ui/upgrade"))));
+    Counter(CountableItemId::Money).Append(1000);
+    Counter(CountableItemId::BumperBlueprints).Append(10);
+    EXPECT_THAT(SoundsOf("EquipmentInfoDialog/upgrade"), AllOf(Contains("ui/upgrade"), Not(Contains("ui/error"))));
+    Tap("EquipmentInfoDialog/close");
+    RunFor(1);
+
+    Tap("equipment/merge");
+    RunFor(1);
+    for (size_t part = 0; part < 3; ++part) TapCard(parts[part], Merge);
+    EXPECT_THAT(SoundsOf(CardOf(parts[3], Merge)), Contains("ui/error")) << "the bench is full";
+    EXPECT_THAT(SoundsOf(Merge + "/merge"), AllOf(Contains("ui/merge"), Not(Contains("ui/error"))));
+    Tap(Merge + "/close");
+    RunFor(1);
+
+    Tap("equipment/reset");
+    RunFor(1);
+    TapCard(bumper, Reset);
+    EXPECT_THAT(SoundsOf(Reset + "/reset"), Contains("ui/disassemble"));
 }
 
 TEST_F(EquipmentTest, EveryItemsDialogIsReadableAtItsTopLevelInEveryLanguage) {
@@ -305,6 +636,77 @@ TEST_F(EquipmentTest, AnItemsLineWritesItsDecimalsAsTheLanguageOfTheTextsDoesWha
         OpenInfo(item);
         EXPECT_THAT(Texts(), Contains(testing::HasSubstr(line))) << language;
         Tap("EquipmentInfoDialog/close");
+    }
+}
+
+TEST_F(EquipmentTest, TheInfoDialogPromisesWhatTheNextLevelAddsAndNothingAtTheTop) {
+    Do("console Append Money 100000");
+    for (const char* blueprints : {"WeaponBlueprints", "ArmorBlueprints"}) {
+        Do(fmt::format("console Append {} 1000", blueprints));
+    }
+    const auto dialogTexts = [this] { return Texts(Resolve<IDialogService>().ActiveDialogs().back()->Object()); };
+    const auto gains = [&] {
+        std::vector<std::string> shown = dialogTexts();
+        std::erase_if(shown, [](const std::string& text) { return !text.starts_with(" +"); });
+        return shown;
+    };
+    for (const auto& [id, stat, icon] : {std::tuple{WeaponShotgun, PropertyId::BaseDamage, "stats/Damage"},
+                                         {Shield1, PropertyId::BaseHealthMaxAmount, "stats/Health"}}) {
+        SCOPED_TRACE(EnumName(id));
+        const EquipmentPtr item = Give(id, Rare, 3);
+        const auto value = [&] { return item->GetValueOrDefault<float>(PropertyGroupId::BaseValues, stat); };
+        const float before = value();
+        OpenInfo(item);
+        EXPECT_THAT(Sprites(Resolve<IDialogService>().ActiveDialogs().back()->Object()), Contains(icon));
+        EXPECT_THAT(dialogTexts(), Contains(TextUtils::ToShortString(before)));
+        const std::vector<std::string> promised = gains();
+        EXPECT_THAT(dialogTexts(), Not(Contains(Localization::Get().Translate("Equipment_MaxLevel"))));
+        Tap("EquipmentInfoDialog/upgrade");
+        RunFor(2);
+        const auto gain = static_cast<int>(value() - before);
+        ASSERT_GT(gain, 0);
+        EXPECT_THAT(promised, ElementsAre(fmt::format(" +{}", gain)));
+        EXPECT_THAT(dialogTexts(), Contains(TextUtils::ToShortString(value())));
+        Tap("EquipmentInfoDialog/close");
+        RunFor(1);
+
+        OpenInfo(Give(id, Legendary, MaxLevelOf(Legendary)));
+        EXPECT_THAT(gains(), IsEmpty());
+        EXPECT_THAT(dialogTexts(), Contains(Localization::Get().Translate("Equipment_MaxLevel")));
+        Tap("EquipmentInfoDialog/close");
+        RunFor(1);
+    }
+}
+
+TEST_F(EquipmentTest, TheInfoDialogTintsTheRarityAndLocksTheAbilitiesOfTheRaritiesAbove) {
+    for (const RarityTypeId rarity : {Common, Rare, Legendary}) {
+        SCOPED_TRACE(EnumName(rarity));
+        const EquipmentPtr item = Give(WeaponShotgun, rarity, 2);
+        OpenInfo(item);
+        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        const std::string name = Localization::Get().Translate(item->RarityConfig().NameKey);
+        const auto texts = dialog.GetAllInChildren<Text>();
+        const auto shown = std::ranges::find(texts, name, &Text::GetText);
+        ASSERT_NE(shown, texts.end());
+        EXPECT_EQ((*shown)->GetColor(), item->RarityConfig().Color);
+        EXPECT_THAT(Texts(dialog), Contains("Level 3/" + std::to_string(item->GetMaxLevel() + 1)));
+
+        std::vector<std::string> lines;
+        for (const EquipmentAbilityInfoItem* line : FindActive<EquipmentAbilityInfoItem>()) {
+            const std::vector<std::string> sprites = Sprites(line->Object());
+            const bool isLocked = std::ranges::count(sprites, "icons/Lock") > 0;
+            const Text& text = *line->Object().GetInChildren<Text>();
+            EXPECT_EQ(Texts(line->Object()).size(), 1u) << "a locked line is dimmed, not hidden";
+            EXPECT_EQ(text.GetColor() == Colors::White, !isLocked) << text.GetText();
+            lines.push_back(fmt::format("{}{}", sprites.at(1), isLocked ? " locked" : ""));
+        }
+        std::vector<std::string> expected;
+        for (const RarityTypeId each : EnumValues<RarityTypeId>()) {
+            expected.push_back(fmt::format("frames/Perk{}{}", EnumName(each), each > rarity ? " locked" : ""));
+        }
+        EXPECT_EQ(lines, expected);
+        Tap("EquipmentInfoDialog/close");
+        RunFor(1);
     }
 }
 

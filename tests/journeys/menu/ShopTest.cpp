@@ -1,12 +1,21 @@
 #include "MenuTest.h"
 #include "engine/localization/Localization.h"
+#include "foundation/text/TextUtils.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/shop/PurchaseController.h"
+#include "model/shop/content/PurchaseContent.h"
+#include "ui/shop/ResourceShopItemView.h"
+#include "ui/widgets/effects/PulseEffect.h"
+#include "ui/widgets/effects/ShineEffect.h"
 
 namespace app {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
 using enum CountableItemId;
 
 class ShopTest : public MenuTest {
@@ -14,6 +23,28 @@ protected:
     Purchase& Offer(PurchaseId id) const { return Resolve<PurchaseController>().GetPurchase(id); }
     float AmountOf(PurchaseId id) const { return Offer(id).ContentPack().at(0)->GetFinalAmount(); }
     size_t ItemCount() const { return Resolve<EquipmentService>().AllEquipment().size(); }
+
+    static Button& ButtonNamed(std::string_view name) {
+        for (Button* button : FindAll<Button>()) {
+            if (button->ControlName() == name) return *button;
+        }
+        throw std::runtime_error(fmt::format("no button named {}", name));
+    }
+    /// How far the key's price swells and shrinks over a second.
+    void ExpectKeyPulses(bool pulses) {
+        const SceneObject& price = ButtonNamed("shop/CoolChestForKey").Object().GetInChildren<PulseEffect>()->Object();
+        float least = 10, most = 0;
+        for (int frame = 0; frame < Fps; ++frame) {
+            RunFrames(1);
+            least = std::min(least, price.LocalScale().x);
+            most = std::max(most, price.LocalScale().x);
+        }
+        EXPECT_EQ(most - least > 0.05f, pulses) << least << " to " << most;
+    }
+    static bool KeyShines() {
+        return ButtonNamed("shop/CoolChestForKey").Object().GetInChildren<ShineEffect>()->IsActiveAndEnabled();
+    }
+    static Rect ScreenRectOf(std::string_view button) { return RectOf(ButtonNamed(button)).ScreenRect(); }
 
     void ScrollTo(const std::string& button) {
         for (int i = 0; i < 12 && !CanTap(button); ++i) {
@@ -74,6 +105,124 @@ TEST_F(ShopTest, EachChestFallsAndOpensInItsOwnArt) {
     }
 }
 
+TEST_F(ShopTest, AChestTileOffersItsVideoThenItsKeyBesideThePriceOrThePriceAlone) {
+    Press("nav/shop");
+    const Rect ad = ScreenRectOf("shop/CoolChestForAd");
+    EXPECT_TRUE(CanTap("shop/CoolChestForAd") && CanTap("shop/CoolChestForKey"));
+    EXPECT_FALSE(CanTap("shop/CoolChestForGems"));
+    EXPECT_EQ(ScreenRectOf("shop/CoolChestForKey").Size(), ad.Size());
+    EXPECT_THAT(Texts(ButtonNamed("shop/CoolChestForKey").Object()), ElementsAre("0/1"));
+    EXPECT_FALSE(KeyShines());
+    ExpectKeyPulses(false);
+
+    WatchVideo("shop/CoolChestForAd");
+    Press("ChestOpenDialog/close");
+    EXPECT_FALSE(CanTap("shop/CoolChestForAd") || CanTap("shop/CoolChestForKey"));
+    const Rect alone = ScreenRectOf("shop/CoolChestForGems");
+    EXPECT_GT(alone.Size().x, ad.Size().x);
+    EXPECT_EQ(alone.Size().y, ad.Size().y);
+    EXPECT_THAT(Texts(ButtonNamed("shop/CoolChestForGems").Object()),
+                ElementsAre(*Offer(PurchaseId::CoolChestForGems).TryGetPriceString()));
+
+    Counter(KeyGold).Append(1);
+    RunFor(1);
+    const Rect key = ScreenRectOf("shop/CoolChestForKey"), price = ScreenRectOf("shop/CoolChestForGems");
+    EXPECT_TRUE(CanTap("shop/CoolChestForKey") && CanTap("shop/CoolChestForGems"));
+    EXPECT_THAT(Texts(ButtonNamed("shop/CoolChestForKey").Object()), ElementsAre("1/1"));
+    EXPECT_TRUE(KeyShines());
+    ExpectKeyPulses(true);
+    EXPECT_LT(price.Size().x, alone.Size().x);
+    EXPECT_LT(key.Size().x, ad.Size().x);
+    EXPECT_EQ(key.Size().y, ad.Size().y);
+    EXPECT_TRUE(key.Intersection(price).IsEmpty()) << "side by side";
+}
+
+TEST_F(ShopTest, EachChestsInfoShowsItsArtItsWordsAndItsOwnChances) {
+    Press("nav/shop");
+    for (const auto& [chest, art, words, rarity, other] :
+         {std::tuple{"Cool", "shop/CoolChestClosed", "Shop_Cool_Chest_Info", "Epic", "Common"},
+          {"Special", "shop/SpecialChestClosed", "Shop_Special_Chest_Info", "Common", "Epic"}}) {
+        SCOPED_TRACE(chest);
+        Press(fmt::format("shop/{}ChestInfo", chest));
+        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        EXPECT_THAT(Sprites(dialog), Contains(art));
+        EXPECT_THAT(Texts(dialog), IsSupersetOf({Localization::Get().Translate(words), std::string(rarity)}));
+        EXPECT_THAT(Texts(dialog), Not(Contains(other)));
+        Press("ChestInfoDialog/close");
+    }
+}
+
+TEST_F(ShopTest, AChestFallsIntoPlaceOpensInRaysOfItsOwnTintAndOffersTheClaimLast) {
+    Counter(KeySilver).Append(1);
+    Counter(KeyGold).Append(1);
+    Press("nav/shop");
+    std::vector<Color> tints;
+    for (const char* chest : {"Special", "Cool"}) {
+        SCOPED_TRACE(chest);
+        Tap(fmt::format("shop/{}ChestForKey", chest));
+        RunFrames(1);
+        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        const auto images = dialog.GetAllInChildren<Image>();
+        const auto art = std::ranges::find(images, fmt::format("shop/{}ChestClosed", chest), &Image::GetSprite);
+        const auto rays = std::ranges::find(images, "icons/Rays", &Image::GetSprite);
+        ASSERT_TRUE(art != images.end() && rays != images.end());
+        const RectTransform& place = RectOf(**art);
+        const float start = place.ScreenRect().Center().y;
+        const auto raysShown = [&] { return std::ranges::count(Sprites(dialog), "icons/Rays"); };
+        EXPECT_EQ(raysShown(), 0);
+        RunFor(0.4);
+        const float landed = place.ScreenRect().Center().y;
+        EXPECT_GT(start, landed + 500) << "it falls from above";
+        EXPECT_EQ(raysShown(), 0) << "until it opens";
+        EXPECT_FALSE(CanTap("ChestOpenDialog/close"));
+        RunFor(0.8);
+        EXPECT_EQ(raysShown(), 1);
+        EXPECT_FALSE(CanTap("ChestOpenDialog/close"));
+        RunFor(1);
+        EXPECT_NEAR(place.ScreenRect().Center().y, landed, 2);
+        const Vec3 scale = (*art)->Object().LocalScale();
+        EXPECT_NEAR(scale.x, 1, 0.01f) << "back in shape after its squash";
+        EXPECT_NEAR(scale.y, 1, 0.01f);
+        tints.push_back((*rays)->GetColor());
+        Tap("ChestOpenDialog/close");
+        RunFor(1);
+    }
+    EXPECT_NE(tints[0], tints[1]);
+}
+
+TEST_F(ShopTest, TheShopSoundsABuyARefusalAndAChestsFallAndOpening) {
+    const auto soundsOf = [this](const std::string& button, double seconds = 0.5) {
+        Tap(button);
+        const std::set<std::string> playing = SoundsDuring(seconds);
+        RunFor(1);
+        return playing;
+    };
+    Counter(KeySilver).Append(1);
+    Press("nav/shop");
+    EXPECT_THAT(soundsOf("shop/SpecialChestForKey", 1.5), IsSupersetOf({"ui/chest-drop", "ui/chest-open"}));
+    Tap("ChestOpenDialog/close");
+
+    Counter(Gems).Append(Offer(PurchaseId::MoneyPack_S).GetPrice());
+    Press("counters/money");
+    EXPECT_THAT(soundsOf("shop/MoneyPack_S"), AllOf(Contains("ui/purchase"), Not(Contains("ui/error"))));
+    EXPECT_THAT(soundsOf("shop/MoneyPack_S"), AllOf(Contains("ui/error"), Not(Contains("ui/purchase"))));
+}
+
+TEST_F(ShopTest, ARewardCardShowsItsResourceAndItsWholeAmountOrItsItem) {
+    ResourceContent coins(CountableItemConfig::Of(Money), 120);
+    coins.SetMultiplier(2);
+    const EquipmentContent bumper(EquipmentConfig::Of(EquipmentId::Bumper1), RarityTypeId::Epic, 3, 1);
+    SceneObject& screen = Menu().Object();
+    IRewardContentView& coinsCard = coins.GetUiView(SceneContainer(), &screen);
+    IRewardContentView& bumperCard = bumper.GetUiView(SceneContainer(), &screen);
+    coinsCard.Launch();
+    bumperCard.Launch();
+    RunFor(2);
+    EXPECT_THAT(Sprites(coinsCard.Rect().Object()), Contains(CountableItemConfig::Of(Money).Icon));
+    EXPECT_THAT(Texts(coinsCard.Rect().Object()), Contains(testing::HasSubstr("240")));
+    EXPECT_THAT(Sprites(bumperCard.Rect().Object()), IsSupersetOf({"equipment/Bumper1", "frames/Epic"}));
+}
+
 TEST_F(ShopTest, AChestDrawsAgainHoweverEarlyItsDialogIsClosed) {
     Counter(KeySilver).Append(1);
     const auto content = Offer(PurchaseId::SpecialChestForKey).ContentPack().at(0);
@@ -103,6 +252,27 @@ TEST_F(ShopTest, AFreeChestAndItsBadgeComeBackWhenTheWaitIsOver) {
     RunFor(Offer(PurchaseId::SpecialChestForAd).TimeLeftToAvailableStatus() + 2);
     EXPECT_TRUE(TabHasBadge(0));
     EXPECT_TRUE(CanTap("shop/SpecialChestForAd"));
+}
+
+TEST_F(ShopTest, APackTileShowsWhatItGivesForWhatPrice) {
+    using enum PurchaseId;
+    for (const auto& [counter, packs] : {std::pair{"counters/gems", std::vector{GemsPack_S, GemsPack_M}},
+                                         {"counters/money", std::vector{MoneyPack_S, MoneyPack_M}}}) {
+        Press(counter);
+        RunFor(2);
+        for (const PurchaseId id : packs) {
+            SCOPED_TRACE(EnumName(id));
+            const auto tiles = FindActive<ResourceShopItemView>();
+            const auto tile =
+                std::ranges::find(tiles, EnumName(id), [](const auto* view) { return view->Object().Name(); });
+            ASSERT_NE(tile, tiles.end());
+            const std::optional<std::string> price = Offer(id).TryGetPriceString();
+            ASSERT_TRUE(price);
+            EXPECT_THAT(Texts((*tile)->Object()), IsSupersetOf({TextUtils::ToShortString(AmountOf(id), 2), *price}));
+            EXPECT_THAT(Sprites((*tile)->Object()), Not(Contains("icons/Refresh"))) << "the price has come";
+        }
+        Press("nav/main");
+    }
 }
 
 TEST_F(ShopTest, AGemPackIsCancelledOrBoughtAndADoubledOneOnlyOnce) {
@@ -143,6 +313,26 @@ TEST_F(ShopTest, FuelIsBoughtInItsDialogWithoutLeavingThePage) {
     Restart();
     EXPECT_EQ(Balance(Fuel), fuel + AmountOf(PurchaseId::EnergyForGems) + AmountOf(PurchaseId::EnergyForAd));
     EXPECT_EQ(Balance(Gems), 0);
+}
+
+TEST_F(ShopTest, FuelForVideosRunsOutForTheDayAndComesBackTheNext) {
+    const float fuel = Balance(Fuel);
+    Press("counters/fuel");
+    int videos = 0;
+    for (; videos < 20 && CanTap("shop/EnergyForAd"); ++videos) {
+        EXPECT_FALSE(IsShown("Back tomorrow"));
+        WatchVideo("shop/EnergyForAd");
+    }
+    EXPECT_EQ(videos, Offer(PurchaseId::EnergyForAd).Dto().DailyLimit);
+    EXPECT_TRUE(IsShown("Back tomorrow"));
+    EXPECT_FALSE(IsShown("Sold out"));
+    EXPECT_EQ(Balance(Fuel), fuel + static_cast<float>(videos) * AmountOf(PurchaseId::EnergyForAd));
+
+    Relaunch(12 * 60 * 60);
+    AwaitMenu();
+    Press("counters/fuel");
+    EXPECT_TRUE(CanTap("shop/EnergyForAd"));
+    EXPECT_FALSE(IsShown("Back tomorrow"));
 }
 
 }  // namespace
