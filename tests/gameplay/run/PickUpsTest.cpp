@@ -1,6 +1,7 @@
 #include "engine/data/Resources.h"
 #include "gameplay/run/pickups/InteractiveObjectsDetector.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
+#include "gameplay/run/pickups/PickUpView.h"
 #include "gameplay/run/plan/GameMaster.h"
 #include "support/RaceTest.h"
 
@@ -151,15 +152,11 @@ TEST_F(PickUpsTest, ACrystalEarnsExtraLevelsAndItsPlatformComesBack) {
 }
 
 TEST_F(PickUpsTest, ABombKillsTheEnemiesOfEveryWaveSoFarWithTheirDrops) {
-    MakeQuiet(LevelId::DesertTest);
-    LevelConfig& level = ConfigOf(LevelId::DesertTest);
-    level.NeedToCreateEnemiesOnScene = true;
-    level.GamePlan =
-        Json::Parse(R"({"SpawnLimit": 20, "Allocations": {"Ring": {"Shape": "LinearInCircle", "Radius": 9}},
+    PlanOnly(LevelId::DesertTest,
+             R"({"SpawnLimit": 20, "Allocations": {"Ring": {"Shape": "LinearInCircle", "Radius": 9}},
         "Parts": [
           {"Waves": [{"Enemy": "enemies/Brute", "Amount": 4, "Duration": 0.2, "Allocation": "Ring", "Drops": {"Money": 1}}]},
-          {"Waves": [{"Enemy": "enemies/Brute", "Amount": 1, "Duration": 99, "Allocation": "Ring"}]}]})")
-            .As<GamePlanConfig>();
+          {"Waves": [{"Enemy": "enemies/Brute", "Amount": 1, "Duration": 99, "Allocation": "Ring"}]}]})");
     StartRace();
     Race().GameMaster()->SetSpawnActive(false);
     RunFor(1);
@@ -174,6 +171,54 @@ TEST_F(PickUpsTest, ABombKillsTheEnemiesOfEveryWaveSoFarWithTheirDrops) {
     EXPECT_EQ(Counter(CountableItemId::InRaceKills).Amount(), 4);
     EXPECT_EQ(Race().GameMaster()->DiedEnemies().at(0).Count, 4);
     EXPECT_EQ(Race().IOSpawner().SpawnedObjects(Kind("Money")).size(), 4u);
+}
+
+TEST_F(PickUpsTest, EveryKindHopsIntoBeingAtFullSizeThenBobsAndTurnsEvenly) {
+    // The hop is over in 0.35 s. Bobbing starts at its lowest and takes 1 / 0.7 s to come back to it.
+    constexpr double HopEnd = 0.35, Bob = 1 / 0.7;
+    StartQuietRace();
+    const std::pair<const char*, bool> kindsAndWhetherTheyTurn[] = {
+        {"ExperienceSmall", true}, {"ExperienceMedium", true}, {"ExperienceLarge", true},
+        {"Money", false},          {"Magnet", false},          {"Bomb", true},
+        {"RepairKit", true},       {"EnergyCrystal", true}};
+    for (const auto& [kind, turns] : kindsAndWhetherTheyTurn) {
+        SCOPED_TRACE(kind);
+        const SceneObject& view = Drop(kind, 25).Object().GetInChildren<PickUpView>()->Object();
+        double age = 0;
+        const auto heightAt = [&](double when) {
+            RunFor(when - age);
+            age = when;
+            return view.LocalPosition().y;
+        };
+        const float small = view.LocalScale().x;
+        EXPECT_NEAR(heightAt(0), 0, 0.01f) << "it starts on the ground";
+        EXPECT_GT(heightAt(HopEnd / 2), 1.1f) << "at the top of its hop";
+        heightAt(HopEnd + 0.02);
+        const float full = view.LocalScale().x;
+        EXPECT_NEAR(full / small, 10, 0.1f) << "it grows from a tenth of its size";
+
+        std::vector<float> heights;
+        for (double when = age; when < Bob; when += 1 / 60.) heights.push_back(heightAt(when));
+        const float top = std::ranges::max(heights);
+        EXPECT_GT(top, 0.1f);
+        EXPECT_NEAR(HopEnd + 0.02 + (std::ranges::max_element(heights) - heights.begin()) / 60., Bob / 2, 0.05)
+            << "it is highest half way through a bob";
+        EXPECT_LT(heightAt(Bob), top * 0.05f) << "and back at the bottom at its end";
+        EXPECT_NEAR(heightAt(Bob * 1.5), top, top * 0.05f);
+        EXPECT_EQ(view.LocalScale().x, full);
+
+        const auto turnAt = [&](double when) {
+            heightAt(when);
+            return glm::degrees(glm::angle(view.LocalRotation()));
+        };
+        const float first = turnAt(age), second = turnAt(age + 0.1), third = turnAt(age + 0.1);
+        if (turns) {
+            EXPECT_GT(second - first, 5) << "it turns";
+            EXPECT_NEAR(third - second, second - first, 0.5f) << "at a steady rate";
+        } else {
+            EXPECT_LT(third, 0.1f);
+        }
+    }
 }
 
 TEST_F(PickUpsTest, ATemplateRefusesAnotherKindsConfiguration) {

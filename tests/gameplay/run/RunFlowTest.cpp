@@ -5,6 +5,8 @@
 #include "foundation/scenes/SceneLoadService.h"
 #include "gameplay/run/EndGameHandler.h"
 #include "gameplay/run/QuestTasks.h"
+#include "gameplay/run/hud/InRaceHud.h"
+#include "gameplay/run/hud/ItemsVisibilityController.h"
 #include "gameplay/run/plan/IBossArena.h"
 #include "model/levels/LevelsModelContainer.h"
 #include "model/quests/QuestsService.h"
@@ -163,6 +165,57 @@ TEST_F(RunFlowTest, AVictoryDuringTheReviveOfferWaitsForItsAnswer) {
         ASSERT_THAT(Dialogs.Opened, ElementsAre("ReviveDialog", "ResultDialog"));
         EXPECT_EQ(Dialogs.Last<ResultDialogArgs>().Status, revives ? ResultStatus::Victory : ResultStatus::Defeat);
         EXPECT_EQ(Records().IsLevelUnlocked(LevelId::Winter3), revives);
+    }
+}
+
+TEST_F(RunFlowTest, ThePauseButtonFadesOutForTheEndOfARunAndBackForARevive) {
+    Start();
+    const auto groupOf = [this](HudItemType type) -> const CanvasGroup& {
+        return Race().Hud().Object().Find(EnumName(type))->Require<CanvasGroup>();
+    };
+    const CanvasGroup& button = groupOf(HudItemType::PauseButton);
+    const auto expectShown = [&](bool isShown) {
+        EXPECT_EQ(button.Alpha(), isShown ? 1 : 0);
+        EXPECT_EQ(button.IsInteractable(), isShown);
+        for (const auto other : {HudItemType::Timer, HudItemType::Joystick, HudItemType::KillsCounter})
+            EXPECT_EQ(groupOf(other).Alpha(), 1) << EnumName(other);
+    };
+    expectShown(true);
+    DieAndWait(0.25);
+    EXPECT_THAT(button.Alpha(), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.8f))) << "half way through a fade";
+    EXPECT_FALSE(button.IsInteractable());
+    RunFor(0.3);
+    expectShown(false);
+
+    RunFor(2);
+    Dialogs.Last<ReviveDialogArgs>().Revive();
+    RunFor(0.6);
+    expectShown(true);
+
+    FinishParts(2);
+    RunFor(0.6);
+    expectShown(false);
+}
+
+TEST_F(RaceTest, HidingTheHudFadesOutEveryGroupAndShowingItInTheMiddleBringsThemBack) {
+    StartQuietRace();
+    std::vector<const CanvasGroup*> groups;
+    for (const auto type : EnumValues<HudItemType>()) {
+        if (const SceneObject* group = Race().Hud().Object().Find(EnumName(type)))
+            groups.push_back(&group->Require<CanvasGroup>());
+    }
+    ASSERT_EQ(groups.size(), 7u);
+    Do("console HUD OFF/ON true");
+    RunFor(0.2);
+    for (const CanvasGroup* group : groups) {
+        EXPECT_LT(group->Alpha(), 1);
+        EXPECT_FALSE(group->IsInteractable());
+    }
+    Do("console HUD OFF/ON false");
+    RunFor(0.6);
+    for (const CanvasGroup* group : groups) {
+        EXPECT_EQ(group->Alpha(), 1);
+        EXPECT_TRUE(group->IsInteractable());
     }
 }
 

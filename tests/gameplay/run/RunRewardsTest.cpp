@@ -1,4 +1,6 @@
 #include "gameplay/run/EndGameDialogArgs.h"
+#include "gameplay/run/RunRewards.h"
+#include "gameplay/run/plan/GameMaster.h"
 #include "kit/dialog/IDialogService.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/shop/content/ContentGenerators.h"
@@ -98,6 +100,38 @@ TEST_F(RunRewardsTest, ALaterListingOfAResourceAddsToTheEarlierAndADefeatKeepsOn
         Resolve<IDialogService>().ActiveDialogs().back()->Hide();
         RunFor(3);
         StartEmptyRace();
+    }
+}
+
+TEST_F(RaceTest, TheLevelPaysForEveryKillOfTheRunAndItsFixedRewardsOnlyForAVictory) {
+    PlanOnly(LevelId::DesertTest,
+             R"({"SpawnLimit": 20, "Allocations": {"Ring": {"Shape": "LinearInCircle", "Radius": 9}},
+        "Parts": [{"Waves": [
+          {"Enemy": "enemies/Brute", "Amount": 3, "Duration": 0.2, "Allocation": "Ring"},
+          {"Enemy": "enemies/Runner", "Amount": 2, "Duration": 0.2, "Allocation": "Ring"}]}]})");
+    StartRace();
+    ASSERT_TRUE(RunUntil([this] { return Look()["run"].Get<int>("enemies") == 5; }));
+    Race().GameMaster()->KillLivingBaseEnemies(false, DamageDealerType::Player);
+    RunFrames(1);
+
+    LevelRewardContentGenerator rewards;
+    rewards.RewardForKills.Rewards = {{.KillForResource = 1,
+                                       .SamplingAmountMin = 1,
+                                       .SamplingAmountMax = 1,
+                                       .StaticResources = {{&CountableItemConfig::Of(Spares), 2}}}};
+    auto fixed = std::make_shared<ResourceStatic>();
+    fixed->Line = {&CountableItemConfig::Of(KeyGold), 1};
+    rewards.StaticItems.Items = {fixed};
+    for (const ResultStatus status : {ResultStatus::Victory, ResultStatus::Defeat}) {
+        SCOPED_TRACE(EnumName(status));
+        std::map<CountableItemId, float> paid;
+        for (const auto& reward :
+             TallyRunRewards({.ContentGenerator = &rewards, .Status = status, .GameMaster = Race().GameMaster()},
+                             Resolve<CountService>())) {
+            paid[dynamic_cast<const ResourceContent&>(*reward).Resource().Id] = reward->GetFinalAmount();
+        }
+        EXPECT_EQ(paid[Spares], 2 * 5) << "two for each of the five kills";
+        EXPECT_EQ(paid.contains(KeyGold), status == ResultStatus::Victory);
     }
 }
 
