@@ -76,7 +76,7 @@ struct LevelLooks {
 
 // clang-format off
 const LevelLooks Designed[] = {
-    {LevelId::DesertTest, 533.9000, 22343.659,
+    {LevelId::DesertTest, 533.9000, 22345.159,
      {{"Locations/DesertTest", {8, 10, 301478, 3035365.101, 2247987.222}}}},
     {LevelId::Desert, 533.9000, 173624.300,
      {{"chunks/Desert/0", {3, 7, 7274, 62080.350, 58071.670}},
@@ -178,6 +178,7 @@ protected:
                     sum += ShapeOf(location.GetClosestBossSpawnPoint({x, 0, z})) / 3;
             }
         }
+        if (dynamic_cast<DefaultLocation*>(&location)) sum += ShapeOf(location.GetPlayerInitialPoint()) * 5;
         return sum;
     }
 

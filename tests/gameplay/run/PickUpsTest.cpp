@@ -1,8 +1,11 @@
 #include "engine/data/Resources.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "gameplay/player/CommonCamera.h"
 #include "gameplay/run/pickups/InteractiveObjectsDetector.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
 #include "gameplay/run/pickups/PickUpView.h"
 #include "gameplay/run/plan/GameMaster.h"
+#include "kit/audio/AudioService.h"
 #include "support/RaceTest.h"
 
 namespace app {
@@ -217,6 +220,55 @@ TEST_F(PickUpsTest, EveryKindHopsIntoBeingAtFullSizeThenBobsAndTurnsEvenly) {
             EXPECT_NEAR(third - second, second - first, 0.5f) << "at a steady rate";
         } else {
             EXPECT_LT(third, 0.1f);
+        }
+    }
+}
+
+TEST_F(PickUpsTest, EveryKindCreepsThenRushesIntoTheCarShrinkingAndIsHeardAndSeenThere) {
+    StartQuietRace();
+    struct Case {
+        const char* Kind;
+        const char* Sound;
+        /// The burst that the car itself shows, if any.
+        const char* OnTheCar;
+    };
+    const Case cases[] = {{"ExperienceSmall", "pickups/experience", "Collectable"},
+                          {"Money", "pickups/money", "Collectable"},
+                          {"RepairKit", "pickups/repair", "Healing"},
+                          {"Magnet", "pickups/magnet", nullptr},
+                          {"Bomb", "pickups/bomb", nullptr}};
+    auto& audio = Resolve<AudioService>().Player3D();
+    const SceneObject& camera = Resolve<CommonCamera>().Main().Object();
+    for (const auto& [kind, sound, onTheCar] : cases) {
+        SCOPED_TRACE(kind);
+        RunFor(1);
+        const InteractiveObjectBase& pickUp = Drop(kind, 2);
+        const Vec3 car = Car().Object().Position();
+        const float reach = glm::distance(pickUp.Object().Position(), car);
+        const Vec3 seenFrom = camera.Position();
+        // The share of the way that it has come and its size, frame by frame.
+        std::vector<std::pair<float, float>> flight;
+        for (int frame = 0; frame < 120 && !audio.IsAudioDataPlaying(Sound(sound)); ++frame) {
+            RunFrames(1);
+            const float scale = pickUp.Object().LocalScale().x;
+            if (scale < 1) flight.emplace_back(1 - glm::distance(pickUp.Object().Position(), car) / reach, scale);
+        }
+        ASSERT_TRUE(audio.IsAudioDataPlaying(Sound(sound)));
+        ASSERT_GE(flight.size(), 6u);
+        const auto [halfWay, halfSize] = flight[flight.size() / 2];
+        EXPECT_LT(halfWay, 0.3f) << "it creeps at first";
+        EXPECT_GT(halfSize, 0.7f);
+        const auto [lastWay, lastSize] = flight.back();
+        EXPECT_GT(lastWay, 0.75f) << "and rushes in at the end";
+        EXPECT_LT(lastSize, 0.25f);
+        if (onTheCar) EXPECT_TRUE(Car().Object().Find(onTheCar)->Require<ParticleSystem>().IsPlaying());
+        if (std::string_view(kind) == "Bomb") {
+            float shaken = 0;
+            for (int frame = 0; frame < 20; ++frame) {
+                RunFrames(1);
+                shaken = std::max(shaken, glm::distance(camera.Position(), seenFrom));
+            }
+            EXPECT_GT(shaken, 0.1f) << "the bomb shakes the view";
         }
     }
 }

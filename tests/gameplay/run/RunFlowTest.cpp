@@ -292,15 +292,21 @@ TEST(QuestGoalTest, KillsAddUpOverTheListedKindsOnly) {
     EXPECT_FALSE(isAchieved(0, {&DummyKind}));
 }
 
-TEST_F(RunFlowTest, AnalyticsHearOfTheStartAndTheVictory) {
+TEST_F(RunFlowTest, AnalyticsHearOfEveryStartAndVictory) {
     Tap("consent/accept");
     RunFor(2);
-    Start();
-    FinishParts(2);
-    RunFor(2.1);
+    for (int run = 0; run < 2; ++run) {
+        Start();
+        FinishParts(2);
+        RunFor(2.1);
+    }
     const std::string events = AnalyticsText();
-    EXPECT_THAT(events, testing::ContainsRegex(R"(race_start[^}]*"loc-id":"Desert","tries":"0")"));
-    EXPECT_THAT(events, testing::ContainsRegex(R"(race_complete[^}]*"loc-id":"Desert","tries":"1")"));
+    for (const char* tries : {"0", "1"})
+        EXPECT_THAT(events,
+                    testing::ContainsRegex(fmt::format(R"(race_start[^}}]*"loc-id":"Desert","tries":"{}")", tries)));
+    for (const char* tries : {"1", "2"})
+        EXPECT_THAT(events,
+                    testing::ContainsRegex(fmt::format(R"(race_complete[^}}]*"loc-id":"Desert","tries":"{}")", tries)));
 }
 
 TEST_F(RaceTest, TheStickDrivesTheCarUnlessTheHudIsHidden) {
