@@ -271,6 +271,10 @@ TEST_F(PickUpsTest, EveryKindCreepsThenRushesIntoTheCarShrinkingAndIsHeardAndSee
             EXPECT_GT(shaken, 0.1f) << "the bomb shakes the view";
         }
     }
+    // One that comes back from the pool hops into being anew.
+    const SceneObject& again = Drop("ExperienceSmall", 25).Object().GetInChildren<PickUpView>()->Object();
+    RunFrames(1);
+    EXPECT_LT(again.LocalScale().x, 0.5f);
 }
 
 TEST_F(PickUpsTest, ATemplateRefusesAnotherKindsConfiguration) {
