@@ -18,6 +18,13 @@ void RaceTest::MakeQuiet(LevelId level) {
     Resources::Get<EntityConfig>(PlayerEntityName).UpgradeConditions.clear();
 }
 
+void RaceTest::PlanOnly(LevelId level, std::string_view plan) {
+    MakeQuiet(level);
+    LevelConfig& config = ConfigOf(level);
+    config.NeedToCreateEnemiesOnScene = true;
+    config.GamePlan = Json::Parse(plan).As<GamePlanConfig>();
+}
+
 void RaceTest::StartRace(LevelId level) {
     Do("race " + EnumName(level));
 }

@@ -17,6 +17,8 @@ protected:
     /// Takes from the level what would disturb a test: its enemies, the pick-ups that come by themselves and the
     /// level-ups with their cards.
     static void MakeQuiet(LevelId level);
+    /// Makes the level quiet but for a plan of its own, written as the level files write theirs.
+    static void PlanOnly(LevelId level, std::string_view plan);
 
     /// Starts a run as the menu would, but for free and whether the level is unlocked or not.
     void StartRace(LevelId level = LevelId::DesertTest);

@@ -1,5 +1,6 @@
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/run/cards/InRaceRewardHandler.h"
-#include "support/RaceTest.h"
+#include "support/RunScreensTest.h"
 
 namespace app {
 namespace {
@@ -27,6 +28,18 @@ TEST_F(RaceTest, SixWeaponsShutOutNewOnesButNotAnEvolution) {
 
     Do("grant ForceField");
     EXPECT_THAT(offeredWeapons(), testing::ElementsAre("RpgEvolution"));
+}
+
+TEST_F(RunScreensTest, EachLevelOfAQueueBurstsOnTheCarBeforeItsCardsAreDealt) {
+    StartEmptyRace();
+    const auto& burst = Car().Object().Find("LevelRaised")->Require<ParticleSystem>();
+    Earn(10);
+    Earn(10);
+    TakeCard();
+    EXPECT_THAT(Dialogs(), testing::IsEmpty());
+    EXPECT_TRUE(burst.IsPlaying()) << "the second level bursts only now";
+    ASSERT_TRUE(Opens("InRaceRewardDialog"));
+    EXPECT_FALSE(burst.IsPlaying());
 }
 
 }  // namespace

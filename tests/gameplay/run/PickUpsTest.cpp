@@ -1,7 +1,11 @@
 #include "engine/data/Resources.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "gameplay/player/CommonCamera.h"
 #include "gameplay/run/pickups/InteractiveObjectsDetector.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
+#include "gameplay/run/pickups/PickUpView.h"
 #include "gameplay/run/plan/GameMaster.h"
+#include "kit/audio/AudioService.h"
 #include "support/RaceTest.h"
 
 namespace app {
@@ -151,15 +155,11 @@ TEST_F(PickUpsTest, ACrystalEarnsExtraLevelsAndItsPlatformComesBack) {
 }
 
 TEST_F(PickUpsTest, ABombKillsTheEnemiesOfEveryWaveSoFarWithTheirDrops) {
-    MakeQuiet(LevelId::DesertTest);
-    LevelConfig& level = ConfigOf(LevelId::DesertTest);
-    level.NeedToCreateEnemiesOnScene = true;
-    level.GamePlan =
-        Json::Parse(R"({"SpawnLimit": 20, "Allocations": {"Ring": {"Shape": "LinearInCircle", "Radius": 9}},
+    PlanOnly(LevelId::DesertTest,
+             R"({"SpawnLimit": 20, "Allocations": {"Ring": {"Shape": "LinearInCircle", "Radius": 9}},
         "Parts": [
           {"Waves": [{"Enemy": "enemies/Brute", "Amount": 4, "Duration": 0.2, "Allocation": "Ring", "Drops": {"Money": 1}}]},
-          {"Waves": [{"Enemy": "enemies/Brute", "Amount": 1, "Duration": 99, "Allocation": "Ring"}]}]})")
-            .As<GamePlanConfig>();
+          {"Waves": [{"Enemy": "enemies/Brute", "Amount": 1, "Duration": 99, "Allocation": "Ring"}]}]})");
     StartRace();
     Race().GameMaster()->SetSpawnActive(false);
     RunFor(1);
@@ -174,6 +174,107 @@ TEST_F(PickUpsTest, ABombKillsTheEnemiesOfEveryWaveSoFarWithTheirDrops) {
     EXPECT_EQ(Counter(CountableItemId::InRaceKills).Amount(), 4);
     EXPECT_EQ(Race().GameMaster()->DiedEnemies().at(0).Count, 4);
     EXPECT_EQ(Race().IOSpawner().SpawnedObjects(Kind("Money")).size(), 4u);
+}
+
+TEST_F(PickUpsTest, EveryKindHopsIntoBeingAtFullSizeThenBobsAndTurnsEvenly) {
+    // The hop is over in 0.35 s. Bobbing starts at its lowest and takes 1 / 0.7 s to come back to it.
+    constexpr double HopEnd = 0.35, Bob = 1 / 0.7;
+    StartQuietRace();
+    const std::pair<const char*, bool> kindsAndWhetherTheyTurn[] = {
+        {"ExperienceSmall", true}, {"ExperienceMedium", true}, {"ExperienceLarge", true},
+        {"Money", false},          {"Magnet", false},          {"Bomb", true},
+        {"RepairKit", true},       {"EnergyCrystal", true}};
+    for (const auto& [kind, turns] : kindsAndWhetherTheyTurn) {
+        SCOPED_TRACE(kind);
+        const SceneObject& view = Drop(kind, 25).Object().GetInChildren<PickUpView>()->Object();
+        double age = 0;
+        const auto heightAt = [&](double when) {
+            RunFor(when - age);
+            age = when;
+            return view.LocalPosition().y;
+        };
+        const float small = view.LocalScale().x;
+        EXPECT_NEAR(heightAt(0), 0, 0.01f) << "it starts on the ground";
+        EXPECT_GT(heightAt(HopEnd / 2), 1.1f) << "at the top of its hop";
+        heightAt(HopEnd + 0.02);
+        const float full = view.LocalScale().x;
+        EXPECT_NEAR(full / small, 10, 0.1f) << "it grows from a tenth of its size";
+
+        std::vector<float> heights;
+        for (double when = age; when < Bob; when += 1 / 60.) heights.push_back(heightAt(when));
+        const float top = std::ranges::max(heights);
+        EXPECT_GT(top, 0.1f);
+        EXPECT_NEAR(HopEnd + 0.02 + (std::ranges::max_element(heights) - heights.begin()) / 60., Bob / 2, 0.05)
+            << "it is highest half way through a bob";
+        EXPECT_LT(heightAt(Bob), top * 0.05f) << "and back at the bottom at its end";
+        EXPECT_NEAR(heightAt(Bob * 1.5), top, top * 0.05f);
+        EXPECT_EQ(view.LocalScale().x, full);
+
+        const auto turnAt = [&](double when) {
+            heightAt(when);
+            return glm::degrees(glm::angle(view.LocalRotation()));
+        };
+        const float first = turnAt(age), second = turnAt(age + 0.1), third = turnAt(age + 0.1);
+        if (turns) {
+            EXPECT_GT(second - first, 5) << "it turns";
+            EXPECT_NEAR(third - second, second - first, 0.5f) << "at a steady rate";
+        } else {
+            EXPECT_LT(third, 0.1f);
+        }
+    }
+}
+
+TEST_F(PickUpsTest, EveryKindCreepsThenRushesIntoTheCarShrinkingAndIsHeardAndSeenThere) {
+    StartQuietRace();
+    struct Case {
+        const char* Kind;
+        const char* Sound;
+        /// The burst that the car itself shows, if any.
+        const char* OnTheCar;
+    };
+    const Case cases[] = {{"ExperienceSmall", "pickups/experience", "Collectable"},
+                          {"Money", "pickups/money", "Collectable"},
+                          {"RepairKit", "pickups/repair", "Healing"},
+                          {"Magnet", "pickups/magnet", nullptr},
+                          {"Bomb", "pickups/bomb", nullptr}};
+    auto& audio = Resolve<AudioService>().Player3D();
+    const SceneObject& camera = Resolve<CommonCamera>().Main().Object();
+    for (const auto& [kind, sound, onTheCar] : cases) {
+        SCOPED_TRACE(kind);
+        RunFor(1);
+        const InteractiveObjectBase& pickUp = Drop(kind, 2);
+        const Vec3 car = Car().Object().Position();
+        const float reach = glm::distance(pickUp.Object().Position(), car);
+        const Vec3 seenFrom = camera.Position();
+        // The share of the way that it has come and its size, frame by frame.
+        std::vector<std::pair<float, float>> flight;
+        for (int frame = 0; frame < 120 && !audio.IsAudioDataPlaying(Sound(sound)); ++frame) {
+            RunFrames(1);
+            const float scale = pickUp.Object().LocalScale().x;
+            if (scale < 1) flight.emplace_back(1 - glm::distance(pickUp.Object().Position(), car) / reach, scale);
+        }
+        ASSERT_TRUE(audio.IsAudioDataPlaying(Sound(sound)));
+        ASSERT_GE(flight.size(), 6u);
+        const auto [halfWay, halfSize] = flight[flight.size() / 2];
+        EXPECT_LT(halfWay, 0.3f) << "it creeps at first";
+        EXPECT_GT(halfSize, 0.7f);
+        const auto [lastWay, lastSize] = flight.back();
+        EXPECT_GT(lastWay, 0.75f) << "and rushes in at the end";
+        EXPECT_LT(lastSize, 0.25f);
+        if (onTheCar) EXPECT_TRUE(Car().Object().Find(onTheCar)->Require<ParticleSystem>().IsPlaying());
+        if (std::string_view(kind) == "Bomb") {
+            float shaken = 0;
+            for (int frame = 0; frame < 20; ++frame) {
+                RunFrames(1);
+                shaken = std::max(shaken, glm::distance(camera.Position(), seenFrom));
+            }
+            EXPECT_GT(shaken, 0.1f) << "the bomb shakes the view";
+        }
+    }
+    // One that comes back from the pool hops into being anew.
+    const SceneObject& again = Drop("ExperienceSmall", 25).Object().GetInChildren<PickUpView>()->Object();
+    RunFrames(1);
+    EXPECT_LT(again.LocalScale().x, 0.5f);
 }
 
 TEST_F(PickUpsTest, ATemplateRefusesAnotherKindsConfiguration) {

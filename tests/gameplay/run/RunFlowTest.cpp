@@ -5,6 +5,8 @@
 #include "foundation/scenes/SceneLoadService.h"
 #include "gameplay/run/EndGameHandler.h"
 #include "gameplay/run/QuestTasks.h"
+#include "gameplay/run/hud/InRaceHud.h"
+#include "gameplay/run/hud/ItemsVisibilityController.h"
 #include "gameplay/run/plan/IBossArena.h"
 #include "model/levels/LevelsModelContainer.h"
 #include "model/quests/QuestsService.h"
@@ -166,6 +168,57 @@ TEST_F(RunFlowTest, AVictoryDuringTheReviveOfferWaitsForItsAnswer) {
     }
 }
 
+TEST_F(RunFlowTest, ThePauseButtonFadesOutForTheEndOfARunAndBackForARevive) {
+    Start();
+    const auto groupOf = [this](HudItemType type) -> const CanvasGroup& {
+        return Race().Hud().Object().Find(EnumName(type))->Require<CanvasGroup>();
+    };
+    const CanvasGroup& button = groupOf(HudItemType::PauseButton);
+    const auto expectShown = [&](bool isShown) {
+        EXPECT_EQ(button.Alpha(), isShown ? 1 : 0);
+        EXPECT_EQ(button.IsInteractable(), isShown);
+        for (const auto other : {HudItemType::Timer, HudItemType::Joystick, HudItemType::KillsCounter})
+            EXPECT_EQ(groupOf(other).Alpha(), 1) << EnumName(other);
+    };
+    expectShown(true);
+    DieAndWait(0.25);
+    EXPECT_THAT(button.Alpha(), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.8f))) << "half way through a fade";
+    EXPECT_FALSE(button.IsInteractable());
+    RunFor(0.3);
+    expectShown(false);
+
+    RunFor(2);
+    Dialogs.Last<ReviveDialogArgs>().Revive();
+    RunFor(0.6);
+    expectShown(true);
+
+    FinishParts(2);
+    RunFor(0.6);
+    expectShown(false);
+}
+
+TEST_F(RaceTest, HidingTheHudFadesOutEveryGroupAndShowingItInTheMiddleBringsThemBack) {
+    StartQuietRace();
+    std::vector<const CanvasGroup*> groups;
+    for (const auto type : EnumValues<HudItemType>()) {
+        if (const SceneObject* group = Race().Hud().Object().Find(EnumName(type)))
+            groups.push_back(&group->Require<CanvasGroup>());
+    }
+    ASSERT_EQ(groups.size(), 7u);
+    Do("console HUD OFF/ON true");
+    RunFor(0.2);
+    for (const CanvasGroup* group : groups) {
+        EXPECT_LT(group->Alpha(), 1);
+        EXPECT_FALSE(group->IsInteractable());
+    }
+    Do("console HUD OFF/ON false");
+    RunFor(0.6);
+    for (const CanvasGroup* group : groups) {
+        EXPECT_EQ(group->Alpha(), 1);
+        EXPECT_TRUE(group->IsInteractable());
+    }
+}
+
 TEST_F(RunFlowTest, TheEndWaitsForADialogThatCameUpMeanwhile) {
     Start();
     FinishParts(2);
@@ -239,15 +292,21 @@ TEST(QuestGoalTest, KillsAddUpOverTheListedKindsOnly) {
     EXPECT_FALSE(isAchieved(0, {&DummyKind}));
 }
 
-TEST_F(RunFlowTest, AnalyticsHearOfTheStartAndTheVictory) {
+TEST_F(RunFlowTest, AnalyticsHearOfEveryStartAndVictory) {
     Tap("consent/accept");
     RunFor(2);
-    Start();
-    FinishParts(2);
-    RunFor(2.1);
+    for (int run = 0; run < 2; ++run) {
+        Start();
+        FinishParts(2);
+        RunFor(2.1);
+    }
     const std::string events = AnalyticsText();
-    EXPECT_THAT(events, testing::ContainsRegex(R"(race_start[^}]*"loc-id":"Desert","tries":"0")"));
-    EXPECT_THAT(events, testing::ContainsRegex(R"(race_complete[^}]*"loc-id":"Desert","tries":"1")"));
+    for (const char* tries : {"0", "1"})
+        EXPECT_THAT(events,
+                    testing::ContainsRegex(fmt::format(R"(race_start[^}}]*"loc-id":"Desert","tries":"{}")", tries)));
+    for (const char* tries : {"1", "2"})
+        EXPECT_THAT(events,
+                    testing::ContainsRegex(fmt::format(R"(race_complete[^}}]*"loc-id":"Desert","tries":"{}")", tries)));
 }
 
 TEST_F(RaceTest, TheStickDrivesTheCarUnlessTheHudIsHidden) {

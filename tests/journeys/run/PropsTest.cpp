@@ -121,13 +121,73 @@ TEST_F(PropsTest, PartsSinkAwayAndThePropReturnsOffScreen) {
     EXPECT_EQ(Vibrations, 1);
     EXPECT_EQ(PartsOnShow(), 4u);
 
-    RunFor(RecoverDelay + 2);
+    RunFor(RecoverDelay + 0.5);
+    EXPECT_EQ(PartsOnShow(), 4u) << "they take a second to sink";
+    RunFor(1.5);
     EXPECT_EQ(PartsOnShow(), 0u);
     EXPECT_FALSE(crate.Object().Require<MeshRenderer>().IsEnabled());
 
     Car().Object().SetPosition({40, 0, -40});
     EXPECT_TRUE(RunUntil([&] { return !crate.IsDestructed(); }, 3));
     EXPECT_TRUE(crate.Object().Require<MeshRenderer>().IsEnabled());
+}
+
+TEST_F(PropsTest, PiecesLeapUpAndAsideAndCarryOnWithTheCarThatBrokeThem) {
+    constexpr float Lift = 7, Scatter = 6, Spin = 7, CarriedShare = 0.8f;
+    struct Case {
+        Template Kind;
+        /// Whether it flies into parts of its own, or else the nodes of its model come loose.
+        bool HasParts;
+    };
+    for (const auto& [kind, hasParts] : {Case{Props::Crate, true}, Case{Props::StreetLight, false}}) {
+        SCOPED_TRACE(kind.Name());
+        Car().Object().SetPosition({0, 0, -10});
+        DestructibleObject& prop = PutProp(kind, {0, 0, 12});
+        Do("stick 0 1");
+        ASSERT_TRUE(RunUntil([&] { return prop.IsDestructed(); }));
+        const float carSpeed = Car().Object().Require<Rigidbody>().Velocity().z;
+        ASSERT_GT(carSpeed, 10);
+
+        std::vector<const Rigidbody*> pieces;
+        if (hasParts) {
+            for (const SceneObject* root : World::Get<SceneGraph>().Roots()) {
+                if (root->IsActive() && root->Get<DestructibleObjectPart>())
+                    pieces.push_back(&root->Require<Rigidbody>());
+            }
+        } else {
+            for (const Rigidbody* node : prop.Object().GetAllInChildren<Rigidbody>()) pieces.push_back(node);
+        }
+        ASSERT_FALSE(pieces.empty());
+        for (const Rigidbody* piece : pieces) {
+            const Vec3 velocity = piece->Velocity();
+            EXPECT_NEAR(velocity.y, Lift, 0.6f);
+            EXPECT_NEAR(glm::length(Vec2(velocity.x, velocity.z - carSpeed * CarriedShare)), Scatter, 0.6f);
+            EXPECT_NEAR(glm::length(piece->AngularVelocity()), Spin, 0.7f);
+            if (hasParts) {
+                EXPECT_NEAR(piece->Object().Position().x, 0, 0.3f) << "from the middle of the prop";
+                EXPECT_NEAR(piece->Object().Position().y, 0.5f, 0.3f);
+            }
+        }
+        Steer({0, 0});
+        prop.Object().Destroy();
+        RunFor(1);
+    }
+}
+
+TEST_F(PropsTest, ACreepingCarOnlyBumpsIntoARockOrAProp) {
+    SceneObject& rock = AddSolidProp(SceneObject::Create("Rock"), Bounds::Around({6, 1, 6}, {1, 1, 1}));
+    SceneContainer().Inject(rock);
+    const DestructibleObject& barrel = PutProp(Props::Barrel, {-6, 0, 6});
+    for (const float x : {6.f, -6.f}) {
+        SCOPED_TRACE(x);
+        Car().Object().SetPosition({x, 0, 1});
+        Steer({0, 0.2f});
+        EXPECT_TRUE(RunUntil([&] { return IsHeard("car/bump"); }, 2));
+        EXPECT_FALSE(IsHeard("car/crash") || IsHeard("props/barrel"));
+        Steer({0, 0});
+        RunFor(2);
+    }
+    EXPECT_TRUE(barrel.IsDestructed());
 }
 
 TEST_F(PropsTest, APauseHoldsPiecesInTheAir) {
