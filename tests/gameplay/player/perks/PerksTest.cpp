@@ -1,6 +1,11 @@
 #include "UpgradeBench.h"
+#include "engine/render/effects/GroundDecal.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "gameplay/player/projectiles/ForceWaveProjectile.h"
+#include "gameplay/player/projectiles/PersistentDamageProjectile.h"
 #include "gameplay/run/plan/GameMaster.h"
 #include "gameplay/run/plan/PlanSignals.h"
+#include "kit/audio/AudioService.h"
 #include "kit/signalbus/ISignalBusService.h"
 
 namespace app {
@@ -31,6 +36,49 @@ public:
         Pause().Pause();
         RunFor(seconds);
         Pause().Continue();
+    }
+
+    /// Starts a level whose next part is its boss's.
+    void BeforeTheBoss() {
+        StartRace(LevelId::BrokenTown);
+        RunFor(0.5);
+    }
+    void ToNextPart() const { Race().GameMaster()->GoToNextPart(); }
+
+    int Amount(Id group) const { return GroupOf(group).Get<int>(PropertyId::Amount); }
+
+    /// The cues over the car whose burst is playing now.
+    std::vector<SceneObject*> Bursts() const {
+        std::vector<SceneObject*> playing;
+        for (SceneObject* cue : Car().Object().Find("PerkCues")->Children()) {
+            if (!cue->Find("Burst")->Require<ParticleSystem>().IsStopped()) playing.push_back(cue);
+        }
+        return playing;
+    }
+    /// The auras that can be seen on the car, with the particles that each shows.
+    std::vector<size_t> Auras() const {
+        std::vector<size_t> shown;
+        for (const SceneObject* cue : Car().Object().Find("PerkCues")->Children()) {
+            const SceneObject* aura = cue->Find("Aura");
+            if (aura && aura->IsActive()) shown.push_back(aura->Require<ParticleSystem>().ParticleCount());
+        }
+        return shown;
+    }
+    /// Waits for an effect of that name to show; null when none comes.
+    SceneObject* Shown(std::string_view effect) {
+        SceneObject* found = nullptr;
+        RunUntil(
+            [&] {
+                for (const ParticleSystem* system : FindActive<ParticleSystem>()) {
+                    if (system->Object().Name() == effect) found = &system->Object();
+                }
+                return found != nullptr;
+            },
+            3);
+        return found;
+    }
+    bool IsHeard(std::string_view sound) const {
+        return Resolve<AudioService>().Player3D().IsAudioDataPlaying(Sound(sound));
     }
 
     float Gun(PropertyId id = PropertyId::Damage) const { return GroupOf(Id::JustAGun).Get<float>(id); }
@@ -181,10 +229,15 @@ TEST_F(PerksTest, PausesAtLowHealthStackNoBoostAndARepairEndsIt) {
     for (int i = 0; i < 3; ++i) PauseFor(0.2);
     EXPECT_EQ(speedAndDamage(), low);
 
+    EXPECT_EQ(Auras().size(), 2);
+
     Pause().Pause();
     Car().Health().AppendNormalized(1);
+    RunFor(0.2);
+    EXPECT_EQ(Auras().size(), 2) << "they wait for the game to resume";
     Pause().Continue();
     EXPECT_EQ(speedAndDamage(), healthy);
+    EXPECT_EQ(Auras().size(), 0);
 }
 
 TEST_F(PerksTest, TheBossBoostLastsThroughPausesAndARevivalUntilThePartEnds) {
@@ -199,9 +252,24 @@ TEST_F(PerksTest, TheBossBoostLastsThroughPausesAndARevivalUntilThePartEnds) {
     Car().Health().Kill(DamageDealerType::Enemy);
     Car().Revive();
     EXPECT_FLOAT_EQ(Gun(), plain * 1.3f);
+    EXPECT_EQ(Auras().size(), 1);
 
     Race().GameMaster()->GoToNextPart();
     EXPECT_TRUE(RunUntil([&] { return Gun() == plain; }));
+    EXPECT_EQ(Auras().size(), 0);
+}
+
+TEST_F(PerksTest, TheSecondLifeComesOnceAndEveryRevivalRaisesTheDamage) {
+    RideWith(Item::Shield4);
+    const float plain = Gun();
+    Hit(1000);
+    ASSERT_FALSE(Car().IsDead());
+    EXPECT_FLOAT_EQ(Gun(), plain * 1.2f);
+    RunFor(5);
+    Hit(1000);
+    EXPECT_TRUE(Car().IsDead()) << "one revival of its own";
+    Car().Revive();
+    EXPECT_FLOAT_EQ(Gun(), plain * 1.4f) << "also a revival that it did not give";
 }
 
 TEST_F(PerksTest, ATimedBuffOutlastsAPauseThenEndsAndPausedKillsDoNotCount) {
@@ -220,8 +288,10 @@ TEST_F(PerksTest, ATimedBuffOutlastsAPauseThenEndsAndPausedKillsDoNotCount) {
     Kills(1);
     RunFor(3.8);
     EXPECT_GT(Gun(), plain) << "the second buff";
+    EXPECT_EQ(Auras().size(), 1);
     RunFor(0.4);
     EXPECT_EQ(Gun(), plain);
+    EXPECT_EQ(Auras().size(), 0);
 
     RunFor(2);
     Pause().Pause();
@@ -247,8 +317,16 @@ TEST_F(PerksTest, TheLegendaryShieldStopsAllDamageForAWhile) {
     Kills(200);
     RunFor(2.8);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Hit(50), 0);
+    EXPECT_EQ(Auras().size(), 1);
     RunFor(0.4);
     EXPECT_FLOAT_EQ(Hit(10), 10);
+    EXPECT_EQ(Auras().size(), 0);
+
+    // The kills behind the shield did not count towards the next one.
+    Kills(50);
+    EXPECT_GT(Hit(1), 0);
+    Kills(1);
+    EXPECT_EQ(Hit(50), 0);
 }
 
 TEST_F(PerksTest, AnEliteOrABossDeathStartsTheRepairAndAHitStopsIt) {
@@ -268,6 +346,21 @@ TEST_F(PerksTest, AnEliteOrABossDeathStartsTheRepairAndAHitStopsIt) {
         RunFor(12);
         EXPECT_EQ(CarHealth(), wounded);
     }
+}
+
+TEST_F(PerksTest, AfterTheQuickRepairComesOneRepairInEachPeriodWhichAHitDoesNotStop) {
+    RideWith(Item::Wheels3);
+    const PropertyGroup& perk = GroupOf(Id::ShieldHealing);
+    const float period = perk.Get<float>(PropertyId::WholeDuration);
+    const float share = perk.Get<float>(PropertyId::Multiplier);
+    Hit(CarHealth() * 0.8f);
+    PauseFor(0.1);
+    Kills(1, EnemyType::EliteEnemy);
+    RunFor(period + 0.5);
+    Hit(1);
+    const float after = HealthShare();
+    RunFor(2 * period);
+    EXPECT_NEAR(HealthShare() - after, 2 * share, 0.002f);
 }
 
 TEST_F(PerksTest, AKillPerkRewardsTheKillAfterAmountOthers) {
@@ -294,6 +387,81 @@ TEST_F(PerksTest, AForceWaveThrowsSurvivorsBackButWaitsForThePauseToEnd) {
     EXPECT_GT(DistanceToCar(soldier), 8);
 }
 
+TEST_F(PerksTest, EveryRepairKitAndNoOtherPickUpCastsAWaveThatGoesBackToItsPool) {
+    RideWith(Item::Bumper3);
+    Enemy& dummy = Dummy(7);
+    for (const auto& [pickUp, waves] :
+         {std::pair{"Money", 0.f}, std::pair{"RepairKit", 1.f}, std::pair{"RepairKit", 2.f}}) {
+        Drop(pickUp);
+        EXPECT_NEAR(WoundsInBaseDamage(dummy), waves * 8, 0.01f) << pickUp;
+    }
+    EXPECT_EQ(FindActive<ForceWaveProjectile>().size(), 0);
+    EXPECT_EQ(FindAll<ForceWaveProjectile>().size(), 1) << "one wave at a time, taken again from the pool";
+}
+
+TEST_F(PerksTest, AWaveThrowsEachSurvivorStraightAwayFromTheCar) {
+    RideWith(Item::Bumper1);
+    // Away from the middle of the world, so that no other direction can pass for the right one.
+    Car().Object().SetPosition(Car().Object().Position() + Vec3(25, 0, 0));
+    RunFor(0.5);
+    const Vec3 sides[] = {Axis::Forward, Axis::Right, -Axis::Right};
+    std::vector<Ref<Enemy>> soldiers;
+    for (const Vec3& side : sides) {
+        soldiers.emplace_back(Spawn("Shambler", side * 5.f, 30));
+        soldiers.back()->SetMovementSpeedMultiplier(0);
+    }
+    RunFor(0.5);
+    Hit(1);
+    RunFor(1);
+    for (size_t i = 0; i < soldiers.size(); ++i) {
+        const Vec3 away = soldiers[i]->Object().Position() - Car().Object().Position();
+        EXPECT_GT(glm::dot(away, sides[i]), 8) << "soldier " << i;
+        EXPECT_LT(glm::length(away - glm::dot(away, sides[i]) * sides[i]), 2) << "soldier " << i;
+    }
+}
+
+TEST_F(PerksTest, AWaveLooksAsWideAsItReaches) {
+    for (const auto& [item, group, look] :
+         {std::tuple{Item::Bumper1, Id::ForceWaveFromTakingDamage, "ForceWave"},
+          std::tuple{Item::Bumper3, Id::ForceWaveFromPickupRepairKit, "RepairWave"}}) {
+        SCOPED_TRACE(look);
+        RideWith(item);
+        const float reach = GroupOf(group).Get<float>(PropertyId::ProjectileExplosionRadius);
+        Hit(1);
+        Race().IOSpawner().SpawnObject(Resources::Get<InteractiveObjectConfig>("RepairKit"), Car().Object().Position());
+        for (const std::string part : {"Charge", "Blast"}) {
+            const SceneObject* effect = Shown(look + part);
+            ASSERT_TRUE(effect) << part;
+            EXPECT_NEAR(effect->LocalScale().x, 2 * reach, 0.01f) << part;
+        }
+        EXPECT_TRUE(IsHeard("impacts/force-wave"));
+    }
+}
+
+TEST_F(PerksTest, AZoneSwirlsAndBubblesOnTheGroundAsWideAsItHurtsOnlyWhileItIsOpen) {
+    RideWith(Item::WeaponFlamethrower);
+    const PropertyGroup& zones = GroupOf(Id::AbnormalZone);
+    Kills(1);
+    ASSERT_EQ(FindActive<PersistentDamageProjectile>().size(), 1);
+    const SceneObject& zone = *FindActive<PersistentDamageProjectile>().front()->Object().Find("Zone");
+    const auto& swirl = zone.Require<GroundDecal>();
+    const auto& bubbles = zone.Require<ParticleSystem>();
+    EXPECT_FALSE(swirl.IsEnabled()) << "in flight";
+    EXPECT_TRUE(bubbles.IsStopped());
+
+    RunFor(zones.Get<float>(PropertyId::ProjectileActivityDuration) - 0.5f);
+    EXPECT_TRUE(swirl.IsEnabled());
+    EXPECT_TRUE(bubbles.IsPlaying());
+    EXPECT_GT(bubbles.ParticleCount(), 0);
+    const float width = 2 * zones.Get<float>(PropertyId::ProjectileExplosionRadius);
+    for (const float side : {swirl.Look().Size.x, swirl.Look().Size.y})
+        EXPECT_NEAR(zone.LocalScale().x * side, width, 0.01f);
+
+    RunFor(1);
+    EXPECT_FALSE(swirl.IsEnabled());
+    EXPECT_EQ(FindActive<PersistentDamageProjectile>().size(), 0);
+}
+
 TEST_F(PerksTest, OnlySoManyZonesAreOpenAtOnce) {
     RideWith(Item::WeaponFlamethrower);
     PropertyGroup& zones = GroupOf(Id::AbnormalZone);
@@ -314,6 +482,122 @@ TEST_F(PerksTest, RealKillsInARealWaveRaiseTheDamage) {
     Car().Health().AppendBlocks(10000);
     EXPECT_TRUE(RunUntil([&] { return Gun() > plain; }, 120));
     EXPECT_FLOAT_EQ(Gun(), plain * 1.03f);
+}
+
+/// How a perk shows itself when it acts.
+struct CueCase {
+    Id Group;
+    Item Carrier;
+    /// Brings the perk to the brink of acting, which shows nothing.
+    void (*Ready)(PerksTest&);
+    void (*Trigger)(PerksTest&);
+    /// Null for a silent cue.
+    const char* Sound;
+    bool HasAura;
+};
+
+/// With a pause around it, so that the perk does not see it.
+void InAPause(PerksTest& test, const std::function<void()>& action) {
+    test.Pause().Pause();
+    action();
+    test.Pause().Continue();
+}
+
+const CueCase Cues[] = {
+    {Id::AbilitiesCooldownBuffByKill, Item::Wheels4,
+     [](PerksTest& test) { test.Kills(test.Amount(Id::AbilitiesCooldownBuffByKill)); },
+     [](PerksTest& test) { test.Kills(1); }, "perks/haste", false},
+    {Id::BoostDamageFromMassiveKills, Item::Bumper2,
+     [](PerksTest& test) { test.Kills(test.Amount(Id::BoostDamageFromMassiveKills) - 1); },
+     [](PerksTest& test) { test.Kills(1); }, "perks/power", false},
+    {Id::HealthRecoveryByKills, Item::Wheels2,
+     [](PerksTest& test) {
+         test.Hit(test.CarHealth() / 2);
+         test.Kills(test.Amount(Id::HealthRecoveryByKills));
+     },
+     [](PerksTest& test) { test.Kills(1); }, "perks/mend", false},
+    {Id::ShieldByKills, Item::Shield2, [](PerksTest& test) { test.Kills(test.Amount(Id::ShieldByKills)); },
+     [](PerksTest& test) { test.Kills(1); }, "perks/shield", true},
+    {Id::ExtraDamageByKill, Item::WeaponJustAGun, [](PerksTest& test) { InAPause(test, [&] { test.Kills(1); }); },
+     [](PerksTest& test) { test.Kills(1); }, nullptr, true},
+    {Id::ExtraResistByTakingDamage, Item::Shield1, [](PerksTest& test) { InAPause(test, [&] { test.Hit(10); }); },
+     [](PerksTest& test) { test.Hit(10); }, "perks/armour", true},
+    {Id::DamageResistWhenLowHealth, Item::Shield3,
+     [](PerksTest& test) {
+         // Exactly at the threshold, reached from below within one frame.
+         const float threshold = test.GroupOf(Id::DamageResistWhenLowHealth).Get<float>(PropertyId::MinValue);
+         test.Hit(test.CarHealth());
+         test.Car().Health().Append(threshold - test.CarHealth());
+     },
+     [](PerksTest& test) { test.Hit(1); }, "perks/armour", true},
+    {Id::SpeedBoosterWhenLowHealth, Item::Wheels1, [](PerksTest& test) { test.Hit(test.CarHealth() * 0.55f); },
+     [](PerksTest& test) { test.Hit(test.CarHealth() * 0.2f); }, "perks/haste", true},
+    {Id::ShieldHealing, Item::Wheels3,
+     [](PerksTest& test) {
+         test.Hit(test.CarHealth() / 2);
+         test.PauseFor(0.1);
+         test.Kills(5);
+     },
+     [](PerksTest& test) { test.Kills(1, EnemyType::EliteEnemy); }, "perks/mend", false},
+    {Id::ShieldRevive, Item::Shield4, [](PerksTest& test) { test.Hit(test.CarHealth() / 2); },
+     [](PerksTest& test) { test.Hit(1000); }, "perks/second-life", false},
+    {Id::CarDamageBooster, Item::Bumper4, [](PerksTest& test) { test.BeforeTheBoss(); },
+     [](PerksTest& test) { test.ToNextPart(); }, "perks/power", true},
+};
+
+class PerkCueTest : public PerksTest, public testing::WithParamInterface<CueCase> {};
+
+TEST_P(PerkCueTest, ShowsAndSoundsOverTheCarWhenItActsAndNotBefore) {
+    const CueCase& perk = GetParam();
+    RideWith(perk.Carrier);
+    perk.Ready(*this);
+    RunFor(0.2);
+    EXPECT_EQ(Bursts().size(), 0);
+    EXPECT_EQ(Auras().size(), 0);
+
+    perk.Trigger(*this);
+    RunFor(0.1);
+    const std::vector<SceneObject*> bursts = Bursts();
+    ASSERT_EQ(bursts.size(), 1);
+    const Vec3 offset = bursts.front()->Position() - Car().Object().Position();
+    EXPECT_LT(glm::length(offset), 0.5f) << "at the car's feet";
+    EXPECT_GT(bursts.front()->Find("Burst")->Require<ParticleSystem>().ParticleCount(), 0);
+    if (perk.Sound) EXPECT_TRUE(IsHeard(perk.Sound)) << perk.Sound;
+    EXPECT_EQ(Auras().size(), perk.HasAura ? 1 : 0);
+    RunFor(0.5);
+    for (const size_t particles : Auras()) EXPECT_GT(particles, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PerkCueTest, testing::ValuesIn(Cues),
+                         [](const auto& info) { return EnumName(info.param.Group); });
+
+TEST_F(PerksTest, AWreckShowsNoCueAndAPlainRevivalIsNoSecondLife) {
+    RideWith(Item::WeaponJustAGun);
+    Kills(1);
+    ASSERT_EQ(Auras().size(), 1);
+    Car().Health().Kill(DamageDealerType::Enemy);
+    EXPECT_EQ(Auras().size(), 0);
+    RunFor(2);
+    Car().Revive();
+    RunFor(0.1);
+    EXPECT_EQ(Auras().size(), 1);
+    EXPECT_EQ(Bursts().size(), 0);
+    EXPECT_FALSE(IsHeard("perks/second-life"));
+}
+
+TEST_F(PerksTest, ABlockedHitAndARepairTickShowOnTheCar) {
+    RideWith(Item::Shield2);
+    Do("grant RepairDroid");
+    Car().Health().AppendBlocks(1);
+    RunFor(2);
+    Hit(10);
+    RunFor(0.1);
+    EXPECT_EQ(Bursts().size(), 1);
+    EXPECT_TRUE(IsHeard("car/shield-block"));
+
+    RunFor(2);
+    Hit(10);
+    EXPECT_TRUE(RunUntil([&] { return Bursts().size() == 1; }, 6)) << "the repair";
 }
 
 }  // namespace
