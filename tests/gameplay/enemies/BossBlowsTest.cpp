@@ -1,4 +1,9 @@
+#include <map>
+
+#include "engine/render/effects/GroundDecal.h"
 #include "foundation/math/VectorOps.h"
+#include "gameplay/player/movement/PBMovementCore.h"
+#include "gameplay/run/pickups/InteractiveObject.h"
 #include "support/BossTest.h"
 
 namespace app {
@@ -20,8 +25,9 @@ protected:
     AttackBehaviour& Face(const char* boss, PropertyGroupId group, float distance) {
         StartPlan({{boss, 0}});
         AttackBehaviour& attack = KeepOnly(group);
+        Agent = &Boss();
         Car().Health().Damaged.Subscribe(this, [this](float damage) {
-            Blows.push_back({Time::Now(), damage, Car().Object().Position(), Boss().Object().Position()});
+            Blows.push_back({Time::Now(), damage, Car().Object().Position(), Agent->Object().Position()});
         });
         EnterArena({0, 0, -distance});
         EXPECT_TRUE(RunUntil([&] { return !attack.CanBeInterrupt(); }, 0.2));
@@ -33,10 +39,40 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return attack.CanBeInterrupt(); }, 20));
     }
 
-    float Value(PropertyGroupId group, PropertyId id) const {
-        return Boss().GetEntity().GetPropertyGroup(group).Get<float>(id);
+    struct Warning {
+        Vec3 At;
+        float Radius;
+        /// Where the car was then, and its velocity.
+        Vec3 Car, Velocity;
+    };
+
+    /// Every warning of a volley, as it shows, until the attack ends.
+    std::vector<Warning> WarningsUntilTheEnd(const AttackBehaviour& attack) {
+        std::vector<Warning> seen;
+        std::vector<const SceneObject*> shown;
+        RunUntil(
+            [&] {
+                std::vector<const SceneObject*> now;
+                for (const GroundDecal* decal : FindActive<GroundDecal>()) {
+                    const SceneObject& zone = decal->Object();
+                    if (zone.GetInParent<UAIAgentBoss>() || zone.GetInParent<InteractiveObjectBase>()) continue;
+                    now.push_back(&zone);
+                    if (std::ranges::find(shown, &zone) == shown.end())
+                        seen.push_back({zone.Position(), zone.LocalScale().x, Car().Object().Position(),
+                                        Car().Movement()->CurrentVelocity()});
+                }
+                shown = std::move(now);
+                return attack.CanBeInterrupt();
+            },
+            20);
+        return seen;
     }
 
+    float Value(PropertyGroupId group, PropertyId id) const {
+        return Agent->GetEntity().GetPropertyGroup(group).Get<float>(id);
+    }
+
+    UAIAgentBoss* Agent = nullptr;
     std::vector<Blow> Blows;
     double Begun = 0;
 };
@@ -69,7 +105,130 @@ TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
     EXPECT_GT(glm::dot(thrown, away), 2) << glm::length(thrown);
     SitThrough(dash);
     EXPECT_EQ(Blows.size(), 1);
+    // And the boss hops back from where it struck.
+    const Vec3 hop = Agent->Object().Position() - blow.Boss;
+    EXPECT_NEAR(glm::dot(hop, away), -3, 0.5f);
+    EXPECT_NEAR(hop.y, 0, 0.01f);
 }
+
+TEST_F(BossBlowsTest, EachAttackWaitsItsCooldownBeforeItComesAgain) {
+    const std::tuple<const char*, PropertyGroupId, float> attacks[] = {
+        {"Butcher", Dash, 15}, {"Brainer", Laser, 12}, {"Goliath", Shotgun, 12}, {"WreckingBall", MeleeAoe, 6}};
+    for (const auto& [name, group, distance] : attacks) {
+        SCOPED_TRACE(name);
+        const AttackBehaviour& attack = Face(name, group, distance);
+        Car().Health().AppendBlocks(1000);
+        SitThrough(attack);
+        const double ended = Time::Now();
+        ASSERT_TRUE(RunUntil([&] { return !attack.CanBeInterrupt(); }, 20));
+        EXPECT_NEAR(Time::Now() - ended, Value(group, PropertyId::Cooldown), 0.05);
+        Blows.clear();
+        Relaunch();
+    }
+}
+
+/// Degrees about the up axis from one way to the other, positive to the right.
+float Bearing(const Vec3& from, const Vec3& to) {
+    return glm::degrees(std::atan2(from.z * to.x - from.x * to.z, from.x * to.x + from.z * to.z));
+}
+
+TEST_F(BossBlowsTest, AShotgunVolleyFansEvenlyAcrossItsAngleAboutTheCar) {
+    const AttackBehaviour& volley = Face("Goliath", Shotgun, 12);
+    const Vec3 muzzle = Ref(Agent->Object().Find("Muzzle"))->Position();
+    const Vec3 aim = VectorOps::WithY(Car().Object().Position() - muzzle, 0);
+    const std::vector<Warning> shells = WarningsUntilTheEnd(volley);
+
+    ASSERT_EQ(shells.size(), Value(Shotgun, PropertyId::MaxAmount));
+    std::vector<float> bearings;
+    for (const Warning& shell : shells) {
+        const Vec3 way = VectorOps::WithY(shell.At - muzzle, 0);
+        EXPECT_NEAR(glm::length(way), glm::length(aim), 0.7f);
+        EXPECT_FLOAT_EQ(shell.Radius, Value(Shotgun, PropertyId::ProjectileExplosionRadius));
+        bearings.push_back(Bearing(aim, way));
+    }
+    // Six shares of a fan of 90 degrees, from its left edge; the turret still turns a little as it fires.
+    std::ranges::sort(bearings);
+    for (size_t i = 0; i < bearings.size(); ++i) {
+        EXPECT_NEAR(bearings[i], -45 + 15.f * i, 4) << i;
+        if (i > 0) EXPECT_NEAR(bearings[i] - bearings[i - 1], 15, 2.5f) << i;
+    }
+}
+
+TEST_F(BossBlowsTest, ABarrageRainsAllRoundTheBossAndAMortarOnItself) {
+    const AttackBehaviour& barrage = Face("Goliath", Bombs, 6);
+    const Vec3 boss = Agent->Object().Position();
+    const std::vector<Warning> bombs = WarningsUntilTheEnd(barrage);
+    ASSERT_EQ(bombs.size(), Value(Bombs, PropertyId::MaxAmount));
+    const float reach = Agent->GetEntity().GetPropertyGroup(Bombs).Get<Vec2>(PropertyId::CastRadius).y;
+    std::map<bool, int> sides;
+    for (const Warning& bomb : bombs) {
+        const Vec3 way = VectorOps::WithY(bomb.At - boss, 0);
+        EXPECT_LE(glm::length(way), reach);
+        ++sides[way.x > 0];
+    }
+    EXPECT_GE(sides[false], 3);
+    EXPECT_GE(sides[true], 3);
+    Relaunch();
+
+    const AttackBehaviour& mortar = Face("Goliath", Wave, 7);
+    const std::vector<Warning> shells = WarningsUntilTheEnd(mortar);
+    ASSERT_EQ(shells.size(), 1);
+    EXPECT_LT(glm::distance(VectorOps::WithY(shells[0].At, 0), VectorOps::WithY(Agent->Object().Position(), 0)), 0.1f);
+    EXPECT_FLOAT_EQ(shells[0].Radius, Value(Wave, PropertyId::ProjectileExplosionRadius));
+}
+
+TEST_F(BossBlowsTest, MinesAreLaidWhereAMovingCarWillBe) {
+    StartPlan({{"WreckingBall", 0}});
+    const AttackBehaviour& gun = KeepOnly(JustAGun);
+    Agent = &Boss();
+    EnterArena({-12, 0, -14});
+    Steer({1, 0});
+    const std::vector<Warning> mines = WarningsUntilTheEnd(gun);
+    ASSERT_EQ(mines.size(), Value(JustAGun, PropertyId::MaxAmount));
+    for (const Warning& mine : mines) {
+        const Vec3 ahead = mine.Car + mine.Velocity * Value(JustAGun, PropertyId::Duration);
+        EXPECT_GT(glm::length(mine.Velocity), 5);
+        EXPECT_LT(glm::distance(VectorOps::WithY(mine.At, 0), VectorOps::WithY(ahead, 0)), 1);
+    }
+}
+
+struct Strike {
+    const char* Boss;
+    PropertyGroupId Group;
+    float Distance;
+    size_t Blows;
+    /// Whether its blows come one per Delay.
+    bool IsSteady = false;
+};
+
+void PrintTo(const Strike& strike, std::ostream* out) {
+    *out << strike.Boss << EnumName(strike.Group);
+}
+
+class BossStrikeTest : public BossBlowsTest, public testing::WithParamInterface<Strike> {};
+
+TEST_P(BossStrikeTest, OneAttackStrikesAParkedCarAsOftenAndAsHardAsItsGroupSays) {
+    const Strike& strike = GetParam();
+    SitThrough(Face(strike.Boss, strike.Group, strike.Distance));
+    // What is still in the air lands, and no second attack begins.
+    Agent->SetEnabled(false);
+    RunFor(3);
+
+    EXPECT_EQ(Blows.size(), strike.Blows);
+    for (size_t i = 0; i < Blows.size(); ++i) {
+        EXPECT_EQ(Blows[i].Damage, Value(strike.Group, PropertyId::Damage));
+        if (strike.IsSteady && i > 0)
+            EXPECT_NEAR(Blows[i].At - Blows[i - 1].At, Value(strike.Group, PropertyId::Delay), 0.05) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossStrikeTest,
+    testing::Values(Strike{"Butcher", Melee, 6, 1}, Strike{"Frank", Melee, 6, 1}, Strike{"Frank", JumpAttack, 14, 1},
+                    Strike{"Brainer", Rpg, 14, 3}, Strike{"Goliath", Wave, 7, 1}, Strike{"Goliath", Shotgun, 12, 3},
+                    Strike{"Goliath", SpinningLaser, 10, 3}, Strike{"WreckingBall", MeleeAoe, 6, 6, true},
+                    Strike{"WreckingBall", JumpAttack, 8, 1}, Strike{"WreckingBall", JustAGun, 14, 3, true}),
+    testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace app
