@@ -1,6 +1,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/graphics/Groups.h"
+#include "engine/models/ModelInstance.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/GroundDecal.h"
+#include "foundation/math/VectorOps.h"
 #include "gameplay/enemies/boss/arena/FenceView.h"
 #include "gameplay/run/RunRewards.h"
 #include "gameplay/run/hud/InRaceHud.h"
@@ -32,6 +36,13 @@ protected:
         });
     }
 
+    static const SceneObject* Pointer() {
+        for (const Component* component : FindActive<Component>()) {
+            if (component->Object().Name().ends_with("Pointer")) return &component->Object();
+        }
+        return nullptr;
+    }
+
     static bool IsPointerShown() {
         return std::ranges::any_of(FindActive<Component>(), [](const Component* component) {
             return component->Object().Name().ends_with("Pointer");
@@ -50,6 +61,45 @@ TEST_F(BossArenaTest, OnlyADoubleTapSkipsTheIntro) {
     EXPECT_FALSE(IsPaused());
     EXPECT_FALSE(CanTap("boss/skip"));
     EXPECT_TRUE(IsPointerShown());
+}
+
+TEST_F(BossArenaTest, TheIntroShowsTheBossAloneThenTheGroundIsMarkedAndTheWayPointedUntilTheFenceRises) {
+    StartPlan({{"Butcher", 0}});
+    const SceneObject& body = Boss().Object().GetInChildren<ModelInstance>()->Renderers().at(0)->Object();
+    const SceneObject& arena = *Ref(Boss().Object().Parent());
+    const GroundDecal& outline = arena.Require<GroundDecal>();
+    RunFor(1);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(body.GetLayer(), Layers::WorldUI);
+    EXPECT_THAT(HudAlphas(), testing::Each(testing::FloatNear(0, 0.01f)));
+    EXPECT_FALSE(outline.IsEnabled());
+
+    ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }));
+    RunFor(0.5);
+    EXPECT_EQ(body.GetLayer(), Layers::Enemy);
+    EXPECT_TRUE(outline.IsEnabled());
+    EXPECT_EQ(outline.Look().Size, Vec2(2 * HalfWidth, 2 * HalfDepth));
+    const Vec3 car = Car().Object().Position();
+    const Vec3 centre = Boss().Object().Position();
+    ASSERT_TRUE(Pointer());
+    EXPECT_LT(glm::distance(Pointer()->Position(), car + 5.f * Normalized(centre - car)), 0.05f);
+    EXPECT_THAT(FindActive<FenceView>(), testing::IsEmpty());
+
+    EnterArena({0, 0, -15});
+    RunFor(1);
+    EXPECT_FALSE(outline.IsEnabled());
+    EXPECT_FALSE(IsPointerShown());
+    std::vector<std::pair<Vec3, float>> fences;
+    for (const FenceView* fence : FindActive<FenceView>())
+        fences.emplace_back(glm::round(fence->Object().Position() - centre), fence->Object().LocalScale().x);
+    EXPECT_THAT(fences, testing::UnorderedElementsAre(std::pair(Vec3(0, 0, HalfDepth), 2 * HalfWidth),
+                                                      std::pair(Vec3(0, 0, -HalfDepth), 2 * HalfWidth),
+                                                      std::pair(Vec3(HalfWidth, 0, 0), 2 * HalfDepth),
+                                                      std::pair(Vec3(-HalfWidth, 0, 0), 2 * HalfDepth)));
+    // The view leans towards the boss, by a share of the way.
+    const Vec3 focus = Ref(arena.Find("FightFocus"))->Position();
+    const Vec3 way = VectorOps::WithY(Boss().Object().Position() - Car().Object().Position(), 0);
+    EXPECT_LT(glm::distance(focus, Car().Object().Position() + 0.4f * way), 0.3f);
 }
 
 TEST_F(BossArenaTest, TheBossIsOutOfReachUntilTheCarIsWellInside) {

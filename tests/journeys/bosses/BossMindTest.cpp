@@ -71,6 +71,31 @@ TEST_F(BossTest, TheHighestPositiveScoreRunsAndTheEarlierOfEquals) {
     EXPECT_THAT(calls, ElementsAre("-b"));
 }
 
+TEST_F(BossTest, WithNoAttackInReachTheBossRunsUpToTheCarAndStopsAtTheEdgeOfItsRangeFacingIt) {
+    for (const char* name : {"Butcher", "Brainer"}) {
+        SCOPED_TRACE(name);
+        StartPlan({{name, 0}});
+        for (AttackBehaviour* attack : Boss().Object().GetAll<AttackBehaviour>()) attack->SetEnabled(false);
+        const auto& entity = Boss().GetEntity();
+        const float nearest =
+            entity.GetPropertyGroup(PropertyGroupId::AggressiveRange).Get<Vec2>(PropertyId::CastRadius).x;
+        const float speed = entity.GetPropertyGroup(PropertyGroupId::Movement).Get<float>(PropertyId::Speed);
+        EnterArena({0, 0, -19});
+
+        float fastest = 0;
+        for (int step = 0; step < 16; ++step) {
+            const Vec3 before = Boss().Object().Position();
+            RunFor(0.25);
+            fastest = std::max(fastest, glm::distance(Boss().Object().Position(), before) / 0.25f);
+        }
+        EXPECT_NEAR(fastest, speed, 0.1f * speed);
+        const Vec3 way = Car().Object().Position() - Boss().Object().Position();
+        EXPECT_NEAR(glm::length(way), nearest, 0.5f);
+        EXPECT_GT(glm::dot(Boss().Object().Forward(), Normalized(way)), 0.95f);
+        Relaunch();
+    }
+}
+
 TEST_F(BossTest, TheContextNamesAnEntryThatIsMissingEmptyOrOfAnotherType) {
     using enum UAIContext::PropId;
     UAIContext context("Frank");
