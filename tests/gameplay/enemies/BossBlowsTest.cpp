@@ -1,9 +1,11 @@
 #include <map>
+#include <set>
 
 #include "engine/render/effects/GroundDecal.h"
 #include "foundation/math/VectorOps.h"
 #include "gameplay/player/movement/PBMovementCore.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
+#include "kit/audio/AudioService.h"
 #include "support/BossTest.h"
 
 namespace app {
@@ -229,6 +231,106 @@ INSTANTIATE_TEST_SUITE_P(
                     Strike{"Goliath", SpinningLaser, 10, 3}, Strike{"WreckingBall", MeleeAoe, 6, 6, true},
                     Strike{"WreckingBall", JumpAttack, 8, 1}, Strike{"WreckingBall", JustAGun, 14, 3, true}),
     testing::PrintToStringParamName());
+
+TEST_F(BossBlowsTest, AMeleeBlowFallsOnWhatItsWarningCoversOnEitherSideAlike) {
+    // Straight ahead, then ever further out to each side, at the blow's reach.
+    const float reach = 4.2f;
+    const float sides[] = {0, 3, 3.5f, 4, 4.5f, 5, 5.5f};
+    std::vector<std::pair<float, bool>> left, right;
+    for (const float side : sides) {
+        for (const float sign : {-1.f, 1.f}) {
+            if (side == 0 && sign < 0) continue;
+            StartPlan({{"Butcher", 0}});
+            const AttackBehaviour& melee = KeepOnly(Melee);
+            Agent = &Boss();
+            ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }));
+            const SceneObject& boss = Agent->Object();
+            Centre = boss.Position();
+            const Vec3 across = glm::cross(Axis::Up, boss.Forward());
+            Car().Object().SetPosition(Centre + reach * boss.Forward() + sign * side * across);
+            ASSERT_TRUE(RunUntil([&] { return Agent->IsFighting() && !melee.CanBeInterrupt(); }, 3));
+            const float before = CarDamage();
+            ASSERT_TRUE(RunUntil([&] { return melee.CanBeInterrupt(); }, 5));
+            (sign < 0 ? left : right).emplace_back(side, CarDamage() > before);
+            if (side == 0) left.emplace_back(side, CarDamage() > before);
+            Relaunch();
+        }
+    }
+    EXPECT_EQ(left, right);
+    EXPECT_TRUE(right.front().second);
+    EXPECT_FALSE(right.back().second);
+}
+
+struct Voices {
+    const char* Boss;
+    PropertyGroupId Group;
+    float Distance;
+    std::set<std::string> Sounds;
+};
+
+void PrintTo(const Voices& voices, std::ostream* out) {
+    *out << voices.Boss << EnumName(voices.Group);
+}
+
+class BossVoicesTest : public BossBlowsTest, public testing::WithParamInterface<Voices> {};
+
+TEST_P(BossVoicesTest, EachAttackIsHeardFromItsWindUpToItsLastBlow) {
+    const Voices& voices = GetParam();
+    const AttackBehaviour& attack = Face(voices.Boss, voices.Group, voices.Distance);
+    const AudioPlayer3D& player = Resolve<AudioService>().Player3D();
+    std::set<std::string> heard;
+    const auto listen = [&] {
+        for (const std::string& sound : voices.Sounds) {
+            if (player.IsAudioDataPlaying(Sound(sound))) heard.insert(sound);
+        }
+    };
+    RunUntil([&] { return listen(), attack.CanBeInterrupt(); }, 20);
+    Agent->SetEnabled(false);
+    const double end = Time::Now() + 3;
+    RunUntil([&] { return listen(), Time::Now() > end; }, 4);
+    EXPECT_EQ(heard, voices.Sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossVoicesTest,
+    testing::Values(Voices{"Butcher", Melee, 6, {"bosses/swing", "bosses/land"}},
+                    Voices{"Butcher", Dash, 15, {"bosses/dash"}},
+                    Voices{"Frank", JumpAttack, 14, {"bosses/jump", "bosses/land"}},
+                    Voices{"Brainer", Laser, 12, {"bosses/laser-aim", "bosses/laser-start", "bosses/laser-loop"}},
+                    Voices{"Brainer", Rpg, 14, {"bosses/homing-shot", "impacts/explosion-small"}},
+                    Voices{"Goliath", Wave, 7, {"bosses/cannon", "impacts/explosion-big"}},
+                    Voices{"Goliath", Bombs, 6, {"bosses/barrage", "impacts/explosion"}},
+                    Voices{"Goliath", Shotgun, 12, {"bosses/cannon", "impacts/explosion"}},
+                    Voices{
+                        "Goliath", SpinningLaser, 10, {"bosses/laser-aim", "bosses/laser-start", "bosses/laser-loop"}},
+                    Voices{"WreckingBall", MeleeAoe, 6, {"bosses/dash", "weapons/guardian-loop"}},
+                    Voices{"WreckingBall", JumpAttack, 8, {"bosses/jump", "bosses/land"}},
+                    Voices{"WreckingBall", JustAGun, 14, {"bosses/cannon", "impacts/explosion"}}),
+    testing::PrintToStringParamName());
+
+TEST_F(BossBlowsTest, TheDashLaysItsLaneToAPointBeyondTheCarAndPullsUpShortOfItWhenItMisses) {
+    // Near enough that the point is well inside the fence.
+    const AttackBehaviour& dash = Face("Butcher", Dash, 12);
+    const SceneObject& lane = *Ref(Agent->Object().Find("Lane"));
+    ASSERT_TRUE(RunUntil([&] { return lane.IsActive(); }, 3));
+    RunFor(0.5);
+    const Vec3 start = Agent->Object().Position() + 0.1f * Axis::Up;
+    const Vec3 car = VectorOps::WithY(Car().Object().Position(), start.y);
+    const Vec3 mark = car + 5.f * Normalized(car - start);
+    EXPECT_LT(glm::distance(lane.Position(), (start + mark) / 2.f), 0.2f);
+    EXPECT_NEAR(lane.LocalScale().z, glm::distance(start, mark), 0.2f);
+
+    // The car slips aside as the run begins.
+    ASSERT_TRUE(RunUntil([&] { return !lane.IsActive(); }, 3));
+    Car().Object().SetPosition(Car().Object().Position() + Vec3(10, 0, 0));
+    bool laneWhileRunning = false;
+    RunUntil([&] { return laneWhileRunning |= lane.IsActive(), dash.CanBeInterrupt(); }, 5);
+    EXPECT_FALSE(laneWhileRunning);
+    EXPECT_THAT(Blows, testing::IsEmpty());
+    const float short_ = glm::distance(VectorOps::WithY(Agent->Object().Position(), 0), VectorOps::WithY(mark, 0));
+    EXPECT_GT(short_, 0.5f);
+    EXPECT_LE(short_, 1);
+}
 
 }  // namespace
 }  // namespace app

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Groups.h"
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Physics.h"
@@ -6,6 +7,7 @@
 #include "engine/render/effects/GroundDecal.h"
 #include "foundation/math/VectorOps.h"
 #include "gameplay/enemies/boss/arena/FenceView.h"
+#include "gameplay/health/HealthBar.h"
 #include "gameplay/run/RunRewards.h"
 #include "gameplay/run/hud/InRaceHud.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
@@ -100,6 +102,36 @@ TEST_F(BossArenaTest, TheIntroShowsTheBossAloneThenTheGroundIsMarkedAndTheWayPoi
     const Vec3 focus = Ref(arena.Find("FightFocus"))->Position();
     const Vec3 way = VectorOps::WithY(Boss().Object().Position() - Car().Object().Position(), 0);
     EXPECT_LT(glm::distance(focus, Car().Object().Position() + 0.4f * way), 0.3f);
+}
+
+TEST_F(BossArenaTest, EachFightsBarShowsItsBossHealthAndEachIntroCanBeSkipped) {
+    StartPlan({{"Frank", 0}, {"Frank", 0}});
+    const auto bar = [] {
+        const SceneObject& arena = *Ref(Boss().Object().Parent());
+        return arena.GetInChildren<HealthBar>()->Object().Require<Slider>().Value();
+    };
+    for (const int fight : {1, 2}) {
+        SCOPED_TRACE(fight);
+        const auto isHinted = [] { return std::ranges::count(Texts(), "Tap again to skip") == 1; };
+        ASSERT_TRUE(RunUntil([this] { return CanTap("boss/skip"); }));
+        Tap("boss/skip");
+        EXPECT_TRUE(RunUntil(isHinted, 0.6));
+        if (fight == 1) {
+            // The hint fades when no second tap follows, and the next tap is a first one again.
+            RunFor(3);
+            EXPECT_FALSE(isHinted());
+            Tap("boss/skip");
+            EXPECT_TRUE(RunUntil(isHinted, 0.6));
+        }
+        Tap("boss/skip");
+        EXPECT_FALSE(IsPaused());
+        EnterArena({0, 0, -15});
+        EXPECT_FLOAT_EQ(bar(), 1);
+        Boss().Health().ApplyDamage(0.3f * Boss().Health().MaxHealth(), DamageDealerType::Player);
+        RunFor(1.5);
+        EXPECT_NEAR(bar(), 0.7f, 0.01f);
+        Boss().Health().Kill(DamageDealerType::Player);
+    }
 }
 
 TEST_F(BossArenaTest, TheBossIsOutOfReachUntilTheCarIsWellInside) {
