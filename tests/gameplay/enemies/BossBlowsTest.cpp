@@ -2,6 +2,8 @@
 #include <set>
 
 #include "engine/render/effects/GroundDecal.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "foundation/math/VectorOps.h"
 #include "gameplay/player/movement/PBMovementCore.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
@@ -81,6 +83,18 @@ protected:
 
 TEST_F(BossBlowsTest, TheLaserBurnsOncePerBeatFromTheMomentItFires) {
     const AttackBehaviour& laser = Face("Brainer", Laser, 12);
+    const LineRenderer& beam = Agent->Object().Require<LineRenderer>();
+    // While it fires, its burning track follows the end of the beam, which lies on the car.
+    RunUntil([this] { return !Blows.empty(); }, 3);
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        const Vec3 end = beam.Points().back();
+        EXPECT_LT(glm::distance(VectorOps::WithY(end, 0), VectorOps::WithY(Car().Object().Position(), 0)), 2);
+        const auto tracks = Agent->Object().GetAllInChildren<ParticleSystem>();
+        EXPECT_TRUE(std::ranges::any_of(tracks, [&](const ParticleSystem* track) {
+            return track->IsPlaying() && glm::distance(track->Object().Position(), end) < 0.01f;
+        }));
+    }
     SitThrough(laser);
     const float beat = Value(Laser, PropertyId::Delay);
     const float charge = Value(Laser, PropertyId::PrepareDuration);

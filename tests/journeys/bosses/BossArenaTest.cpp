@@ -3,6 +3,7 @@
 #include "engine/canvas/graphics/Groups.h"
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "foundation/math/VectorOps.h"
@@ -131,6 +132,34 @@ TEST_F(BossArenaTest, EachFightsBarShowsItsBossHealthAndEachIntroCanBeSkipped) {
         RunFor(1.5);
         EXPECT_NEAR(bar(), 0.7f, 0.01f);
         Boss().Health().Kill(DamageDealerType::Player);
+    }
+}
+
+TEST_F(BossArenaTest, EachSideOfTheFenceRisesAsEvenSectionsFromEndToEnd) {
+    StartPlan({{"Butcher", 0}});
+    EnterArena({0, 0, -15});
+    RunFor(1.5);
+    ASSERT_EQ(FindActive<FenceView>().size(), 4);
+    for (const FenceView* fence : FindActive<FenceView>()) {
+        const SceneObject& side = fence->Object();
+        const Vec3 along = glm::abs(side.Rotation() * Axis::Right);
+        const float length = side.LocalScale().x;
+        std::vector<std::pair<float, float>> spans;
+        for (const MeshRenderer* section : side.GetAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = section->WorldBounds();
+            spans.emplace_back(glm::dot(bounds.Min, along), glm::dot(bounds.Max, along));
+            EXPECT_GT(bounds.Max.y, 1) << "still under the ground";
+        }
+        ASSERT_FALSE(spans.empty());
+        std::ranges::sort(spans);
+        const float middle = glm::dot(side.Position(), along);
+        // Evenly spaced from one end to the other; each has a post that stands a little over its neighbour.
+        const float pitch = length / static_cast<float>(spans.size());
+        for (size_t i = 0; i < spans.size(); ++i) {
+            const float centre = (spans[i].first + spans[i].second) / 2;
+            EXPECT_NEAR(centre, middle - length / 2 + (static_cast<float>(i) + 0.5f) * pitch, 0.25f) << i;
+            EXPECT_NEAR(spans[i].second - spans[i].first, pitch, 0.5f) << i;
+        }
     }
 }
 
