@@ -1,7 +1,14 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Groups.h"
+#include "engine/models/ModelInstance.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/GroundDecal.h"
+#include "foundation/math/VectorOps.h"
 #include "gameplay/enemies/boss/arena/FenceView.h"
+#include "gameplay/health/HealthBar.h"
 #include "gameplay/run/RunRewards.h"
 #include "gameplay/run/hud/InRaceHud.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
@@ -32,6 +39,13 @@ protected:
         });
     }
 
+    static const SceneObject* Pointer() {
+        for (const Component* component : FindActive<Component>()) {
+            if (component->Object().Name().ends_with("Pointer")) return &component->Object();
+        }
+        return nullptr;
+    }
+
     static bool IsPointerShown() {
         return std::ranges::any_of(FindActive<Component>(), [](const Component* component) {
             return component->Object().Name().ends_with("Pointer");
@@ -50,6 +64,103 @@ TEST_F(BossArenaTest, OnlyADoubleTapSkipsTheIntro) {
     EXPECT_FALSE(IsPaused());
     EXPECT_FALSE(CanTap("boss/skip"));
     EXPECT_TRUE(IsPointerShown());
+}
+
+TEST_F(BossArenaTest, TheIntroShowsTheBossAloneThenTheGroundIsMarkedAndTheWayPointedUntilTheFenceRises) {
+    StartPlan({{"Butcher", 0}});
+    const SceneObject& body = Boss().Object().GetInChildren<ModelInstance>()->Renderers().at(0)->Object();
+    const SceneObject& arena = *Ref(Boss().Object().Parent());
+    const GroundDecal& outline = arena.Require<GroundDecal>();
+    RunFor(1);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(body.GetLayer(), Layers::WorldUI);
+    EXPECT_THAT(HudAlphas(), testing::Each(testing::FloatNear(0, 0.01f)));
+    EXPECT_FALSE(outline.IsEnabled());
+
+    ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }));
+    RunFor(0.5);
+    EXPECT_EQ(body.GetLayer(), Layers::Enemy);
+    EXPECT_TRUE(outline.IsEnabled());
+    EXPECT_EQ(outline.Look().Size, Vec2(2 * HalfWidth, 2 * HalfDepth));
+    const Vec3 car = Car().Object().Position();
+    const Vec3 centre = Boss().Object().Position();
+    ASSERT_TRUE(Pointer());
+    EXPECT_LT(glm::distance(Pointer()->Position(), car + 5.f * Normalized(centre - car)), 0.05f);
+    EXPECT_THAT(FindActive<FenceView>(), testing::IsEmpty());
+
+    EnterArena({0, 0, -15});
+    RunFor(1);
+    EXPECT_FALSE(outline.IsEnabled());
+    EXPECT_FALSE(IsPointerShown());
+    std::vector<std::pair<Vec3, float>> fences;
+    for (const FenceView* fence : FindActive<FenceView>())
+        fences.emplace_back(glm::round(fence->Object().Position() - centre), fence->Object().LocalScale().x);
+    EXPECT_THAT(fences, testing::UnorderedElementsAre(std::pair(Vec3(0, 0, HalfDepth), 2 * HalfWidth),
+                                                      std::pair(Vec3(0, 0, -HalfDepth), 2 * HalfWidth),
+                                                      std::pair(Vec3(HalfWidth, 0, 0), 2 * HalfDepth),
+                                                      std::pair(Vec3(-HalfWidth, 0, 0), 2 * HalfDepth)));
+    // The view leans towards the boss, by a share of the way.
+    const Vec3 focus = Ref(arena.Find("FightFocus"))->Position();
+    const Vec3 way = VectorOps::WithY(Boss().Object().Position() - Car().Object().Position(), 0);
+    EXPECT_LT(glm::distance(focus, Car().Object().Position() + 0.4f * way), 0.3f);
+}
+
+TEST_F(BossArenaTest, EachFightsBarShowsItsBossHealthAndEachIntroCanBeSkipped) {
+    StartPlan({{"Frank", 0}, {"Frank", 0}});
+    const auto bar = [] {
+        const SceneObject& arena = *Ref(Boss().Object().Parent());
+        return arena.GetInChildren<HealthBar>()->Object().Require<Slider>().Value();
+    };
+    for (const int fight : {1, 2}) {
+        SCOPED_TRACE(fight);
+        const auto isHinted = [] { return std::ranges::count(Texts(), "Tap again to skip") == 1; };
+        ASSERT_TRUE(RunUntil([this] { return CanTap("boss/skip"); }));
+        Tap("boss/skip");
+        EXPECT_TRUE(RunUntil(isHinted, 0.6));
+        if (fight == 1) {
+            // The hint fades when no second tap follows, and the next tap is a first one again.
+            RunFor(3);
+            EXPECT_FALSE(isHinted());
+            Tap("boss/skip");
+            EXPECT_TRUE(RunUntil(isHinted, 0.6));
+        }
+        Tap("boss/skip");
+        EXPECT_FALSE(IsPaused());
+        EnterArena({0, 0, -15});
+        EXPECT_FLOAT_EQ(bar(), 1);
+        Boss().Health().ApplyDamage(0.3f * Boss().Health().MaxHealth(), DamageDealerType::Player);
+        RunFor(1.5);
+        EXPECT_NEAR(bar(), 0.7f, 0.01f);
+        Boss().Health().Kill(DamageDealerType::Player);
+    }
+}
+
+TEST_F(BossArenaTest, EachSideOfTheFenceRisesAsEvenSectionsFromEndToEnd) {
+    StartPlan({{"Butcher", 0}});
+    EnterArena({0, 0, -15});
+    RunFor(1.5);
+    ASSERT_EQ(FindActive<FenceView>().size(), 4);
+    for (const FenceView* fence : FindActive<FenceView>()) {
+        const SceneObject& side = fence->Object();
+        const Vec3 along = glm::abs(side.Rotation() * Axis::Right);
+        const float length = side.LocalScale().x;
+        std::vector<std::pair<float, float>> spans;
+        for (const MeshRenderer* section : side.GetAllInChildren<MeshRenderer>()) {
+            const Bounds bounds = section->WorldBounds();
+            spans.emplace_back(glm::dot(bounds.Min, along), glm::dot(bounds.Max, along));
+            EXPECT_GT(bounds.Max.y, 1) << "still under the ground";
+        }
+        ASSERT_FALSE(spans.empty());
+        std::ranges::sort(spans);
+        const float middle = glm::dot(side.Position(), along);
+        // Evenly spaced from one end to the other; each has a post that stands a little over its neighbour.
+        const float pitch = length / static_cast<float>(spans.size());
+        for (size_t i = 0; i < spans.size(); ++i) {
+            const float centre = (spans[i].first + spans[i].second) / 2;
+            EXPECT_NEAR(centre, middle - length / 2 + (static_cast<float>(i) + 0.5f) * pitch, 0.25f) << i;
+            EXPECT_NEAR(spans[i].second - spans[i].first, pitch, 0.5f) << i;
+        }
+    }
 }
 
 TEST_F(BossArenaTest, TheBossIsOutOfReachUntilTheCarIsWellInside) {

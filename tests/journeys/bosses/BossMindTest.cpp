@@ -1,5 +1,6 @@
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Collider.h"
+#include "foundation/math/VectorOps.h"
 #include "gameplay/enemies/boss/ai/Battlefield.h"
 #include "support/BossTest.h"
 
@@ -69,6 +70,43 @@ TEST_F(BossTest, TheHighestPositiveScoreRunsAndTheEarlierOfEquals) {
     second.SetInterruptible(false);
     agent.Object().Destroy();
     EXPECT_THAT(calls, ElementsAre("-b"));
+}
+
+TEST_F(BossTest, WithNoAttackInReachTheBossRunsUpToTheCarAndStopsAtTheEdgeOfItsRangeFacingIt) {
+    for (const char* name : {"Butcher", "Brainer"}) {
+        SCOPED_TRACE(name);
+        StartPlan({{name, 0}});
+        for (AttackBehaviour* attack : Boss().Object().GetAll<AttackBehaviour>()) attack->SetEnabled(false);
+        const auto& entity = Boss().GetEntity();
+        const float nearest =
+            entity.GetPropertyGroup(PropertyGroupId::AggressiveRange).Get<Vec2>(PropertyId::CastRadius).x;
+        const float speed = entity.GetPropertyGroup(PropertyGroupId::Movement).Get<float>(PropertyId::Speed);
+        EnterArena({12, 0, -15});
+        const auto facing = [this] {
+            const Vec3 way = Car().Object().Position() - Boss().Object().Position();
+            return glm::dot(Boss().Object().Forward(), Normalized(VectorOps::WithY(way, 0)));
+        };
+
+        float fastest = 0;
+        for (int step = 0; step < 16; ++step) {
+            const Vec3 before = Boss().Object().Position();
+            RunFor(0.25);
+            const Vec3 walked = Boss().Object().Position() - before;
+            fastest = std::max(fastest, glm::length(walked) / 0.25f);
+            if (glm::length(walked) > 0.5f) EXPECT_GT(glm::dot(Boss().Object().Forward(), Normalized(walked)), 0.99f);
+        }
+        EXPECT_NEAR(fastest, speed, 0.1f * speed);
+        EXPECT_NEAR(glm::distance(Car().Object().Position(), Boss().Object().Position()), nearest, 0.5f);
+        EXPECT_GT(facing(), 0.95f);
+
+        // Too near to follow, it still turns to face the car.
+        const Vec3 boss = Boss().Object().Position();
+        Car().Object().SetPosition(boss + (nearest - 1) * glm::cross(Axis::Up, Boss().Object().Forward()));
+        RunFor(0.5);
+        EXPECT_LT(glm::distance(Boss().Object().Position(), boss), 0.1f);
+        EXPECT_GT(facing(), 0.95f);
+        Relaunch();
+    }
 }
 
 TEST_F(BossTest, TheContextNamesAnEntryThatIsMissingEmptyOrOfAnotherType) {

@@ -1,0 +1,350 @@
+#include <map>
+#include <set>
+
+#include "engine/render/effects/GroundDecal.h"
+#include "engine/render/effects/LineRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "foundation/math/VectorOps.h"
+#include "gameplay/player/movement/PBMovementCore.h"
+#include "gameplay/run/pickups/InteractiveObject.h"
+#include "kit/audio/AudioService.h"
+#include "support/BossTest.h"
+
+namespace app {
+namespace {
+
+using enum PropertyGroupId;
+
+/// A parked car in the way of one attack, and every blow that reaches it.
+class BossBlowsTest : public BossTest {
+protected:
+    struct Blow {
+        double At;
+        float Damage;
+        Vec3 Car;
+        Vec3 Boss;
+    };
+
+    /// The car stands that far south of the boss, which has only this attack and has just begun it.
+    AttackBehaviour& Face(const char* boss, PropertyGroupId group, float distance) {
+        StartPlan({{boss, 0}});
+        AttackBehaviour& attack = KeepOnly(group);
+        Agent = &Boss();
+        Car().Health().Damaged.Subscribe(this, [this](float damage) {
+            Blows.push_back({Time::Now(), damage, Car().Object().Position(), Agent->Object().Position()});
+        });
+        EnterArena({0, 0, -distance});
+        EXPECT_TRUE(RunUntil([&] { return !attack.CanBeInterrupt(); }, 0.2));
+        Begun = Time::Now();
+        return attack;
+    }
+
+    void SitThrough(const AttackBehaviour& attack) {
+        ASSERT_TRUE(RunUntil([&] { return attack.CanBeInterrupt(); }, 20));
+    }
+
+    struct Warning {
+        Vec3 At;
+        float Radius;
+        /// Where the car was then, and its velocity.
+        Vec3 Car, Velocity;
+    };
+
+    /// Every warning of a volley, as it shows, until the attack ends.
+    std::vector<Warning> WarningsUntilTheEnd(const AttackBehaviour& attack) {
+        std::vector<Warning> seen;
+        std::vector<const SceneObject*> shown;
+        RunUntil(
+            [&] {
+                std::vector<const SceneObject*> now;
+                for (const GroundDecal* decal : FindActive<GroundDecal>()) {
+                    const SceneObject& zone = decal->Object();
+                    if (zone.GetInParent<UAIAgentBoss>() || zone.GetInParent<InteractiveObjectBase>()) continue;
+                    now.push_back(&zone);
+                    if (std::ranges::find(shown, &zone) == shown.end())
+                        seen.push_back({zone.Position(), zone.LocalScale().x, Car().Object().Position(),
+                                        Car().Movement()->CurrentVelocity()});
+                }
+                shown = std::move(now);
+                return attack.CanBeInterrupt();
+            },
+            20);
+        return seen;
+    }
+
+    float Value(PropertyGroupId group, PropertyId id) const {
+        return Agent->GetEntity().GetPropertyGroup(group).Get<float>(id);
+    }
+
+    UAIAgentBoss* Agent = nullptr;
+    std::vector<Blow> Blows;
+    double Begun = 0;
+};
+
+TEST_F(BossBlowsTest, TheLaserBurnsOncePerBeatFromTheMomentItFires) {
+    const AttackBehaviour& laser = Face("Brainer", Laser, 12);
+    const LineRenderer& beam = Agent->Object().Require<LineRenderer>();
+    // While it fires, its burning track follows the end of the beam, which lies on the car.
+    RunUntil([this] { return !Blows.empty(); }, 3);
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        const Vec3 end = beam.Points().back();
+        EXPECT_LT(glm::distance(VectorOps::WithY(end, 0), VectorOps::WithY(Car().Object().Position(), 0)), 2);
+        const auto tracks = Agent->Object().GetAllInChildren<ParticleSystem>();
+        EXPECT_TRUE(std::ranges::any_of(tracks, [&](const ParticleSystem* track) {
+            return track->IsPlaying() && glm::distance(track->Object().Position(), end) < 0.01f;
+        }));
+    }
+    SitThrough(laser);
+    const float beat = Value(Laser, PropertyId::Delay);
+    const float charge = Value(Laser, PropertyId::PrepareDuration);
+    const float firing = Value(Laser, PropertyId::Duration) - charge;
+
+    ASSERT_FALSE(Blows.empty());
+    EXPECT_NEAR(Blows.front().At - Begun, charge, 0.1);
+    EXPECT_NEAR(static_cast<float>(Blows.size()), firing / beat, 1);
+    for (size_t i = 1; i < Blows.size(); ++i) {
+        EXPECT_NEAR(Blows[i].At - Blows[i - 1].At, beat, 0.03) << "blow " << i;
+        EXPECT_EQ(Blows[i].Damage, Value(Laser, PropertyId::Damage));
+    }
+}
+
+TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
+    const AttackBehaviour& dash = Face("Butcher", Dash, 15);
+    ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 5));
+    const Blow blow = Blows.front();
+    EXPECT_EQ(blow.Damage, Value(Dash, PropertyId::Damage));
+    RunFor(Value(Dash, PropertyId::ProjectileActivityDuration));
+
+    const Vec3 away = Normalized(VectorOps::WithY(blow.Car - blow.Boss, 0));
+    const Vec3 thrown = Car().Object().Position() - blow.Car;
+    EXPECT_GT(glm::dot(thrown, away), 2) << glm::length(thrown);
+    SitThrough(dash);
+    EXPECT_EQ(Blows.size(), 1);
+    // And the boss hops back from where it struck.
+    const Vec3 hop = Agent->Object().Position() - blow.Boss;
+    EXPECT_NEAR(glm::dot(hop, away), -3, 0.5f);
+    EXPECT_NEAR(hop.y, 0, 0.01f);
+}
+
+TEST_F(BossBlowsTest, EachAttackWaitsItsCooldownBeforeItComesAgain) {
+    const std::tuple<const char*, PropertyGroupId, float> attacks[] = {
+        {"Butcher", Dash, 15}, {"Brainer", Laser, 12}, {"Goliath", Shotgun, 12}, {"WreckingBall", MeleeAoe, 6}};
+    for (const auto& [name, group, distance] : attacks) {
+        SCOPED_TRACE(name);
+        const AttackBehaviour& attack = Face(name, group, distance);
+        Car().Health().AppendBlocks(1000);
+        SitThrough(attack);
+        const double ended = Time::Now();
+        ASSERT_TRUE(RunUntil([&] { return !attack.CanBeInterrupt(); }, 20));
+        EXPECT_NEAR(Time::Now() - ended, Value(group, PropertyId::Cooldown), 0.05);
+        Blows.clear();
+        Relaunch();
+    }
+}
+
+/// Degrees about the up axis from one way to the other, positive to the right.
+float Bearing(const Vec3& from, const Vec3& to) {
+    return glm::degrees(std::atan2(from.z * to.x - from.x * to.z, from.x * to.x + from.z * to.z));
+}
+
+TEST_F(BossBlowsTest, AShotgunVolleyFansEvenlyAcrossItsAngleAboutTheCar) {
+    const AttackBehaviour& volley = Face("Goliath", Shotgun, 12);
+    const Vec3 muzzle = Ref(Agent->Object().Find("Muzzle"))->Position();
+    const Vec3 aim = VectorOps::WithY(Car().Object().Position() - muzzle, 0);
+    const std::vector<Warning> shells = WarningsUntilTheEnd(volley);
+
+    ASSERT_EQ(shells.size(), Value(Shotgun, PropertyId::MaxAmount));
+    std::vector<float> bearings;
+    for (const Warning& shell : shells) {
+        const Vec3 way = VectorOps::WithY(shell.At - muzzle, 0);
+        EXPECT_NEAR(glm::length(way), glm::length(aim), 0.7f);
+        EXPECT_FLOAT_EQ(shell.Radius, Value(Shotgun, PropertyId::ProjectileExplosionRadius));
+        bearings.push_back(Bearing(aim, way));
+    }
+    // Six shares of a fan of 90 degrees, from its left edge; the turret still turns a little as it fires.
+    std::ranges::sort(bearings);
+    for (size_t i = 0; i < bearings.size(); ++i) {
+        EXPECT_NEAR(bearings[i], -45 + 15.f * i, 4) << i;
+        if (i > 0) EXPECT_NEAR(bearings[i] - bearings[i - 1], 15, 2.5f) << i;
+    }
+}
+
+TEST_F(BossBlowsTest, ABarrageRainsAllRoundTheBossAndAMortarOnItself) {
+    const AttackBehaviour& barrage = Face("Goliath", Bombs, 6);
+    const Vec3 boss = Agent->Object().Position();
+    const std::vector<Warning> bombs = WarningsUntilTheEnd(barrage);
+    ASSERT_EQ(bombs.size(), Value(Bombs, PropertyId::MaxAmount));
+    const float reach = Agent->GetEntity().GetPropertyGroup(Bombs).Get<Vec2>(PropertyId::CastRadius).y;
+    std::map<bool, int> sides;
+    for (const Warning& bomb : bombs) {
+        const Vec3 way = VectorOps::WithY(bomb.At - boss, 0);
+        EXPECT_LE(glm::length(way), reach);
+        ++sides[way.x > 0];
+    }
+    EXPECT_GE(sides[false], 3);
+    EXPECT_GE(sides[true], 3);
+    Relaunch();
+
+    const AttackBehaviour& mortar = Face("Goliath", Wave, 7);
+    const std::vector<Warning> shells = WarningsUntilTheEnd(mortar);
+    ASSERT_EQ(shells.size(), 1);
+    EXPECT_LT(glm::distance(VectorOps::WithY(shells[0].At, 0), VectorOps::WithY(Agent->Object().Position(), 0)), 0.1f);
+    EXPECT_FLOAT_EQ(shells[0].Radius, Value(Wave, PropertyId::ProjectileExplosionRadius));
+}
+
+TEST_F(BossBlowsTest, MinesAreLaidWhereAMovingCarWillBe) {
+    StartPlan({{"WreckingBall", 0}});
+    const AttackBehaviour& gun = KeepOnly(JustAGun);
+    Agent = &Boss();
+    EnterArena({-12, 0, -14});
+    Steer({1, 0});
+    const std::vector<Warning> mines = WarningsUntilTheEnd(gun);
+    ASSERT_EQ(mines.size(), Value(JustAGun, PropertyId::MaxAmount));
+    for (const Warning& mine : mines) {
+        const Vec3 ahead = mine.Car + mine.Velocity * Value(JustAGun, PropertyId::Duration);
+        EXPECT_GT(glm::length(mine.Velocity), 5);
+        EXPECT_LT(glm::distance(VectorOps::WithY(mine.At, 0), VectorOps::WithY(ahead, 0)), 1);
+    }
+}
+
+struct Strike {
+    const char* Boss;
+    PropertyGroupId Group;
+    float Distance;
+    size_t Blows;
+    /// Whether its blows come one per Delay.
+    bool IsSteady = false;
+};
+
+void PrintTo(const Strike& strike, std::ostream* out) {
+    *out << strike.Boss << EnumName(strike.Group);
+}
+
+class BossStrikeTest : public BossBlowsTest, public testing::WithParamInterface<Strike> {};
+
+TEST_P(BossStrikeTest, OneAttackStrikesAParkedCarAsOftenAndAsHardAsItsGroupSays) {
+    const Strike& strike = GetParam();
+    SitThrough(Face(strike.Boss, strike.Group, strike.Distance));
+    // What is still in the air lands, and no second attack begins.
+    Agent->SetEnabled(false);
+    RunFor(3);
+
+    EXPECT_EQ(Blows.size(), strike.Blows);
+    for (size_t i = 0; i < Blows.size(); ++i) {
+        EXPECT_EQ(Blows[i].Damage, Value(strike.Group, PropertyId::Damage));
+        if (strike.IsSteady && i > 0)
+            EXPECT_NEAR(Blows[i].At - Blows[i - 1].At, Value(strike.Group, PropertyId::Delay), 0.05) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossStrikeTest,
+    testing::Values(Strike{"Butcher", Melee, 6, 1}, Strike{"Frank", Melee, 6, 1}, Strike{"Frank", JumpAttack, 14, 1},
+                    Strike{"Brainer", Rpg, 14, 3}, Strike{"Goliath", Wave, 7, 1}, Strike{"Goliath", Shotgun, 12, 3},
+                    Strike{"Goliath", SpinningLaser, 10, 3}, Strike{"WreckingBall", MeleeAoe, 6, 6, true},
+                    Strike{"WreckingBall", JumpAttack, 8, 1}, Strike{"WreckingBall", JustAGun, 14, 3, true}),
+    testing::PrintToStringParamName());
+
+TEST_F(BossBlowsTest, AMeleeBlowFallsOnWhatItsWarningCoversOnEitherSideAlike) {
+    // Straight ahead, then ever further out to each side, at the blow's reach.
+    const float reach = 4.2f;
+    const float sides[] = {0, 3, 3.5f, 4, 4.5f, 5, 5.5f};
+    std::vector<std::pair<float, bool>> left, right;
+    for (const float side : sides) {
+        for (const float sign : {-1.f, 1.f}) {
+            if (side == 0 && sign < 0) continue;
+            StartPlan({{"Butcher", 0}});
+            const AttackBehaviour& melee = KeepOnly(Melee);
+            Agent = &Boss();
+            ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }));
+            const SceneObject& boss = Agent->Object();
+            Centre = boss.Position();
+            const Vec3 across = glm::cross(Axis::Up, boss.Forward());
+            Car().Object().SetPosition(Centre + reach * boss.Forward() + sign * side * across);
+            ASSERT_TRUE(RunUntil([&] { return Agent->IsFighting() && !melee.CanBeInterrupt(); }, 3));
+            const float before = CarDamage();
+            ASSERT_TRUE(RunUntil([&] { return melee.CanBeInterrupt(); }, 5));
+            (sign < 0 ? left : right).emplace_back(side, CarDamage() > before);
+            if (side == 0) left.emplace_back(side, CarDamage() > before);
+            Relaunch();
+        }
+    }
+    EXPECT_EQ(left, right);
+    EXPECT_TRUE(right.front().second);
+    EXPECT_FALSE(right.back().second);
+}
+
+struct Voices {
+    const char* Boss;
+    PropertyGroupId Group;
+    float Distance;
+    std::set<std::string> Sounds;
+};
+
+void PrintTo(const Voices& voices, std::ostream* out) {
+    *out << voices.Boss << EnumName(voices.Group);
+}
+
+class BossVoicesTest : public BossBlowsTest, public testing::WithParamInterface<Voices> {};
+
+TEST_P(BossVoicesTest, EachAttackIsHeardFromItsWindUpToItsLastBlow) {
+    const Voices& voices = GetParam();
+    const AttackBehaviour& attack = Face(voices.Boss, voices.Group, voices.Distance);
+    const AudioPlayer3D& player = Resolve<AudioService>().Player3D();
+    std::set<std::string> heard;
+    const auto listen = [&] {
+        for (const std::string& sound : voices.Sounds) {
+            if (player.IsAudioDataPlaying(Sound(sound))) heard.insert(sound);
+        }
+    };
+    RunUntil([&] { return listen(), attack.CanBeInterrupt(); }, 20);
+    Agent->SetEnabled(false);
+    const double end = Time::Now() + 3;
+    RunUntil([&] { return listen(), Time::Now() > end; }, 4);
+    EXPECT_EQ(heard, voices.Sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bosses, BossVoicesTest,
+    testing::Values(Voices{"Butcher", Melee, 6, {"bosses/swing", "bosses/land"}},
+                    Voices{"Butcher", Dash, 15, {"bosses/dash"}},
+                    Voices{"Frank", JumpAttack, 14, {"bosses/jump", "bosses/land"}},
+                    Voices{"Brainer", Laser, 12, {"bosses/laser-aim", "bosses/laser-start", "bosses/laser-loop"}},
+                    Voices{"Brainer", Rpg, 14, {"bosses/homing-shot", "impacts/explosion-small"}},
+                    Voices{"Goliath", Wave, 7, {"bosses/cannon", "impacts/explosion-big"}},
+                    Voices{"Goliath", Bombs, 6, {"bosses/barrage", "impacts/explosion"}},
+                    Voices{"Goliath", Shotgun, 12, {"bosses/cannon", "impacts/explosion"}},
+                    Voices{
+                        "Goliath", SpinningLaser, 10, {"bosses/laser-aim", "bosses/laser-start", "bosses/laser-loop"}},
+                    Voices{"WreckingBall", MeleeAoe, 6, {"bosses/dash", "weapons/guardian-loop"}},
+                    Voices{"WreckingBall", JumpAttack, 8, {"bosses/jump", "bosses/land"}},
+                    Voices{"WreckingBall", JustAGun, 14, {"bosses/cannon", "impacts/explosion"}}),
+    testing::PrintToStringParamName());
+
+TEST_F(BossBlowsTest, TheDashLaysItsLaneToAPointBeyondTheCarAndPullsUpShortOfItWhenItMisses) {
+    // Near enough that the point is well inside the fence.
+    const AttackBehaviour& dash = Face("Butcher", Dash, 12);
+    const SceneObject& lane = *Ref(Agent->Object().Find("Lane"));
+    ASSERT_TRUE(RunUntil([&] { return lane.IsActive(); }, 3));
+    RunFor(0.5);
+    const Vec3 start = Agent->Object().Position() + 0.1f * Axis::Up;
+    const Vec3 car = VectorOps::WithY(Car().Object().Position(), start.y);
+    const Vec3 mark = car + 5.f * Normalized(car - start);
+    EXPECT_LT(glm::distance(lane.Position(), (start + mark) / 2.f), 0.2f);
+    EXPECT_NEAR(lane.LocalScale().z, glm::distance(start, mark), 0.2f);
+
+    // The car slips aside as the run begins.
+    ASSERT_TRUE(RunUntil([&] { return !lane.IsActive(); }, 3));
+    Car().Object().SetPosition(Car().Object().Position() + Vec3(10, 0, 0));
+    bool laneWhileRunning = false;
+    RunUntil([&] { return laneWhileRunning |= lane.IsActive(), dash.CanBeInterrupt(); }, 5);
+    EXPECT_FALSE(laneWhileRunning);
+    EXPECT_THAT(Blows, testing::IsEmpty());
+    const float short_ = glm::distance(VectorOps::WithY(Agent->Object().Position(), 0), VectorOps::WithY(mark, 0));
+    EXPECT_GT(short_, 0.5f);
+    EXPECT_LE(short_, 1);
+}
+
+}  // namespace
+}  // namespace app
