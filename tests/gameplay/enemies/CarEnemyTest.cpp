@@ -118,6 +118,23 @@ TEST_F(CarEnemyTest, AGunTruckTooNearDrivesAwayFromTheCar) {
     EXPECT_GT(DistanceToCar(truck), 6.5f);
 }
 
+TEST_F(CarEnemyTest, ABuggyAlongsideAParkedCarTurnsInAndRamsIt) {
+    // Nearer than a truck would ever come, but not yet touching, and heading past the car.
+    Spawn<CarEnemy>("Buggy", {2.5f, 0, -2.6f});
+    EXPECT_TRUE(RunUntil([this] { return CarDamage() > 0; }, 1));
+}
+
+TEST_F(CarEnemyTest, AGunTruckThatCameTooNearRunsOutOfRangeBeforeItCirclesBack) {
+    // Behind the car and to one side, heading past it.
+    const auto& truck = Spawn<CarEnemy>("GunTruck", {4, 0, -3.5f});
+    float furthest = 0;
+    for (int frame = 0; frame < 2 * Fps; ++frame) {
+        RunFrames(1);
+        furthest = std::max(furthest, DistanceToCar(truck));
+    }
+    EXPECT_GT(furthest, 10) << "it drives off instead of circling at once";
+}
+
 TEST_F(CarEnemyTest, ASolidPropBesideItComesBeforeThePlayer) {
     PlaceSolidProp(Car().Object().Position() + Vec3(0, 0, 10), 6);
     const auto& buggy = Spawn<CarEnemy>("Buggy", {0, 0, 12});
