@@ -135,6 +135,18 @@ TEST_F(CarEnemyTest, AGunTruckThatCameTooNearRunsOutOfRangeBeforeItCirclesBack) 
     EXPECT_GT(furthest, 10) << "it drives off instead of circling at once";
 }
 
+TEST_F(CarEnemyTest, AGunTruckInRangeOfACarRacingPastHoldsItsCourse) {
+    // Only a slow car is circled; a fast one is let go by until it is out of range.
+    Steer({0, 1});
+    RunFor(2);
+    const auto& truck = Spawn<CarEnemy>("GunTruck", {8, 0, 0});
+    for (int frame = 0; frame < Fps / 2; ++frame) {
+        RunFrames(1);
+        ASSERT_LT(truck.MovementCore().CurrentSpeed(), 0.1f) << "frame " << frame;
+    }
+    EXPECT_GT(DistanceToCar(truck), 10) << "the car got away";
+}
+
 TEST_F(CarEnemyTest, ASolidPropBesideItComesBeforeThePlayer) {
     PlaceSolidProp(Car().Object().Position() + Vec3(0, 0, 10), 6);
     const auto& buggy = Spawn<CarEnemy>("Buggy", {0, 0, 12});
