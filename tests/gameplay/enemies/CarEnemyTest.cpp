@@ -147,6 +147,14 @@ TEST_F(CarEnemyTest, AGunTruckInRangeOfACarRacingPastHoldsItsCourse) {
     EXPECT_GT(DistanceToCar(truck), 10) << "the car got away";
 }
 
+TEST_F(CarEnemyTest, AFarGunTruckHeadsForAPointWellBesideTheCar) {
+    const auto& truck = Spawn<CarEnemy>("GunTruck", {0, 0, 25});
+    ASSERT_TRUE(RunUntil([&] { return DistanceToCar(truck) < 16; }, 8));
+    const Vec3 toCar = ProjectOnPlane(Car().Object().Position() - truck.Object().Position(), Axis::Up);
+    // It aims a circle's radius off the car along each axis, which at this distance is some 30 degrees off its line.
+    EXPECT_GT(Angle(toCar, ProjectOnPlane(truck.Object().Forward(), Axis::Up)), 15);
+}
+
 TEST_F(CarEnemyTest, ASolidPropBesideItComesBeforeThePlayer) {
     PlaceSolidProp(Car().Object().Position() + Vec3(0, 0, 10), 6);
     const auto& buggy = Spawn<CarEnemy>("Buggy", {0, 0, 12});
