@@ -118,6 +118,43 @@ TEST_F(CarEnemyTest, AGunTruckTooNearDrivesAwayFromTheCar) {
     EXPECT_GT(DistanceToCar(truck), 6.5f);
 }
 
+TEST_F(CarEnemyTest, ABuggyAlongsideAParkedCarTurnsInAndRamsIt) {
+    // Nearer than a truck would ever come, but not yet touching, and heading past the car.
+    Spawn<CarEnemy>("Buggy", {2.5f, 0, -2.6f});
+    EXPECT_TRUE(RunUntil([this] { return CarDamage() > 0; }, 1));
+}
+
+TEST_F(CarEnemyTest, AGunTruckThatCameTooNearRunsOutOfRangeBeforeItCirclesBack) {
+    // Behind the car and to one side, heading past it.
+    const auto& truck = Spawn<CarEnemy>("GunTruck", {4, 0, -3.5f});
+    float furthest = 0;
+    for (int frame = 0; frame < 2 * Fps; ++frame) {
+        RunFrames(1);
+        furthest = std::max(furthest, DistanceToCar(truck));
+    }
+    EXPECT_GT(furthest, 10) << "it drives off instead of circling at once";
+}
+
+TEST_F(CarEnemyTest, AGunTruckInRangeOfACarRacingPastHoldsItsCourse) {
+    // Only a slow car is circled; a fast one is let go by until it is out of range.
+    Steer({0, 1});
+    RunFor(2);
+    const auto& truck = Spawn<CarEnemy>("GunTruck", {8, 0, 0});
+    for (int frame = 0; frame < Fps / 2; ++frame) {
+        RunFrames(1);
+        ASSERT_LT(truck.MovementCore().CurrentSpeed(), 0.1f) << "frame " << frame;
+    }
+    EXPECT_GT(DistanceToCar(truck), 10) << "the car got away";
+}
+
+TEST_F(CarEnemyTest, AFarGunTruckHeadsForAPointWellBesideTheCar) {
+    const auto& truck = Spawn<CarEnemy>("GunTruck", {0, 0, 25});
+    ASSERT_TRUE(RunUntil([&] { return DistanceToCar(truck) < 16; }, 8));
+    const Vec3 toCar = ProjectOnPlane(Car().Object().Position() - truck.Object().Position(), Axis::Up);
+    // It aims a circle's radius off the car along each axis, which at this distance is some 30 degrees off its line.
+    EXPECT_GT(Angle(toCar, ProjectOnPlane(truck.Object().Forward(), Axis::Up)), 15);
+}
+
 TEST_F(CarEnemyTest, ASolidPropBesideItComesBeforeThePlayer) {
     PlaceSolidProp(Car().Object().Position() + Vec3(0, 0, 10), 6);
     const auto& buggy = Spawn<CarEnemy>("Buggy", {0, 0, 12});

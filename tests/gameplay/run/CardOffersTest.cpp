@@ -42,5 +42,20 @@ TEST_F(RunScreensTest, EachLevelOfAQueueBurstsOnTheCarBeforeItsCardsAreDealt) {
     EXPECT_FALSE(burst.IsPlaying());
 }
 
+TEST_F(RunScreensTest, ACrystalsRepairCardTakenOverAWreckLeavesItForTheReviveOffer) {
+    StartEmptyRace();
+    // The main gun at its top level leaves the crystal nothing but money and a full repair.
+    for (int level = 1; level < 5; ++level) Do("grant JustAGun");
+    Cards().AppendExtraAbilities(1);
+    Wreck();
+    ASSERT_TRUE(Opens("InRaceExtraRewardDialog"));
+    RunFor(0.5);
+    ASSERT_THAT(Texts(), testing::Contains("Full Repair"));
+    Tap("InRaceExtraRewardDialog/close");
+    EXPECT_LE(Car().Health().CurrentHealth(), 0) << "the wreck's bar stays empty";
+    EXPECT_TRUE(Opens("ReviveDialog"));
+    EXPECT_TRUE(Car().IsDead());
+}
+
 }  // namespace
 }  // namespace app

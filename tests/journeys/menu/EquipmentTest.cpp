@@ -306,6 +306,34 @@ TEST_F(EquipmentTest, ThePopUpStandsOverItsCardWithinThePageAndOffersToEquipOrRe
     }
 }
 
+TEST_F(EquipmentTest, ThePopUpFollowsItsCardWhenTheListScrolls) {
+    std::vector<EquipmentPtr> bumpers;
+    for (int i = 0; i < 24; ++i) bumpers.push_back(Give(Bumper1, Rare, i % 8));
+    const HighlightedEquipmentItemView& popUp = Page().HighlightedEquipmentItemView();
+    const EquipmentItemView* view = FindButtonView(bumpers[4]);
+    ASSERT_TRUE(view);
+    const auto centre = [](const Component& of) { return RectOf(of).ScreenRect().At(Vec2(0.5f)); };
+    TapCard(bumpers[4]);
+    RunFor(0.5);
+    ASSERT_TRUE(popUp.IsShown());
+    const Vec2 card = centre(*view);
+
+    // Without a touch, which would close the pop-up.
+    ScrollView& list = *view->Object().GetInParent<ScrollView>();
+    list.SetNormalizedPosition(list.NormalizedPosition() - Vec2(0, 0.5f));
+    RunFor(0.2);
+    ASSERT_GT(glm::distance(centre(*view), card), 20) << "the list scrolled";
+    ASSERT_TRUE(popUp.IsShown());
+    const Vec2 followed = centre(popUp);
+    Tap("equipment/car");
+    RunFor(0.5);
+    ASSERT_FALSE(popUp.IsShown());
+    TapCard(bumpers[4]);
+    RunFor(0.5);
+    ASSERT_TRUE(popUp.IsShown());
+    EXPECT_NEAR(glm::distance(followed, centre(popUp)), 0, 1) << "where it opens over the card now";
+}
+
 TEST_F(EquipmentTest, UpgradingCostsItsPriceAndSalvagingGivesItBack) {
     const EquipmentPtr bumper = Give(Bumper1);
     const float money = Counter(CountableItemId::Money).Amount() + 1000;
