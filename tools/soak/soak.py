@@ -21,8 +21,8 @@ from playtest.client import Finding
 from storage import soak_storage
 from sweep import soak_fixed_sweep, soak_sweep
 
-PARTS = {"actions": soak_actions, "kills": soak_kills, "files": soak_files, "storage": soak_storage, "sweep": soak_sweep,
-         "fixed-sweep": soak_fixed_sweep}
+PARTS = {"actions": soak_actions, "kills": soak_kills, "files": soak_files, "storage": soak_storage,
+         "sweep": soak_sweep, "fixed-sweep": soak_fixed_sweep}
 
 
 def run_case(build, part, number):

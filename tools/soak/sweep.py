@@ -39,9 +39,9 @@ FILLING = {"write", "pwrite64", "ftruncate", "fsync", "fdatasync", "mkdir", "mkd
            "renameat2"}
 COUNTERS = "Data/Models/CountServiceModel.mvd"
 ANALYTICS = "analytics.jsonl"
-# The saves that a look does not show, read from the files; the recovery timer holds only time stamps that move by
-# themselves.
-SAVED = ["TutorDataModel", "QuestsModelContainer", "PurchaseModelsContainer", "GameStateModel"]
+# The saves that a look does not show in whole, read from the files: the levels' records among them. The recovery
+# timer holds only time stamps that move by themselves.
+SAVED = ["TutorDataModel", "QuestsModelContainer", "PurchaseModelsContainer", "GameStateModel", "LevelsModelContainer"]
 # How the game scrambles its saves.
 SCRAMBLE = 0xA7
 # The log tells of a model whose file could not be read at the start.
@@ -107,6 +107,10 @@ SESSIONS = [
     Session("unreadable", [["console Append Money 777", "wait 2.5"], ["console Append Gems 5"]], after="rich",
             is_unreadable=True),
     Session("readable again", [["wait 1"], ["console Append Money 3", "wait 2.5"]], after="unreadable"),
+    # A run to its end, which records the time and pays.
+    Session("run", [["wait 1", "race Desert", "console Append Time 900", "wait 2"],
+                    ["wreck", "wait 3", "tap ReviveDialog/close", "wait 3"], ["tap ResultDialog/close", "wait 3"]],
+            after="rich"),
 ]
 
 
