@@ -16,6 +16,7 @@ import os
 import re
 import shutil
 import zlib
+from pathlib import Path
 
 from case import BALANCES, LEVELS
 from playtest.client import REAL_SAVING, Finding, Game, require
@@ -179,7 +180,8 @@ class Sweep:
     def __init__(self, build):
         self.build, self.folder = build, build / "soak" / "sweep"
         self.folder.mkdir(parents=True, exist_ok=True)
-        stamp = [(build / "playtest").stat().st_mtime_ns, repr(SESSIONS), PATHS, CALLS, SAVED, AFTER]
+        stamp = [(build / "playtest").stat().st_mtime_ns, repr(SESSIONS), PATHS, CALLS, SAVED, AFTER,
+                 zlib.crc32(Path(__file__).read_bytes())]
         with open(self.folder / "lock", "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
             counted = self.folder / "calls.json"
@@ -222,8 +224,9 @@ class Sweep:
         return counted
 
     def _defaults(self):
-        """What the start after a fresh install shows and saves of each model that then has no file: how the sweep's
-        next start brings back a model that had none, once the progress that a faulty session made in it is given up."""
+        """For each model, what the start after a fresh install shows and saves when that model then has no file: how
+        the sweep's next start brings back a model that had none, once the progress that a faulty session made in it is
+        given up, and what that start then does with the others, as a tutorial begun again does."""
         session = SESSIONS[0]
         defaults = {}
         for model in MODELS:
@@ -234,7 +237,7 @@ class Sweep:
                 file.unlink()
             run = Run(self, session, data, self._fresh_record(session, f"defaults of {model}"))
             run.play(steps=AFTER)
-            defaults[model] = {"shown": run.moments[-1].get(model), "saved": run.saves[-1].get(model)}
+            defaults[model] = {"shown": run.moments[-1], "saved": run.saves[-1]}
         return normal(defaults)
 
     def _fresh_record(self, session, what):
@@ -398,16 +401,18 @@ def try_fault(case, sweep, fault):
     # model comes back as it was before the session, or as a fresh install has it when it had no file.
     baseline = sweep.sessions[session.name]
     exempt = unread_models(faulty.log) - set(baseline["unread"])
-    defaults = sweep.sessions["defaults"]
-    had_file = {model: (sweep.data_before(session) / f"Data/Models/{model}.mvd").exists() for model in MODELS}
+    unfiled = [sweep.sessions["defaults"][model] for model in exempt
+               if not (sweep.data_before(session) / f"Data/Models/{model}.mvd").exists()]
     for model, value in normal(after.moments[-1]).items():
         allowed = [normal(moment)[model] for moment in faulty.moments]
         if model in exempt:
-            allowed.append(baseline["first"][model] if had_file[model] else defaults[model]["shown"])
+            allowed.append(baseline["first"][model])
+        allowed += [defaults["shown"][model] for defaults in unfiled]
         require(value in allowed, f"the next start has {model} at {value}, which the session never had: {allowed}")
     for model, values in normal(after.saves[-1]).items():
         allowed = [value for moment in [*normal(faulty.saves), baseline["saves"][-1]] for value in moment[model]]
         if model in exempt:
-            allowed += baseline["saves"][0][model] if had_file[model] else defaults[model]["saved"]
+            allowed += baseline["saves"][0][model]
+        allowed += [value for defaults in unfiled for value in defaults["saved"][model]]
         require(values[0] in allowed, f"the next start saved {model} as {values[0]}, which the session never had")
     return True
