@@ -247,6 +247,19 @@ class Saves(ProgramTest):
                                                    when=1), 5)
                 self.assertEqual(self.play()[0], 5)
 
+    def test_the_events_logged_before_a_size_that_cannot_be_learned_are_kept(self):
+        buy = ("wait 3", "tap nav/shop", "wait 1", "tap shop/CoolChestForKey", "wait 3")
+        self.play("skip-tutorial", "wait 2", "tap consent/accept", "wait 3", "console Append KeyGold 5", *buy)
+        self.play(*buy)
+        log = self.folder / "analytics.jsonl"
+        before = log.read_text().splitlines()
+        self.assertEqual(len(before), 2)
+        # The first look at the log in a session is the one that weighs it before an event is added.
+        self.play_failing(log.name, "EIO", *buy, call="newfstatat", when=1)
+        after = log.read_text().splitlines()
+        self.assertEqual(after[:-1], before)
+        self.assertIn('"shop_item_buy"', after[-1])
+
     def test_each_save_is_synced_before_its_rename_and_its_folder_after(self):
         _, trace = self.play("console Append Money 10", "wait 2.5", "console Append Money 5",
                              traced=("-y", "-e", "trace=openat,rename,renameat,renameat2,fsync,write"))

@@ -19,9 +19,10 @@ from kills import soak_kills
 from monkey import soak_actions
 from playtest.client import Finding
 from storage import soak_storage
-from sweep import soak_sweep
+from sweep import soak_fixed_sweep, soak_sweep
 
-PARTS = {"actions": soak_actions, "kills": soak_kills, "files": soak_files, "storage": soak_storage, "sweep": soak_sweep}
+PARTS = {"actions": soak_actions, "kills": soak_kills, "files": soak_files, "storage": soak_storage,
+         "sweep": soak_sweep, "fixed-sweep": soak_fixed_sweep}
 
 
 def run_case(build, part, number):
@@ -46,10 +47,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", type=Path, help="the folder with playtest, such as build/sanitize")
     parser.add_argument("part", choices=PARTS)
-    parser.add_argument("--cases", type=int, default=100, help="how many to run")
+    parser.add_argument("--cases", type=int, help="how many to run: 100, or all of a part that has a fixed number")
     parser.add_argument("--first", type=int, default=0, help="the number of the first")
     parser.add_argument("--jobs", type=int, default=1, help="how many to run at once")
     options = parser.parse_args()
+    if options.cases is None:
+        count = getattr(PARTS[options.part], "cases", None)
+        options.cases = count(options.build.resolve()) if count else 100
 
     total = collections.Counter()
     run = functools.partial(run_case, options.build.resolve(), options.part)

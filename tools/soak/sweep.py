@@ -1,6 +1,6 @@
 """Plays a few set sessions once for every single disk fault that they can meet: an I/O error at each call that they make
-on the data folder's files, and a full disk at each one that writes or creates. Each is followed by a start on a sound
-disk, which must find what some moment of the faulty session had.
+on the data folder's files, and a full disk at each one that writes, syncs or creates. Each is followed by a start on a
+sound disk, which must find what some moment of the faulty session had.
 
 A case is one fault. Those that once found something come first, then the rest in an order of which any first few are
 spread over them all, so that `--cases` chooses how much of the sweep to run; beyond its end a case does nothing. The
@@ -15,6 +15,8 @@ import json
 import os
 import re
 import shutil
+import zlib
+from pathlib import Path
 
 from case import BALANCES, LEVELS
 from playtest.client import REAL_SAVING, Finding, Game, require
@@ -34,8 +36,15 @@ KINDS = {"open": ["openat"], "stat": ["newfstatat", "statx", "fstat"], "read": [
          "directory read": ["getdents64"]}
 CALLS = [call for calls in KINDS.values() for call in calls]
 # Those that a full disk can fail.
-FILLING = {"write", "pwrite64", "ftruncate", "mkdir", "mkdirat", "rename", "renameat", "renameat2"}
+FILLING = {"write", "pwrite64", "ftruncate", "fsync", "fdatasync", "mkdir", "mkdirat", "rename", "renameat",
+           "renameat2"}
 COUNTERS = "Data/Models/CountServiceModel.mvd"
+ANALYTICS = "analytics.jsonl"
+# The saves that a look does not show in whole, read from the files: the levels' records among them. The recovery
+# timer holds only time stamps that move by themselves.
+SAVED = ["TutorDataModel", "QuestsModelContainer", "PurchaseModelsContainer", "GameStateModel", "LevelsModelContainer"]
+# How the game scrambles its saves.
+SCRAMBLE = 0xA7
 # The log tells of a model whose file could not be read at the start.
 UNREAD = re.compile(r"(?:Interim file|File) for \[(\w+)\] (?:cannot be read|is missing or damaged, and .* cannot be read)")
 # The leak check stops the threads by tracing them, which it cannot do under strace.
@@ -47,8 +56,13 @@ TRACED = ("-f", "-qq", "-y", "-s", "0")
 
 # Faults that once found something, as `Fault.name` gives them: they come first. An I/O error at the first look at any
 # model's interim file stopped the start.
-FOUND = [f"{session}: EIO at newfstatat #1 of Data/Models/{model}.mvd.interim"
-         for session in ("fresh", "rich", "unreadable", "readable again") for model in MODELS]
+FOUND = [*(f"{session}: EIO at newfstatat #1 of Data/Models/{model}.mvd.interim"
+           for session in ("fresh", "rich", "unreadable", "readable again") for model in MODELS),
+         # The log, whose size could not be learned, was trimmed of its oldest event.
+         "rich: EIO at newfstatat #1 of analytics.jsonl"]
+# The fixed part takes, besides those, one fault in this many, chosen by its name alone, so that every build that makes
+# a call fails the same ones.
+FIXED_SHARE = 15
 
 
 @dataclasses.dataclass(frozen=True)
@@ -62,6 +76,10 @@ class Session:
     is_unreadable: bool = False
 
 
+# What the start after a faulty session does.
+AFTER = [["wait 2"]]
+
+
 def make_rich(build, data, record):
     """A player past the tutorial who owns plenty, with three copies of a gun to merge."""
     with Game(build, data, record, fps=15, flags=REAL_SAVING) as game:
@@ -69,6 +87,12 @@ def make_rich(build, data, record):
         game.do(*(f"console Append {name} 5000" for name in BALANCES), *(f"console Open {name}" for name in LEVELS))
         game.do("console AddEquipments WeaponJustAGun Common 0 3", "console AddEquipment WheelsRegular Rare 2",
                 "wait 2.5")
+    # Events of earlier days, which no fault may take away.
+    with open(data / ANALYTICS, "a") as log:
+        for day in (2, 1):
+            parameters = {"price_type": "KeyGold", "item_id": "CoolChestForKey", "price": "1"}
+            print(json.dumps({"time": 1893456000 - 86400 * day, "backend": "events", "event": "shop_item_buy",
+                              "parameters": parameters}, separators=(",", ":")), file=log)
 
 
 SESSIONS = [
@@ -84,6 +108,10 @@ SESSIONS = [
     Session("unreadable", [["console Append Money 777", "wait 2.5"], ["console Append Gems 5"]], after="rich",
             is_unreadable=True),
     Session("readable again", [["wait 1"], ["console Append Money 3", "wait 2.5"]], after="unreadable"),
+    # A run to its end, which records the time and pays.
+    Session("run", [["wait 1", "race Desert", "console Append Time 900", "wait 2"],
+                    ["wreck", "wait 3", "tap ReviveDialog/close", "wait 3"], ["tap ResultDialog/close", "wait 3"]],
+            after="rich"),
 ]
 
 
@@ -109,6 +137,38 @@ class Fault:
         return f"{self.session}: {self.error} at {self.call} #{self.number} of {self.path or '.'}"
 
 
+def read_save(path):
+    """What a save holds, or None when it is not there or cannot be read whole."""
+    try:
+        return json.loads(bytes(byte ^ SCRAMBLE for byte in path.read_bytes()).decode())
+    except (OSError, ValueError):
+        return None
+
+
+def saved(data):
+    """For each save that a look does not show, what its file and its interim file hold, as the game could read them:
+    None for neither."""
+    found = {}
+    for model in SAVED:
+        files = [data / f"Data/Models/{model}.mvd{suffix}" for suffix in ("", ".interim")]
+        found[model] = [value for file in files if (value := read_save(file)) is not None] or [None]
+    return found
+
+
+def logged_events(data):
+    """The whole lines of the analytics log."""
+    try:
+        text = (data / ANALYTICS).read_text(errors="replace")
+    except OSError:
+        return []
+    return text[:text.rfind("\n") + 1].splitlines()
+
+
+def is_kept_in_order(lines, log):
+    remaining = iter(log)
+    return all(line in remaining for line in lines)
+
+
 def normal(value):
     """As it comes back from the calls' file."""
     return json.loads(json.dumps(value))
@@ -120,7 +180,8 @@ class Sweep:
     def __init__(self, build):
         self.build, self.folder = build, build / "soak" / "sweep"
         self.folder.mkdir(parents=True, exist_ok=True)
-        stamp = [(build / "playtest").stat().st_mtime_ns, repr(SESSIONS), PATHS, CALLS]
+        stamp = [(build / "playtest").stat().st_mtime_ns, repr(SESSIONS), PATHS, CALLS, SAVED, AFTER,
+                 zlib.crc32(Path(__file__).read_bytes())]
         with open(self.folder / "lock", "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
             counted = self.folder / "calls.json"
@@ -129,6 +190,8 @@ class Sweep:
                 counted.write_text(json.dumps({"stamp": stamp, "sessions": self._count()}))
             self.sessions = json.loads(counted.read_text())["sessions"]
         self.faults = self._order()
+        self.fixed = sorted((fault for fault in self.faults if fault.name in FOUND or is_in_fixed_spread(fault)),
+                            key=lambda fault: (fault.name not in FOUND, fault.name))
 
     def data_before(self, session):
         return self.folder / "sessions" / session.name / "before"
@@ -154,9 +217,28 @@ class Sweep:
             counted[session.name] = {
                 "calls": [[thread, call, text, names] for thread, call, *_, text in system_calls(trace.read_text())
                           if (names := [traced[path] for path in named_paths(text) if path in traced])],
-                "unread": sorted(unread_models(run.log)), "first": normal(run.moments[0])}
+                "unread": sorted(unread_models(run.log)), "first": normal(run.moments[0]),
+                "saves": normal(run.saves)}
             shutil.copytree(data, before.parent / "after")
+        counted["defaults"] = self._defaults()
         return counted
+
+    def _defaults(self):
+        """For each model, what the start after a fresh install shows and saves when that model then has no file: how
+        the sweep's next start brings back a model that had none, once the progress that a faulty session made in it is
+        given up, and what that start then does with the others, as a tutorial begun again does."""
+        session = SESSIONS[0]
+        defaults = {}
+        for model in MODELS:
+            data = self.folder / "sessions" / "defaults" / model
+            shutil.rmtree(data, ignore_errors=True)
+            shutil.copytree(self.folder / "sessions" / session.name / "after", data)
+            for file in (data / "Data/Models").glob(f"{model}.mvd*"):
+                file.unlink()
+            run = Run(self, session, data, self._fresh_record(session, f"defaults of {model}"))
+            run.play(steps=AFTER)
+            defaults[model] = {"shown": run.moments[-1], "saved": run.saves[-1]}
+        return normal(defaults)
 
     def _fresh_record(self, session, what):
         record = self.folder / "sessions" / session.name / what
@@ -219,10 +301,13 @@ class Run:
         if session.is_unreadable:
             self.launcher = [*UNPRIVILEGED, *self.launcher]
         self.moments, self.log = [], []
+        # What the saves that a look does not show held at each moment, the start and the quit included.
+        self.saves = []
 
     def play(self, steps=None):
         with unreadable_counters(self.data, self.session.is_unreadable):
             game = Game(self.sweep.build, self.data, self.record, fps=15, launcher=self.launcher, flags=REAL_SAVING)
+            self.saves.append(saved(self.data))
             try:
                 with game:
                     self.moments.append(progress(game.look()))
@@ -231,9 +316,11 @@ class Run:
                         for command in step:
                             game.attempt(command)
                         self.moments.append(progress(game.look()))
+                        self.saves.append(saved(self.data))
                     game.quit()
             finally:
                 self.log = game.log
+            self.saves.append(saved(self.data))
 
 
 @contextlib.contextmanager
@@ -252,17 +339,30 @@ def unread_models(log):
     return {found[1] for line in log if (found := UNREAD.search(line))}
 
 
-def soak_sweep(case):
+def is_in_fixed_spread(fault):
+    return zlib.crc32(fault.name.encode()) % FIXED_SHARE == 0
+
+
+def soak_sweep(case, fixed=False):
     sweep = Sweep(case.build)
-    if case.number >= len(sweep.faults):
+    faults = sweep.fixed if fixed else sweep.faults
+    if case.number >= len(faults):
         case.tally["cases past the last fault"] += 1
         return
-    fault = sweep.faults[case.number]
+    fault = faults[case.number]
     case.tally[f"faults in {fault.session}"] += 1
     try:
         case.tally["faults tried"] += try_fault(case, sweep, fault)
     except Finding as finding:
         raise Finding(f"{fault.name}: {finding}") from None
+
+
+def soak_fixed_sweep(case):
+    soak_sweep(case, fixed=True)
+
+
+# Unless told otherwise, the fixed part runs all of its faults.
+soak_fixed_sweep.cases = lambda build: len(Sweep(build).fixed)
 
 
 def try_fault(case, sweep, fault):
@@ -290,17 +390,29 @@ def try_fault(case, sweep, fault):
     require(not damaged, f"it left {damaged}")
 
     after = Run(sweep, session, case.data, case.folder / "next")
-    after.play(steps=[["wait 2"]])
+    after.play(steps=AFTER)
     require(not any("Corrupted" in line for line in after.log), "the next start found a damaged file")
-    # The one loss that is meant: what a model earned while its file could not be read stays beside the file.
+    require(not any("The preferences are damaged" in line for line in after.log),
+            "the next start found the preferences damaged")
+    events = logged_events(sweep.data_before(session))
+    require(is_kept_in_order(events, logged_events(case.data)),
+            f"the analytics log lost some of the {len(events)} events that it had before the session")
+    # The one loss that is meant: what a model earned while its file could not be read stays beside the file, and the
+    # model comes back as it was before the session, or as a fresh install has it when it had no file.
     baseline = sweep.sessions[session.name]
     exempt = unread_models(faulty.log) - set(baseline["unread"])
+    unfiled = [sweep.sessions["defaults"][model] for model in exempt
+               if not (sweep.data_before(session) / f"Data/Models/{model}.mvd").exists()]
     for model, value in normal(after.moments[-1]).items():
         allowed = [normal(moment)[model] for moment in faulty.moments]
         if model in exempt:
-            # Without a file before the session, what the start gives follows from the other models' files.
-            if not (sweep.data_before(session) / f"Data/Models/{model}.mvd").exists():
-                continue
             allowed.append(baseline["first"][model])
+        allowed += [defaults["shown"][model] for defaults in unfiled]
         require(value in allowed, f"the next start has {model} at {value}, which the session never had: {allowed}")
+    for model, values in normal(after.saves[-1]).items():
+        allowed = [value for moment in [*normal(faulty.saves), baseline["saves"][-1]] for value in moment[model]]
+        if model in exempt:
+            allowed += baseline["saves"][0][model]
+        allowed += [value for defaults in unfiled for value in defaults["saved"][model]]
+        require(values[0] in allowed, f"the next start saved {model} as {values[0]}, which the session never had")
     return True

@@ -25,6 +25,8 @@ void Record(const std::filesystem::path& path, const std::string& line) {
     }
     if (file.State == Unreadable) throw std::system_error(file.Error, "Cannot read " + path.string());
     const std::string_view whole = WholeLines(file.Contents);
+    // The size may have been unknown: only what was read shows that the log is full.
+    if (whole.size() + line.size() + 1 <= AnalyticsLog::MaxBytes) return AppendLine(path, line);
     const size_t cut = whole.find('\n', whole.size() - std::min(whole.size(), AnalyticsLog::MaxBytes / 2));
     WriteFileAtomically(path, fmt::format("{}{}\n", cut == whole.npos ? "" : whole.substr(cut + 1), line));
 }
