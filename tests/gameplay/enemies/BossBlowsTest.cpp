@@ -109,6 +109,42 @@ TEST_F(BossBlowsTest, TheLaserBurnsOncePerBeatFromTheMomentItFires) {
     }
 }
 
+TEST_F(BossBlowsTest, TheLaserSwingsAfterACarThatDrivesOff) {
+    const AttackBehaviour& laser = Face("Brainer", Laser, 12);
+    const LineRenderer& beam = Agent->Object().Require<LineRenderer>();
+    ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 3));
+    const Vec3 firstEnd = beam.Points().back();
+    const size_t blowsParked = Blows.size();
+    // Slow enough that the trailing beam still catches it.
+    Steer({0.3f, 0});
+    RunFor(2.5);
+    const Vec3 end = beam.Points().back();
+    const Vec3 car = Car().Object().Position();
+    EXPECT_GT(car.x - firstEnd.x, 5);
+    EXPECT_GT(end.x - firstEnd.x, 3);
+    EXPECT_LT(end.x, car.x);
+    SitThrough(laser);
+    // And it keeps burning the car on its way.
+    EXPECT_GT(Blows.size(), blowsParked + 5);
+    EXPECT_GT(Blows.back().Car.x - firstEnd.x, 4);
+}
+
+TEST_F(BossBlowsTest, TheSpinningLaserWarnsWhileItChargesOnly) {
+    const AttackBehaviour& spin = Face("Goliath", SpinningLaser, 10);
+    const SceneObject& ring = *Ref(Agent->Object().Find("Reach"));
+    const auto warned = [this] {
+        return std::ranges::any_of(Agent->Object().GetAllInChildren<GroundDecal>(), [](const GroundDecal* decal) {
+            return decal->Object().IsActive() && decal->Object().Name() == "Warning";
+        });
+    };
+    ASSERT_TRUE(RunUntil(warned, 1));
+    ASSERT_TRUE(RunUntil([&] { return ring.IsActive(); }, 5));
+    RunFrames(2);
+    bool warnedWhileSpinning = false;
+    RunUntil([&] { return warnedWhileSpinning |= warned(), spin.CanBeInterrupt(); }, 20);
+    EXPECT_FALSE(warnedWhileSpinning);
+}
+
 TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
     const AttackBehaviour& dash = Face("Butcher", Dash, 15);
     ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 5));
