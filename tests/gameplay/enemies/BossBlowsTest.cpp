@@ -145,6 +145,25 @@ TEST_F(BossBlowsTest, TheSpinningLaserWarnsWhileItChargesOnly) {
     EXPECT_FALSE(warnedWhileSpinning);
 }
 
+TEST_F(BossBlowsTest, ACarRammingTheFenceBumpsOffIt) {
+    StartPlan({{"Butcher", 0}});
+    for (AttackBehaviour* attack : Boss().Object().GetAll<AttackBehaviour>()) attack->SetEnabled(false);
+    EnterArena({8, 0, 0});
+    const AudioPlayer3D& player = Resolve<AudioService>().Player3D();
+    const auto bumped = [&] { return player.IsAudioDataPlaying(Sound("car/bump")); };
+    ASSERT_TRUE(RunUntil([&] { return !bumped(); }, 3));
+    RunFor(1.5);
+    Steer({1, 0});
+    const auto east = [this] { return Car().Object().Position().x - Centre.x; };
+    float furthest = 0;
+    EXPECT_TRUE(RunUntil([&] { return furthest = std::max(furthest, east()), bumped(); }, 4)) << furthest;
+    // At the fence, which holds it.
+    EXPECT_GT(east(), HalfWidth - 3);
+    const double until = Time::Now() + 1;
+    RunUntil([&] { return furthest = std::max(furthest, east()), Time::Now() > until; }, 2);
+    EXPECT_LT(furthest, HalfWidth);
+}
+
 TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
     const AttackBehaviour& dash = Face("Butcher", Dash, 15);
     ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 5));
