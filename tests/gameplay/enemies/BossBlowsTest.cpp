@@ -5,6 +5,8 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "foundation/math/VectorOps.h"
+#include "gameplay/enemies/boss/legs/LegRaycast.h"
+#include "gameplay/enemies/boss/legs/LegTarget.h"
 #include "gameplay/player/movement/PBMovementCore.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
 #include "kit/audio/AudioService.h"
@@ -162,6 +164,36 @@ TEST_F(BossBlowsTest, ACarRammingTheFenceBumpsOffIt) {
     const double until = Time::Now() + 1;
     RunUntil([&] { return furthest = std::max(furthest, east()), Time::Now() > until; }, 2);
     EXPECT_LT(furthest, HalfWidth);
+}
+
+TEST_F(BossBlowsTest, AWalkingMechPlantsEachFootAheadOfItsBody) {
+    StartPlan({{"WreckingBall", 0}});
+    for (AttackBehaviour* attack : Boss().Object().GetAll<AttackBehaviour>()) attack->SetEnabled(false);
+    const SceneObject& boss = Boss().Object();
+    const std::vector<LegTarget*> legs = boss.GetAllInChildren<LegTarget>();
+    const std::vector<LegRaycast*> probes = boss.GetAllInChildren<LegRaycast>();
+    ASSERT_EQ(legs.size(), probes.size());
+    EnterArena({15, 0, -18});
+    // A foot comes down where its spot on the body will be a few frames on.
+    std::vector<float> leads;
+    Vec3 frameStep{0};
+    for (size_t i = 0; i < legs.size(); ++i)
+        legs[i]->StepEnded.Subscribe(this, [&, i] {
+            const Vec3 spot = probes[i]->Object().Position();
+            if (glm::length(frameStep) > 0.05f)
+                leads.push_back(glm::dot(VectorOps::WithY(legs[i]->Position() - spot, 0), Normalized(frameStep)) /
+                                glm::length(frameStep));
+        });
+    for (int frame = 0; frame < 4 * Fps; ++frame) {
+        const Vec3 before = boss.Position();
+        RunFrames(1);
+        frameStep = VectorOps::WithY(boss.Position() - before, 0);
+    }
+    ASSERT_GT(leads.size(), 8);
+    for (const float lead : leads) {
+        EXPECT_GT(lead, 5);
+        EXPECT_LT(lead, 10);
+    }
 }
 
 TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
