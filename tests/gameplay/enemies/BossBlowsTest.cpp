@@ -114,7 +114,12 @@ TEST_F(BossBlowsTest, TheLaserBurnsOncePerBeatFromTheMomentItFires) {
 TEST_F(BossBlowsTest, TheLaserSwingsAfterACarThatDrivesOff) {
     const AttackBehaviour& laser = Face("Brainer", Laser, 12);
     const LineRenderer& beam = Agent->Object().Require<LineRenderer>();
+    RunFrames(1);
+    ASSERT_TRUE(beam.IsEnabled());
+    const float aimingWidth = beam.StartWidth();
     ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 3));
+    // It swells as it starts to burn.
+    EXPECT_GT(beam.StartWidth(), 2 * aimingWidth);
     const Vec3 firstEnd = beam.Points().back();
     const size_t blowsParked = Blows.size();
     // Slow enough that the trailing beam still catches it.
@@ -129,6 +134,10 @@ TEST_F(BossBlowsTest, TheLaserSwingsAfterACarThatDrivesOff) {
     // And it keeps burning the car on its way.
     EXPECT_GT(Blows.size(), blowsParked + 5);
     EXPECT_GT(Blows.back().Car.x - firstEnd.x, 4);
+    // Then the beam and its fire are gone.
+    EXPECT_FALSE(beam.IsEnabled());
+    for (const ParticleSystem* fire : Agent->Object().GetAllInChildren<ParticleSystem>())
+        EXPECT_FALSE(fire->IsPlaying()) << fire->Object().Name();
 }
 
 TEST_F(BossBlowsTest, TheSpinningLaserWarnsWhileItChargesOnly) {
