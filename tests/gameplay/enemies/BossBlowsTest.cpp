@@ -205,6 +205,32 @@ TEST_F(BossBlowsTest, AWalkingMechPlantsEachFootAheadOfItsBody) {
     }
 }
 
+TEST_F(BossBlowsTest, TheSpinAndTheWhirlMarkTheirReachOnTheGroundOnlyWhileTheyLast) {
+    const auto beamLength = [](const SceneObject& boss) {
+        const LineRenderer& beam = *Ref(Ref(boss.Find("Lasers"))->GetInChildren<LineRenderer>());
+        return glm::distance(beam.Points().front(), beam.Points().back());
+    };
+    const auto stormReach = [](const SceneObject& boss) {
+        return Ref(Ref(boss.Find("Whirl"))->Get<SphereCollider>())->Radius();
+    };
+    const std::tuple<const char*, PropertyGroupId, const char*, std::function<float(const SceneObject&)>> marks[] = {
+        {"Goliath", SpinningLaser, "Reach", beamLength}, {"WreckingBall", MeleeAoe, "Storm", stormReach}};
+    for (const auto& [name, group, mark, reach] : marks) {
+        SCOPED_TRACE(name);
+        const AttackBehaviour& attack = Face(name, group, 6);
+        const SceneObject& decal = *Ref(Agent->Object().Find(mark));
+        EXPECT_FALSE(decal.IsActive());
+        ASSERT_TRUE(RunUntil([&] { return decal.IsActive(); }, 5));
+        RunFrames(1);
+        const float radius = decal.Require<GroundDecal>().Look().Size.x / 2 * decal.LocalScale().x;
+        EXPECT_NEAR(radius, reach(Agent->Object()), 0.05f);
+        SitThrough(attack);
+        EXPECT_FALSE(decal.IsActive());
+        Relaunch();
+        Blows.clear();
+    }
+}
+
 TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
     const AttackBehaviour& dash = Face("Butcher", Dash, 15);
     ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 5));
