@@ -454,7 +454,10 @@ TEST_F(BossBlowsTest, TheDashLaysItsLaneToAPointBeyondTheCarAndPullsUpShortOfItW
     const Vec3 car = VectorOps::WithY(Car().Object().Position(), start.y);
     const Vec3 mark = car + 5.f * Normalized(car - start);
     EXPECT_LT(glm::distance(lane.Position(), (start + mark) / 2.f), 0.2f);
-    EXPECT_NEAR(lane.LocalScale().z, glm::distance(start, mark), 0.2f);
+    // Drawn as a strip over the whole way.
+    const GroundDecal::Settings& look = lane.Require<GroundDecal>().Look();
+    EXPECT_EQ(look.Shape, GroundDecal::Outline::Rectangle);
+    EXPECT_NEAR(look.Size.y * lane.LocalScale().z, glm::distance(start, mark), 0.2f);
 
     // The car slips aside as the run begins.
     ASSERT_TRUE(RunUntil([&] { return !lane.IsActive(); }, 3));
