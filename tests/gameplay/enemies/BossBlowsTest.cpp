@@ -231,6 +231,26 @@ TEST_F(BossBlowsTest, TheSpinAndTheWhirlMarkTheirReachOnTheGroundOnlyWhileTheyLa
     }
 }
 
+TEST_F(BossBlowsTest, AGunnerTurnsToACarThatSlipsAsideWhileItShoots) {
+    const std::tuple<const char*, PropertyGroupId, const char*> gunners[] = {
+        {"Brainer", Rpg, nullptr}, {"Goliath", Shotgun, "Turret"}, {"WreckingBall", JustAGun, nullptr}};
+    for (const auto& [name, group, turret] : gunners) {
+        SCOPED_TRACE(name);
+        const AttackBehaviour& attack = Face(name, group, 12);
+        const SceneObject& gun = turret ? *Ref(Agent->Object().Find(turret)) : Agent->Object();
+        Car().Object().SetPosition(Car().Object().Position() + Vec3(10, 0, 0));
+        // A tank's turret comes round more slowly than a walker.
+        RunFor(1);
+        ASSERT_FALSE(attack.CanBeInterrupt());
+        const Vec3 facing = Normalized(VectorOps::WithY(gun.Forward(), 0));
+        const Vec3 toCar = Normalized(VectorOps::WithY(Car().Object().Position() - gun.Position(), 0));
+        // It started 40 degrees off.
+        EXPECT_LT(glm::degrees(std::acos(glm::dot(facing, toCar))), 20);
+        Relaunch();
+        Blows.clear();
+    }
+}
+
 TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
     const AttackBehaviour& dash = Face("Butcher", Dash, 15);
     ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 5));
