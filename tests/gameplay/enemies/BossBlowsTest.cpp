@@ -1,14 +1,18 @@
 #include <map>
 #include <set>
 
+#include "content/world/Props.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/scene/SceneGraph.h"
 #include "foundation/math/VectorOps.h"
 #include "gameplay/enemies/boss/legs/LegRaycast.h"
 #include "gameplay/enemies/boss/legs/LegTarget.h"
 #include "gameplay/player/movement/PBMovementCore.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
+#include "gameplay/run/props/DestructibleObject.h"
+#include "gameplay/run/props/DestructibleObjectPart.h"
 #include "kit/audio/AudioService.h"
 #include "support/BossTest.h"
 
@@ -129,7 +133,7 @@ TEST_F(BossBlowsTest, TheLaserSwingsAfterACarThatDrivesOff) {
     const Vec3 car = Car().Object().Position();
     EXPECT_GT(car.x - firstEnd.x, 5);
     EXPECT_GT(end.x - firstEnd.x, 3);
-    EXPECT_LT(end.x, car.x);
+    EXPECT_GT(car.x - end.x, 1.3f);
     SitThrough(laser);
     // And it keeps burning the car on its way.
     EXPECT_GT(Blows.size(), blowsParked + 5);
@@ -249,6 +253,26 @@ TEST_F(BossBlowsTest, AGunnerTurnsToACarThatSlipsAsideWhileItShoots) {
         Relaunch();
         Blows.clear();
     }
+}
+
+TEST_F(BossBlowsTest, TheFenceHoldsBackTheBitsOfASmashedProp) {
+    StartPlan({{"Butcher", 0}});
+    for (AttackBehaviour* attack : Boss().Object().GetAll<AttackBehaviour>()) attack->SetEnabled(false);
+    EnterArena({-10, 0, 0});
+    RunFor(2);
+    SceneObject& crate = SceneContainer().InstantiateInactive(content::Props::Crate);
+    const float fence = Centre.x + HalfWidth;
+    crate.SetPosition(Centre + Vec3(HalfWidth - 1.5f, 0, 0));
+    crate.SetActive(true);
+    crate.Require<DestructibleObject>().DestructWithImpulse({25, 0, 0});
+    RunFor(1.5);
+    size_t pieces = 0;
+    for (const SceneObject* root : World::Get<SceneGraph>().Roots()) {
+        if (!root->IsActive() || !root->Get<DestructibleObjectPart>()) continue;
+        ++pieces;
+        EXPECT_LT(root->Position().x, fence + 0.5f);
+    }
+    EXPECT_GT(pieces, 0);
 }
 
 TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
