@@ -1,12 +1,18 @@
 #include <map>
 #include <set>
 
+#include "content/world/Props.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/scene/SceneGraph.h"
 #include "foundation/math/VectorOps.h"
+#include "gameplay/enemies/boss/legs/LegRaycast.h"
+#include "gameplay/enemies/boss/legs/LegTarget.h"
 #include "gameplay/player/movement/PBMovementCore.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
+#include "gameplay/run/props/DestructibleObject.h"
+#include "gameplay/run/props/DestructibleObjectPart.h"
 #include "kit/audio/AudioService.h"
 #include "support/BossTest.h"
 
@@ -107,6 +113,166 @@ TEST_F(BossBlowsTest, TheLaserBurnsOncePerBeatFromTheMomentItFires) {
         EXPECT_NEAR(Blows[i].At - Blows[i - 1].At, beat, 0.03) << "blow " << i;
         EXPECT_EQ(Blows[i].Damage, Value(Laser, PropertyId::Damage));
     }
+}
+
+TEST_F(BossBlowsTest, TheLaserSwingsAfterACarThatDrivesOff) {
+    const AttackBehaviour& laser = Face("Brainer", Laser, 12);
+    const LineRenderer& beam = Agent->Object().Require<LineRenderer>();
+    RunFrames(1);
+    ASSERT_TRUE(beam.IsEnabled());
+    const float aimingWidth = beam.StartWidth();
+    ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 3));
+    // It swells as it starts to burn.
+    EXPECT_GT(beam.StartWidth(), 2 * aimingWidth);
+    const Vec3 firstEnd = beam.Points().back();
+    const size_t blowsParked = Blows.size();
+    // Slow enough that the trailing beam still catches it.
+    Steer({0.3f, 0});
+    RunFor(2.5);
+    const Vec3 end = beam.Points().back();
+    const Vec3 car = Car().Object().Position();
+    EXPECT_GT(car.x - firstEnd.x, 5);
+    EXPECT_GT(end.x - firstEnd.x, 3);
+    EXPECT_GT(car.x - end.x, 1.3f);
+    SitThrough(laser);
+    // And it keeps burning the car on its way.
+    EXPECT_GT(Blows.size(), blowsParked + 5);
+    EXPECT_GT(Blows.back().Car.x - firstEnd.x, 4);
+    // Then the beam and its fire are gone.
+    EXPECT_FALSE(beam.IsEnabled());
+    for (const ParticleSystem* fire : Agent->Object().GetAllInChildren<ParticleSystem>())
+        EXPECT_FALSE(fire->IsPlaying()) << fire->Object().Name();
+}
+
+TEST_F(BossBlowsTest, TheSpinningLaserWarnsWhileItChargesOnly) {
+    const AttackBehaviour& spin = Face("Goliath", SpinningLaser, 10);
+    const SceneObject& ring = *Ref(Agent->Object().Find("Reach"));
+    const auto warned = [this] {
+        return std::ranges::any_of(Agent->Object().GetAllInChildren<GroundDecal>(), [](const GroundDecal* decal) {
+            return decal->Object().IsActive() && decal->Object().Name() == "Warning";
+        });
+    };
+    ASSERT_TRUE(RunUntil(warned, 1));
+    ASSERT_TRUE(RunUntil([&] { return ring.IsActive(); }, 5));
+    RunFrames(2);
+    bool warnedWhileSpinning = false;
+    RunUntil([&] { return warnedWhileSpinning |= warned(), spin.CanBeInterrupt(); }, 20);
+    EXPECT_FALSE(warnedWhileSpinning);
+}
+
+TEST_F(BossBlowsTest, ACarRammingTheFenceBumpsOffIt) {
+    StartPlan({{"Butcher", 0}});
+    for (AttackBehaviour* attack : Boss().Object().GetAll<AttackBehaviour>()) attack->SetEnabled(false);
+    EnterArena({8, 0, 0});
+    const AudioPlayer3D& player = Resolve<AudioService>().Player3D();
+    const auto bumped = [&] { return player.IsAudioDataPlaying(Sound("car/bump")); };
+    ASSERT_TRUE(RunUntil([&] { return !bumped(); }, 3));
+    RunFor(1.5);
+    Steer({1, 0});
+    const auto east = [this] { return Car().Object().Position().x - Centre.x; };
+    float furthest = 0;
+    EXPECT_TRUE(RunUntil([&] { return furthest = std::max(furthest, east()), bumped(); }, 4)) << furthest;
+    // At the fence, which holds it.
+    EXPECT_GT(east(), HalfWidth - 3);
+    const double until = Time::Now() + 1;
+    RunUntil([&] { return furthest = std::max(furthest, east()), Time::Now() > until; }, 2);
+    EXPECT_LT(furthest, HalfWidth);
+}
+
+TEST_F(BossBlowsTest, AWalkingMechPlantsEachFootAheadOfItsBody) {
+    StartPlan({{"WreckingBall", 0}});
+    for (AttackBehaviour* attack : Boss().Object().GetAll<AttackBehaviour>()) attack->SetEnabled(false);
+    const SceneObject& boss = Boss().Object();
+    const std::vector<LegTarget*> legs = boss.GetAllInChildren<LegTarget>();
+    const std::vector<LegRaycast*> probes = boss.GetAllInChildren<LegRaycast>();
+    ASSERT_EQ(legs.size(), probes.size());
+    EnterArena({15, 0, -18});
+    // A foot comes down where its spot on the body will be a few frames on.
+    std::vector<float> leads;
+    Vec3 frameStep{0};
+    for (size_t i = 0; i < legs.size(); ++i)
+        legs[i]->StepEnded.Subscribe(this, [&, i] {
+            const Vec3 spot = probes[i]->Object().Position();
+            if (glm::length(frameStep) > 0.05f)
+                leads.push_back(glm::dot(VectorOps::WithY(legs[i]->Position() - spot, 0), Normalized(frameStep)) /
+                                glm::length(frameStep));
+        });
+    for (int frame = 0; frame < 4 * Fps; ++frame) {
+        const Vec3 before = boss.Position();
+        RunFrames(1);
+        frameStep = VectorOps::WithY(boss.Position() - before, 0);
+    }
+    ASSERT_GT(leads.size(), 8);
+    for (const float lead : leads) {
+        EXPECT_GT(lead, 5);
+        EXPECT_LT(lead, 10);
+    }
+}
+
+TEST_F(BossBlowsTest, TheSpinAndTheWhirlMarkTheirReachOnTheGroundOnlyWhileTheyLast) {
+    const auto beamLength = [](const SceneObject& boss) {
+        const LineRenderer& beam = *Ref(Ref(boss.Find("Lasers"))->GetInChildren<LineRenderer>());
+        return glm::distance(beam.Points().front(), beam.Points().back());
+    };
+    const auto stormReach = [](const SceneObject& boss) {
+        return Ref(Ref(boss.Find("Whirl"))->Get<SphereCollider>())->Radius();
+    };
+    const std::tuple<const char*, PropertyGroupId, const char*, std::function<float(const SceneObject&)>> marks[] = {
+        {"Goliath", SpinningLaser, "Reach", beamLength}, {"WreckingBall", MeleeAoe, "Storm", stormReach}};
+    for (const auto& [name, group, mark, reach] : marks) {
+        SCOPED_TRACE(name);
+        const AttackBehaviour& attack = Face(name, group, 6);
+        const SceneObject& decal = *Ref(Agent->Object().Find(mark));
+        EXPECT_FALSE(decal.IsActive());
+        ASSERT_TRUE(RunUntil([&] { return decal.IsActive(); }, 5));
+        RunFrames(1);
+        const float radius = decal.Require<GroundDecal>().Look().Size.x / 2 * decal.LocalScale().x;
+        EXPECT_NEAR(radius, reach(Agent->Object()), 0.05f);
+        SitThrough(attack);
+        EXPECT_FALSE(decal.IsActive());
+        Relaunch();
+        Blows.clear();
+    }
+}
+
+TEST_F(BossBlowsTest, AGunnerTurnsToACarThatSlipsAsideWhileItShoots) {
+    const std::tuple<const char*, PropertyGroupId, const char*> gunners[] = {
+        {"Brainer", Rpg, nullptr}, {"Goliath", Shotgun, "Turret"}, {"WreckingBall", JustAGun, nullptr}};
+    for (const auto& [name, group, turret] : gunners) {
+        SCOPED_TRACE(name);
+        const AttackBehaviour& attack = Face(name, group, 12);
+        const SceneObject& gun = turret ? *Ref(Agent->Object().Find(turret)) : Agent->Object();
+        Car().Object().SetPosition(Car().Object().Position() + Vec3(10, 0, 0));
+        // A tank's turret comes round more slowly than a walker.
+        RunFor(1);
+        ASSERT_FALSE(attack.CanBeInterrupt());
+        const Vec3 facing = Normalized(VectorOps::WithY(gun.Forward(), 0));
+        const Vec3 toCar = Normalized(VectorOps::WithY(Car().Object().Position() - gun.Position(), 0));
+        // It started 40 degrees off.
+        EXPECT_LT(glm::degrees(std::acos(glm::dot(facing, toCar))), 20);
+        Relaunch();
+        Blows.clear();
+    }
+}
+
+TEST_F(BossBlowsTest, TheFenceHoldsBackTheBitsOfASmashedProp) {
+    StartPlan({{"Butcher", 0}});
+    for (AttackBehaviour* attack : Boss().Object().GetAll<AttackBehaviour>()) attack->SetEnabled(false);
+    EnterArena({-10, 0, 0});
+    RunFor(2);
+    SceneObject& crate = SceneContainer().InstantiateInactive(content::Props::Crate);
+    const float fence = Centre.x + HalfWidth;
+    crate.SetPosition(Centre + Vec3(HalfWidth - 1.5f, 0, 0));
+    crate.SetActive(true);
+    crate.Require<DestructibleObject>().DestructWithImpulse({25, 0, 0});
+    RunFor(1.5);
+    size_t pieces = 0;
+    for (const SceneObject* root : World::Get<SceneGraph>().Roots()) {
+        if (!root->IsActive() || !root->Get<DestructibleObjectPart>()) continue;
+        ++pieces;
+        EXPECT_LT(root->Position().x, fence + 0.5f);
+    }
+    EXPECT_GT(pieces, 0);
 }
 
 TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
@@ -332,7 +498,10 @@ TEST_F(BossBlowsTest, TheDashLaysItsLaneToAPointBeyondTheCarAndPullsUpShortOfItW
     const Vec3 car = VectorOps::WithY(Car().Object().Position(), start.y);
     const Vec3 mark = car + 5.f * Normalized(car - start);
     EXPECT_LT(glm::distance(lane.Position(), (start + mark) / 2.f), 0.2f);
-    EXPECT_NEAR(lane.LocalScale().z, glm::distance(start, mark), 0.2f);
+    // Drawn as a strip over the whole way.
+    const GroundDecal::Settings& look = lane.Require<GroundDecal>().Look();
+    EXPECT_EQ(look.Shape, GroundDecal::Outline::Rectangle);
+    EXPECT_NEAR(look.Size.y * lane.LocalScale().z, glm::distance(start, mark), 0.2f);
 
     // The car slips aside as the run begins.
     ASSERT_TRUE(RunUntil([&] { return !lane.IsActive(); }, 3));
