@@ -244,11 +244,13 @@ TEST_F(ShopTest, AskingAgainBeforeAVideosRewardArrivesDoesNotGetPastTheDailyLimi
 TEST_F(ShopTest, ABadSavedDateKeepsTheCount) {
     WriteSave("PurchaseModelsContainer", R"({"Purchases":[{"Id":19,"PurchaseCount":1,"_durationTo":"soon",
         "_purchaseHistory":[{"DateTimeStr":"13/45/2030"},{"DateTimeStr":"01/02/2030 03:04:05"}]},
-        {"Id":20,"PurchaseCount":-7}]})");
+        {"Id":20,"PurchaseCount":-7}, {"Id":21}]})");
     Launch();
     EXPECT_EQ(Shop().GetPurchase(GemsPack_S_X2).GetPurchaseStatus(), Status::LimitReached);
     EXPECT_EQ(Shop().GetPurchase(GemsPack_S_X2).PurchaseHistory().size(), 1);
     EXPECT_EQ(Shop().GetPurchase(GemsPack_M_X2).PurchaseCount(), 0);
+    EXPECT_EQ(Shop().GetPurchase(GemsPack_L_X2).PurchaseCount(), 0) << "a record without a count was never bought";
+    EXPECT_NE(Shop().GetPurchase(GemsPack_L_X2).GetPurchaseStatus(), Status::LimitReached);
 }
 
 TEST_F(ShopTest, ARunPaysForKillsAlwaysAndTheRestOnlyForAVictory) {
