@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Groups.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Bounds.h"
@@ -64,6 +65,31 @@ TEST_F(BossArenaTest, OnlyADoubleTapSkipsTheIntro) {
     EXPECT_FALSE(IsPaused());
     EXPECT_FALSE(CanTap("boss/skip"));
     EXPECT_TRUE(IsPointerShown());
+}
+
+TEST_F(BossArenaTest, TheIntroSlidesInItsWarningAndThenTheBossesName) {
+    StartPlan({{"Butcher", 0}});
+    const auto bandOf = [](const std::string& term) -> const RectTransform& {
+        for (const Text* text : FindActive<Text>()) {
+            if (text->Term() != term) continue;
+            for (const SceneObject* above = text->Object().Parent(); above; above = above->Parent()) {
+                if (above->Name() == "Band") return *above->Get<RectTransform>();
+            }
+        }
+        throw std::logic_error("no text " + term);
+    };
+    // Where each band stands, in frames: off the screen, then on its way, then at rest.
+    std::map<std::string, std::set<int>> steps;
+    for (int frame = 0; frame < 120; ++frame) {
+        for (const std::string term : {"Boss_Warning", "Boss_Butcher"}) {
+            steps[term].insert(static_cast<int>(std::round(bandOf(term).AnchoredPosition().x / 100)));
+        }
+        RunFrames(1);
+    }
+    for (const auto& [term, places] : steps) {
+        EXPECT_GE(places.size(), 4u) << term << " slides in rather than leaps";
+        EXPECT_TRUE(places.contains(0)) << term;
+    }
 }
 
 TEST_F(BossArenaTest, TheIntroShowsTheBossAloneThenTheGroundIsMarkedAndTheWayPointedUntilTheFenceRises) {
