@@ -6,6 +6,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "foundation/math/VectorOps.h"
 #include "gameplay/enemies/movement/SimpleCharController.h"
+#include "gameplay/enemies/soldier/AnimatorController.h"
 #include "gameplay/health/HealthBar.h"
 #include "gameplay/projectiles/BaseProjectile.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
@@ -297,6 +298,14 @@ TEST_F(SoldierTest, ItRunsFacingTheCarAndItsLegsMoveOnlyOutsideAPause) {
     Scratch(soldier);
     Pause().Pause();
     EXPECT_FALSE(legs.IsPlaying());
+    Pause().Continue();
+    EXPECT_TRUE(legs.IsPlaying());
+
+    // And when it comes in the very frame that its run is set again.
+    soldier.Object().Require<AnimatorController>().ChangeAnimation("Run");
+    Pause().Pause();
+    RunFrames(3);
+    EXPECT_FALSE(legs.IsPlaying()) << "a clip set just before the pause";
     Pause().Continue();
     EXPECT_TRUE(legs.IsPlaying());
 }
