@@ -102,6 +102,9 @@ TEST_F(SoldierTest, RunsAlikeAtAnyFrameRate) {
 }
 
 TEST_F(SoldierTest, StrikesOncePerCooldownButNotAtTheCarsNose) {
+    // Away from the middle of the world, where a way taken from the wrong end would still look right.
+    Car().Object().SetPosition(Car().Object().Position() + Vec3(20, 0, -15));
+    RunFor(0.5);
     Spawn("Shambler", Car().Object().Forward() * 2.6f);
     RunFor(4);
     EXPECT_EQ(CarDamage(), 0);
