@@ -209,6 +209,22 @@ TEST_F(BossBlowsTest, AWalkingMechPlantsEachFootAheadOfItsBody) {
     }
 }
 
+TEST_F(BossBlowsTest, AMechShowsStandingOnItsFeetAndDoesNotStepUntilItWalks) {
+    StartPlan({{"WreckingBall", 0}});
+    const SceneObject& boss = Boss().Object();
+    const std::vector<LegTarget*> legs = boss.GetAllInChildren<LegTarget>();
+    ASSERT_FALSE(legs.empty());
+    for (int frame = 0; frame < Fps; ++frame) {
+        for (const LegTarget* leg : legs) {
+            const float apart =
+                glm::distance(VectorOps::WithY(leg->Object().Position(), 0), VectorOps::WithY(boss.Position(), 0));
+            ASSERT_LT(apart, 6.5f) << "frame " << frame;
+            ASSERT_FALSE(leg->IsMoving()) << "frame " << frame;
+        }
+        RunFrames(1);
+    }
+}
+
 TEST_F(BossBlowsTest, TheSpinAndTheWhirlMarkTheirReachOnTheGroundOnlyWhileTheyLast) {
     const auto beamLength = [](const SceneObject& boss) {
         const LineRenderer& beam = *Ref(Ref(boss.Find("Lasers"))->GetInChildren<LineRenderer>());
@@ -273,6 +289,24 @@ TEST_F(BossBlowsTest, TheFenceHoldsBackTheBitsOfASmashedProp) {
         EXPECT_LT(root->Position().x, fence + 0.5f);
     }
     EXPECT_GT(pieces, 0);
+}
+
+TEST_F(BossBlowsTest, TheJumpCarriesTheBossSteadilyOverToItsMark) {
+    const AttackBehaviour& jump = Face("Frank", JumpAttack, 14);
+    const Vec3 start = VectorOps::WithY(Agent->Object().Position(), 0);
+    std::vector<float> gone;
+    RunUntil(
+        [&] {
+            gone.push_back(glm::distance(VectorOps::WithY(Agent->Object().Position(), 0), start));
+            return jump.CanBeInterrupt();
+        },
+        5);
+    ASSERT_GT(gone.back(), 10);
+    // Never a leap of more than a fraction of the way in one frame, nor a step back.
+    for (size_t i = 1; i < gone.size(); ++i) {
+        EXPECT_LT(gone[i] - gone[i - 1], 0.1f * gone.back()) << "frame " << i << " of " << gone.size();
+        EXPECT_GE(gone[i], gone[i - 1] - 0.01f) << "frame " << i;
+    }
 }
 
 TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
@@ -495,13 +529,22 @@ TEST_F(BossBlowsTest, TheDashLaysItsLaneToAPointBeyondTheCarAndPullsUpShortOfItW
     ASSERT_TRUE(RunUntil([&] { return lane.IsActive(); }, 3));
     RunFor(0.5);
     const Vec3 start = Agent->Object().Position() + 0.1f * Axis::Up;
-    const Vec3 car = VectorOps::WithY(Car().Object().Position(), start.y);
-    const Vec3 mark = car + 5.f * Normalized(car - start);
-    EXPECT_LT(glm::distance(lane.Position(), (start + mark) / 2.f), 0.2f);
-    // Drawn as a strip over the whole way.
-    const GroundDecal::Settings& look = lane.Require<GroundDecal>().Look();
-    EXPECT_EQ(look.Shape, GroundDecal::Outline::Rectangle);
-    EXPECT_NEAR(look.Size.y * lane.LocalScale().z, glm::distance(start, mark), 0.2f);
+    Vec3 mark{0};
+    const auto expectLaneToTheCar = [&] {
+        const Vec3 car = VectorOps::WithY(Car().Object().Position(), start.y);
+        mark = car + 5.f * Normalized(car - start);
+        EXPECT_LT(glm::distance(lane.Position(), (start + mark) / 2.f), 0.2f);
+        // Drawn as a strip over the whole way.
+        const GroundDecal::Settings& look = lane.Require<GroundDecal>().Look();
+        EXPECT_EQ(look.Shape, GroundDecal::Outline::Rectangle);
+        EXPECT_NEAR(look.Size.y * lane.LocalScale().z, glm::distance(start, mark), 0.2f);
+    };
+    expectLaneToTheCar();
+    // While it aims, the lane follows a car that moves.
+    Car().Object().SetPosition(Car().Object().Position() + Vec3(4, 0, 0));
+    RunFrames(3);
+    ASSERT_TRUE(lane.IsActive());
+    expectLaneToTheCar();
 
     // The car slips aside as the run begins.
     ASSERT_TRUE(RunUntil([&] { return !lane.IsActive(); }, 3));

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Groups.h"
 #include "engine/canvas/text/Text.h"
@@ -100,6 +101,10 @@ TEST_F(BossArenaTest, TheIntroShowsTheBossAloneThenTheGroundIsMarkedAndTheWayPoi
     RunFor(1);
     EXPECT_TRUE(IsPaused());
     EXPECT_EQ(body.GetLayer(), Layers::WorldUI);
+    // The view is turned on the boss's upper body.
+    const SceneObject& eye = Ref(Camera::Main())->Object();
+    const Vec3 toBoss = Normalized(Boss().Object().Position() + 2.8f * Axis::Up - eye.Position());
+    EXPECT_LT(glm::degrees(std::acos(std::min(glm::dot(eye.Forward(), toBoss), 1.f))), 5);
     EXPECT_THAT(HudAlphas(), testing::Each(testing::FloatNear(0, 0.01f)));
     EXPECT_FALSE(outline.IsEnabled());
 

@@ -112,6 +112,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Attack{"WreckingBall", JustAGun, 14, {1, 0}, 1.4f, {0, 1}}),
     testing::PrintToStringParamName());
 
+TEST_F(BossTest, ABossStruckDownWhileItsAttackIsMarkedComesBackWithoutTheMark) {
+    const std::tuple<const char*, PropertyGroupId, float> attacks[] = {
+        {"Butcher", Melee, 6.5f}, {"Butcher", Dash, 15}, {"Goliath", SpinningLaser, 10}, {"WreckingBall", MeleeAoe, 6}};
+    for (const auto& [name, group, distance] : attacks) {
+        SCOPED_TRACE(name);
+        StartPlan({{name, 0}, {name, 0}});
+        const auto marks = [] {
+            return std::ranges::count_if(Boss().Object().GetAllInChildren<GroundDecal>(),
+                                         [](const GroundDecal* decal) { return decal->Object().IsActive(); });
+        };
+        const auto before = marks();
+        const UAIAgentBoss* first = &Boss();
+        KeepOnly(group);
+        EnterArena({0, 0, -distance});
+        ASSERT_TRUE(RunUntil([&] { return marks() > before; }, 5));
+        Boss().Health().Kill(DamageDealerType::Player);
+        // The next fight's intro, with the same boss.
+        ASSERT_TRUE(RunUntil([this] { return IsPaused() && FindActive<UAIAgentBoss>().size() == 1; }));
+        ASSERT_EQ(&Boss(), first);
+        RunFor(1);
+        EXPECT_EQ(marks(), before);
+        Relaunch();
+    }
+}
+
 TEST_F(BossTest, EveryBehaviourOfEveryBossOccursInItsFight) {
     for (const char* name : {"Butcher", "Frank", "Brainer", "Goliath", "WreckingBall"}) {
         SCOPED_TRACE(name);
