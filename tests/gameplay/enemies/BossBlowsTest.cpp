@@ -343,6 +343,20 @@ TEST_F(BossBlowsTest, EachAttackWaitsItsCooldownBeforeItComesAgain) {
     }
 }
 
+TEST_F(BossBlowsTest, TheDashAndTheSpinDropTheirPoseAsTheyEnd) {
+    const std::tuple<const char*, PropertyGroupId, float> attacks[] = {{"Butcher", Dash, 15},
+                                                                       {"Goliath", SpinningLaser, 10}};
+    for (const auto& [name, group, distance] : attacks) {
+        SCOPED_TRACE(name);
+        const AttackBehaviour& attack = Face(name, group, distance);
+        const Animator& animator = Agent->Object().Require<Animator>();
+        SitThrough(attack);
+        EXPECT_EQ(animator.CurrentState(), "Idle");
+        Relaunch();
+        Blows.clear();
+    }
+}
+
 /// Degrees about the up axis from one way to the other, positive to the right.
 float Bearing(const Vec3& from, const Vec3& to) {
     return glm::degrees(std::atan2(from.z * to.x - from.x * to.z, from.x * to.x + from.z * to.z));
