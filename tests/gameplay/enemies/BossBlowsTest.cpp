@@ -33,13 +33,17 @@ protected:
 
     /// The car stands that far south of the boss, which has only this attack and has just begun it.
     AttackBehaviour& Face(const char* boss, PropertyGroupId group, float distance) {
+        return Face(boss, group, Vec3(0, 0, -distance));
+    }
+
+    AttackBehaviour& Face(const char* boss, PropertyGroupId group, const Vec3& offset) {
         StartPlan({{boss, 0}});
         AttackBehaviour& attack = KeepOnly(group);
         Agent = &Boss();
         Car().Health().Damaged.Subscribe(this, [this](float damage) {
             Blows.push_back({Time::Now(), damage, Car().Object().Position(), Agent->Object().Position()});
         });
-        EnterArena({0, 0, -distance});
+        EnterArena(offset);
         EXPECT_TRUE(RunUntil([&] { return !attack.CanBeInterrupt(); }, 0.2));
         Begun = Time::Now();
         return attack;
@@ -291,17 +295,25 @@ TEST_F(BossBlowsTest, TheFenceHoldsBackTheBitsOfASmashedProp) {
     EXPECT_GT(pieces, 0);
 }
 
-TEST_F(BossBlowsTest, TheJumpCarriesTheBossSteadilyOverToItsMark) {
-    const AttackBehaviour& jump = Face("Frank", JumpAttack, 14);
-    const Vec3 start = VectorOps::WithY(Agent->Object().Position(), 0);
+TEST_F(BossBlowsTest, TheJumpFacesItsMarkAndCarriesTheBossSteadilyOverToIt) {
+    // Off to one side, so that the boss has to turn to it.
+    const AttackBehaviour& jump = Face("Frank", JumpAttack, {10, 0, -10});
+    const SceneObject& boss = Agent->Object();
+    const Vec3 start = VectorOps::WithY(boss.Position(), 0);
+    const Vec3 toCar = Normalized(VectorOps::WithY(Car().Object().Position(), 0) - start);
     std::vector<float> gone;
+    int turnedAway = 0;
     RunUntil(
         [&] {
-            gone.push_back(glm::distance(VectorOps::WithY(Agent->Object().Position(), 0), start));
+            turnedAway +=
+                glm::dot(Normalized(VectorOps::WithY(boss.Forward(), 0)), toCar) < std::cos(glm::radians(5.f));
+            gone.push_back(glm::distance(VectorOps::WithY(boss.Position(), 0), start));
             return jump.CanBeInterrupt();
         },
         5);
     ASSERT_GT(gone.back(), 10);
+    // It faces its mark from the wind-up on.
+    EXPECT_EQ(turnedAway, 0) << "frames of " << gone.size();
     // Never a leap of more than a fraction of the way in one frame, nor a step back.
     for (size_t i = 1; i < gone.size(); ++i) {
         EXPECT_LT(gone[i] - gone[i - 1], 0.1f * gone.back()) << "frame " << i << " of " << gone.size();
