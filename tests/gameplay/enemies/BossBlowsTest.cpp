@@ -4,12 +4,14 @@
 #include "content/world/Props.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneGraph.h"
 #include "foundation/math/VectorOps.h"
 #include "gameplay/enemies/boss/legs/LegRaycast.h"
 #include "gameplay/enemies/boss/legs/LegTarget.h"
 #include "gameplay/player/movement/PBMovementCore.h"
+#include "gameplay/projectiles/CommonProjectile.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
 #include "gameplay/run/props/DestructibleObject.h"
 #include "gameplay/run/props/DestructibleObjectPart.h"
@@ -364,6 +366,47 @@ TEST_F(BossBlowsTest, TheDashAndTheSpinDropTheirPoseAsTheyEnd) {
         const Animator& animator = Agent->Object().Require<Animator>();
         SitThrough(attack);
         EXPECT_EQ(animator.CurrentState(), "Idle");
+        Relaunch();
+        Blows.clear();
+    }
+}
+
+TEST_F(BossBlowsTest, EachShellLeavesTheMuzzleInAFlashAndTrailsBehindItInFlight) {
+    const std::tuple<const char*, PropertyGroupId, float> guns[] = {
+        {"Goliath", Shotgun, 12}, {"Goliath", Bombs, 6}, {"WreckingBall", JustAGun, 14}};
+    for (const auto& [name, group, distance] : guns) {
+        SCOPED_TRACE(name + std::string(EnumName(group)));
+        const AttackBehaviour& attack = Face(name, group, distance);
+        const auto flashNear = [this](const Vec3& point) {
+            return std::ranges::any_of(
+                Agent->Object().GetAllInChildren<ParticleSystem>(), [&](const ParticleSystem* p) {
+                    return p->Object().Name() == "Burst" && p->IsPlaying() && p->ParticleCount() > 0 &&
+                           glm::distance(p->Object().Position(), point) < 2;
+                });
+        };
+        // A pooled shell may fly again.
+        std::vector<CommonProjectile*> flying;
+        int shells = 0, flashed = 0, trailed = 0;
+        RunUntil(
+            [&] {
+                const std::vector<CommonProjectile*> now = FindActive<CommonProjectile>();
+                for (const CommonProjectile* shell : now) {
+                    if (std::ranges::find(flying, shell) == flying.end()) {
+                        ++shells;
+                        flashed += flashNear(shell->Object().Position());
+                    }
+                    const TrailRenderer* trail = shell->Object().Get<TrailRenderer>();
+                    if (trail && trail->PointCount() > 1 &&
+                        glm::distance(trail->PointAt(0), trail->PointAt(trail->PointCount() - 1)) > 0.5f)
+                        ++trailed;
+                }
+                flying = now;
+                return attack.CanBeInterrupt();
+            },
+            20);
+        EXPECT_EQ(shells, Value(group, PropertyId::MaxAmount));
+        EXPECT_EQ(flashed, shells);
+        EXPECT_GT(trailed, 5 * shells);
         Relaunch();
         Blows.clear();
     }
