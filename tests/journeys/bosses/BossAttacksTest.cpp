@@ -112,21 +112,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Attack{"WreckingBall", JustAGun, 14, {1, 0}, 1.4f, {0, 1}}),
     testing::PrintToStringParamName());
 
-TEST_F(BossTest, ABossStruckDownWhileItsAttackIsMarkedComesBackWithoutTheMark) {
-    const std::tuple<const char*, PropertyGroupId, float> attacks[] = {
-        {"Butcher", Melee, 6.5f}, {"Butcher", Dash, 15}, {"Goliath", SpinningLaser, 10}, {"WreckingBall", MeleeAoe, 6}};
-    for (const auto& [name, group, distance] : attacks) {
-        SCOPED_TRACE(name);
+TEST_F(BossTest, ABossStruckDownInTheMiddleOfAnAttackComesBackWithoutItsMarksOrBeams) {
+    // How long after its first mark the boss is struck down.
+    const std::tuple<const char*, PropertyGroupId, float, double> attacks[] = {{"Butcher", Melee, 6.5f, 0},
+                                                                               {"Butcher", Dash, 15, 0},
+                                                                               {"Brainer", Laser, 12, 1.5},
+                                                                               {"Goliath", SpinningLaser, 10, 2.5},
+                                                                               {"WreckingBall", MeleeAoe, 6, 1}};
+    for (const auto& [name, group, distance, after] : attacks) {
+        SCOPED_TRACE(name + std::string(EnumName(group)));
         StartPlan({{name, 0}, {name, 0}});
         const auto marks = [] {
-            return std::ranges::count_if(Boss().Object().GetAllInChildren<GroundDecal>(),
-                                         [](const GroundDecal* decal) { return decal->Object().IsActive(); });
+            const SceneObject& boss = Boss().Object();
+            return std::ranges::count_if(boss.GetAllInChildren<GroundDecal>(),
+                                         [](const GroundDecal* decal) { return decal->Object().IsActive(); }) +
+                   std::ranges::count_if(boss.GetAllInChildren<LineRenderer>(), [](const LineRenderer* beam) {
+                       return beam->Object().IsActive() && beam->IsEnabled();
+                   });
         };
         const auto before = marks();
         const UAIAgentBoss* first = &Boss();
         KeepOnly(group);
         EnterArena({0, 0, -distance});
         ASSERT_TRUE(RunUntil([&] { return marks() > before; }, 5));
+        RunFor(after);
+        ASSERT_GT(marks(), before);
         Boss().Health().Kill(DamageDealerType::Player);
         // The next fight's intro, with the same boss.
         ASSERT_TRUE(RunUntil([this] { return IsPaused() && FindActive<UAIAgentBoss>().size() == 1; }));
