@@ -591,6 +591,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Voices{"WreckingBall", JustAGun, 14, {"bosses/cannon", "impacts/explosion"}}),
     testing::PrintToStringParamName());
 
+TEST_F(BossBlowsTest, APauseAsTheDashBeginsToAimStillShowsItsLaneToTheCar) {
+    Face("Butcher", Dash, 12);
+    const Animator& animator = Agent->Object().Require<Animator>();
+    const SceneObject& lane = *Ref(Agent->Object().Find("Lane"));
+    ASSERT_TRUE(RunUntil([&] { return animator.CurrentState() == "DashReady"; }, 3));
+    ASSERT_FALSE(lane.IsActive());
+    Pause().Pause();
+    RunFrames(3);
+    ASSERT_TRUE(lane.IsActive());
+    const Vec3 start = Agent->Object().Position() + 0.1f * Axis::Up;
+    const Vec3 car = VectorOps::WithY(Car().Object().Position(), start.y);
+    const Vec3 mark = car + 5.f * Normalized(car - start);
+    EXPECT_LT(glm::distance(lane.Position(), (start + mark) / 2.f), 0.2f);
+}
+
 TEST_F(BossBlowsTest, TheDashLaysItsLaneToAPointBeyondTheCarAndPullsUpShortOfItWhenItMisses) {
     // Near enough that the point is well inside the fence.
     const AttackBehaviour& dash = Face("Butcher", Dash, 12);
