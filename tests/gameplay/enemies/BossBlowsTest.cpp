@@ -328,9 +328,14 @@ TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
     ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 5));
     const Blow blow = Blows.front();
     EXPECT_EQ(blow.Damage, Value(Dash, PropertyId::Damage));
+    const Vec3 away = Normalized(VectorOps::WithY(blow.Car - blow.Boss, 0));
+    // Sparks fly where the two met, at the boss's front and not from its middle.
+    const std::vector<ParticleSystem*> effects = Agent->Object().GetAllInChildren<ParticleSystem>();
+    EXPECT_TRUE(std::ranges::any_of(effects, [&](const ParticleSystem* sparks) {
+        return sparks->IsPlaying() && glm::dot(sparks->Object().Position() - Agent->Object().Position(), away) > 1;
+    }));
     RunFor(Value(Dash, PropertyId::ProjectileActivityDuration));
 
-    const Vec3 away = Normalized(VectorOps::WithY(blow.Car - blow.Boss, 0));
     const Vec3 thrown = Car().Object().Position() - blow.Car;
     EXPECT_GT(glm::dot(thrown, away), 2) << glm::length(thrown);
     SitThrough(dash);
