@@ -81,15 +81,19 @@ TEST_F(BossArenaTest, TheIntroSlidesInItsWarningAndThenTheBossesName) {
     };
     // Where each band stands, in frames: off the screen, then on its way, then at rest.
     std::map<std::string, std::set<int>> steps;
+    // Each slides straight across, never up or down.
+    std::map<std::string, std::set<float>> heights;
     for (int frame = 0; frame < 120; ++frame) {
         for (const std::string term : {"Boss_Warning", "Boss_Butcher"}) {
             steps[term].insert(static_cast<int>(std::round(bandOf(term).AnchoredPosition().x / 100)));
+            heights[term].insert(bandOf(term).AnchoredPosition().y);
         }
         RunFrames(1);
     }
     for (const auto& [term, places] : steps) {
         EXPECT_GE(places.size(), 4u) << term << " slides in rather than leaps";
         EXPECT_TRUE(places.contains(0)) << term;
+        EXPECT_EQ(heights[term].size(), 1) << term;
     }
 }
 
