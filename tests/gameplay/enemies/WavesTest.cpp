@@ -130,6 +130,32 @@ TEST_F(WavesTest, ThoseLeftBehindAreReusedOnceEachAndDieOnce) {
     EXPECT_EQ(Plan().DiedEnemies().at(0).Count, 5);
 }
 
+TEST_F(WavesTest, ThoseThatLeaveTheScreenNoLongerCountAgainstTheLimit) {
+    Play({{Shamblers(3, 0, 0.3f)}, {Shamblers(2, 1, 0.01f, 55)}}, 3);
+    RunFor(1);
+    const std::vector first = Living();
+    ASSERT_EQ(first.size(), 3);
+    for (BaseEnemy* enemy : {first[0], first[1]})
+        enemy->Object().SetPosition(enemy->Object().Position() + Vec3(35, 0, 0));
+    // The limit is reached, but only one is on screen: the next wave brings the other two into its ring.
+    RunFor(1);
+    for (const BaseEnemy* enemy : {first[0], first[1]}) EXPECT_GT(glm::length(enemy->Object().Position()), 48);
+}
+
+TEST_F(WavesTest, OneThatComesBackOnScreenIsNoLongerLeftBehind) {
+    Play({{Shamblers(1, 0, 0.1f)}, {Shamblers(1, 2, 0.01f, 55)}});
+    ASSERT_TRUE(RunUntil([] { return Living().size() == 1; }));
+    BaseEnemy& shambler = *Living().front();
+    const Vec3 place = shambler.Object().Position();
+    shambler.Object().SetPosition(place + Vec3(35, 0, 0));
+    RunFor(0.5);
+    shambler.Object().SetPosition(place);
+    RunFor(0.5);
+    // The next wave makes a new one rather than snatching this one off the screen.
+    ASSERT_TRUE(RunUntil([] { return Living().size() == 2; }, 3));
+    EXPECT_LT(glm::distance(shambler.Object().Position(), place), 5);
+}
+
 TEST_F(WavesTest, AUnitRunDownByTheCarCountsAsAKill) {
     Rams = true;
     Play({{Shamblers(1, 0, 0.1f)}});

@@ -219,6 +219,21 @@ TEST_F(HealthTest, AnAbilityRunsOnceWhateverTheOrderOfPausesAndEnabling) {
     EXPECT_EQ(ability.Loops, 0);
 }
 
+TEST_F(HealthTest, ABarGivenAnotherHealthNoLongerHearsTheOldOne) {
+    Disarm();
+    HealthBar& bar = *Car().Object().GetInChildren<HealthBar>();
+    const Slider& slider = bar.Object().Require<Slider>();
+    gameplay::Health& other = AddTarget({30, 0, 30}, 1000);
+    bar.SetHealth(other);
+    other.ApplyDamage(500, DamageDealerType::Player);
+    RunFor(0.3);
+    // The car's own hits and repairs would start the slide over, and it would end late.
+    Hit(10);
+    Health().Append(5);
+    RunFor(0.25);
+    EXPECT_NEAR(slider.Value(), 0.5f, 1e-3);
+}
+
 TEST_F(HealthTest, TheReloadBarHoldsThroughAPause) {
     Disarm();
     auto& reload = *Car().Object().GetInChildren<GunReloadBar>();

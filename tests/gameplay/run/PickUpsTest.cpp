@@ -29,16 +29,23 @@ protected:
 TEST_F(PickUpsTest, TheOpeningRingHoldsOneLevelAndWaitsForTheCar) {
     ConfigOf(LevelId::DesertTest).NeedToCreateEnemiesOnScene = false;
     ConfigOf(LevelId::DesertTest).InteractiveObjects.SpawnInterval = 1000;
-    Resources::Get<EntityConfig>(PlayerEntityName).UpgradeConditions.front().Amount = 3.5f;
-    StartRace();
-    RunFor(1.5);
+    // Four of the smallest pick-ups make the level, whatever each of them is worth.
+    auto& smallest =
+        dynamic_cast<InteractiveObjectConfigCountable&>(Resources::Get<InteractiveObjectConfig>("ExperienceSmall"));
+    for (const auto [worth, needed] : {std::pair{1.f, 3.5f}, {2.f, 7.f}}) {
+        SCOPED_TRACE(worth);
+        smallest.Amount = worth;
+        Resources::Get<EntityConfig>(PlayerEntityName).UpgradeConditions.front().Amount = needed;
+        StartRace();
+        RunFor(1.5);
 
-    const auto ring = Race().IOSpawner().SpawnedObjects(Kind("ExperienceSmall"));
-    const Vec2 offsets[] = {{0, 3}, {3, 0}, {0, -3}, {-3, 0}};
-    ASSERT_EQ(ring.size(), std::size(offsets));
-    for (size_t i = 0; i < ring.size(); ++i) {
-        const Vec3 offset = ring[i]->Object().Position() - Car().Object().Position();
-        EXPECT_LT(glm::distance(Vec2(offset.x, offset.z), offsets[i]), 0.1f) << i;
+        const auto ring = Race().IOSpawner().SpawnedObjects(Kind("ExperienceSmall"));
+        const Vec2 offsets[] = {{0, 3}, {3, 0}, {0, -3}, {-3, 0}};
+        ASSERT_EQ(ring.size(), std::size(offsets));
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const Vec3 offset = ring[i]->Object().Position() - Car().Object().Position();
+            EXPECT_LT(glm::distance(Vec2(offset.x, offset.z), offsets[i]), 0.1f) << i;
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 #include "engine/scene/SceneGraph.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/Layers.h"
+#include "gameplay/health/CollidingDamageDealer.h"
 #include "gameplay/run/location/Location.h"
+#include "gameplay/run/props/CollisionSounds.h"
 #include "gameplay/run/props/DestructibleObject.h"
 #include "kit/audio/AudioService.h"
 #include "support/RaceTest.h"
@@ -188,6 +190,48 @@ TEST_F(PropsTest, ACreepingCarOnlyBumpsIntoARockOrAProp) {
         RunFor(2);
     }
     EXPECT_TRUE(barrel.IsDestructed());
+}
+
+TEST_F(PropsTest, ACarAtTheBumpingSpeedItselfCrashes) {
+    // A ram that keeps its speed exactly, so that the prop hears the speed that the boundary is set at.
+    const auto strike = [this](const Vec3& from, float speed) {
+        SceneObject& ram = SceneObject::Create("Ram");
+        ram.SetActive(false);
+        ram.SetLayer(Layers::Player);
+        ram.SetPosition(from);
+        auto& body = ram.Add<Rigidbody>({.UsesGravity = false, .Drag = 0, .FreezeRotation = true});
+        ram.Add<SphereCollider>({.Radius = 0.5f});
+        ram.Add<CollidingDamageDealer>({.CarBody = body}).InitializePropertyGroup(Car().CurrentEntity());
+        SceneContainer().Inject(ram);
+        ram.SetActive(true);
+        body.SetVelocity(Axis::Forward * speed);
+        return &ram;
+    };
+    SceneObject& rock = AddSolidProp(SceneObject::Create("Rock"), Bounds::Around({6, 1, 8}, {1, 1, 1}));
+    SceneContainer().Inject(rock);
+    const struct {
+        float Speed;
+        const char* Heard;
+        const char* NotHeard;
+    } cases[] = {{CollisionSounds::SlowSpeed - 0.1f, "car/bump", "car/crash"},
+                 {CollisionSounds::SlowSpeed, "car/crash", "car/bump"}};
+    for (const auto& [speed, heard, notHeard] : cases) {
+        SCOPED_TRACE(speed);
+        SceneObject* ram = strike({6, 1, 2}, speed);
+        EXPECT_TRUE(RunUntil([&] { return IsHeard(heard); }, 2));
+        EXPECT_FALSE(IsHeard(notHeard));
+        ram->Destroy();
+        ASSERT_TRUE(RunUntil([&] { return !IsHeard(heard); }, 5));
+
+        DestructibleObject& barrel = PutProp(Props::Barrel, {-6, 0, 8});
+        ram = strike({-6, 1, 2}, speed);
+        ASSERT_TRUE(RunUntil([&] { return barrel.IsDestructed(); }, 2));
+        EXPECT_EQ(IsHeard("car/bump"), speed < CollisionSounds::SlowSpeed);
+        EXPECT_EQ(IsHeard("props/barrel"), speed >= CollisionSounds::SlowSpeed);
+        ram->Destroy();
+        barrel.Object().Destroy();
+        ASSERT_TRUE(RunUntil([&] { return !IsHeard("car/bump") && !IsHeard("props/barrel"); }, 5));
+    }
 }
 
 TEST_F(PropsTest, APauseHoldsPiecesInTheAir) {
