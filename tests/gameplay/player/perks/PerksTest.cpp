@@ -1,4 +1,6 @@
 #include "UpgradeBench.h"
+#include "content/perks/PerkLooks.h"
+#include "engine/data/Json.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/player/projectiles/ForceWaveProjectile.h"
@@ -7,6 +9,7 @@
 #include "gameplay/run/plan/PlanSignals.h"
 #include "kit/audio/AudioService.h"
 #include "kit/signalbus/ISignalBusService.h"
+#include "model/entity/config/EntityLoader.h"
 
 namespace app {
 namespace {
@@ -417,6 +420,34 @@ TEST_F(PerksTest, AWaveThrowsEachSurvivorStraightAwayFromTheCar) {
         const Vec3 away = soldiers[i]->Object().Position() - Car().Object().Position();
         EXPECT_GT(glm::dot(away, sides[i]), 8) << "soldier " << i;
         EXPECT_LT(glm::length(away - glm::dot(away, sides[i]) * sides[i]), 2) << "soldier " << i;
+    }
+}
+
+TEST_F(PerksTest, AWaveThrowsSoldiersBackOnlyWhenItsGroupSaysItHasForce) {
+    const std::pair<const char*, bool> groups[] = {
+        {R"("HasForce": true)", true}, {R"("HasForce": false)", false}, {"", false}};
+    std::deque<EntityConfig> configs;
+    std::deque<Entity> entities;
+    for (const auto& [hasForce, thrown] : groups) {
+        SCOPED_TRACE(*hasForce ? hasForce : "without HasForce");
+        const std::string json = fmt::format(
+            R"({{"Groups": {{"ForceWaveFromTakingDamage": {{"Properties": {{"Damage": 5,
+               "ProjectileExplosionRadius": 7, "Speed": 0.08, "Force": 900{}{}}}}}}}}})",
+            *hasForce ? ", " : "", hasForce);
+        PropertyGroup& group =
+            entities.emplace_back(configs.emplace_back(ReadEntityConfig(Json::Parse(json, "wave.json"), "wave")))
+                .GetPropertyGroup(Id::ForceWaveFromTakingDamage);
+        RideWith(Item::Wheels1);
+        Enemy& soldier = Spawn("Shambler", Axis::Forward * 3.f, 30);
+        soldier.SetMovementSpeedMultiplier(0);
+        RunFor(0.5);
+        auto& wave = Resolve<ISceneObjectPool>().Get<BaseProjectile>(content::perks::ForceWave);
+        wave.Object().SetActive(true);
+        wave.Setup(Car().Object().Position(), wave.ReturnUnder(content::perks::ForceWave), group, Car().Object(),
+                   Layers::Enemy, DamageDealerType::Player);
+        RunFor(1);
+        EXPECT_GT(Wounds(soldier), 0);
+        EXPECT_EQ(DistanceToCar(soldier) > 6, thrown) << DistanceToCar(soldier) << " m from the car";
     }
 }
 
