@@ -602,6 +602,36 @@ TEST_P(PerkCueTest, ShowsAndSoundsOverTheCarWhenItActsAndNotBefore) {
 INSTANTIATE_TEST_SUITE_P(All, PerkCueTest, testing::ValuesIn(Cues),
                          [](const auto& info) { return EnumName(info.param.Group); });
 
+TEST(PerkLooksTest, NothingOverTheCarVanishesInABlink) {
+    using namespace content::perks;
+    const std::pair<const char*, Look (*)()> looks[] = {{"DamageStep", DamageStep},
+                                                        {"DamageRush", DamageRush},
+                                                        {"BossFury", BossFury},
+                                                        {"SecondLife", SecondLife},
+                                                        {"CooldownStep", CooldownStep},
+                                                        {"SpeedRush", SpeedRush},
+                                                        {"ArmourRush", ArmourRush},
+                                                        {"LastStand", LastStand},
+                                                        {"Shield", Shield},
+                                                        {"ShieldBlock", ShieldBlock},
+                                                        {"Repair", Repair},
+                                                        {"Regeneration", Regeneration}};
+    // An aura repeats its bursts every second; a picture that outlives that is renewed in place, the rest must fade
+    // or shrink away before they die.
+    constexpr float AuraCycle = 1;
+    for (const auto& [name, make] : looks) {
+        const Look look = make();
+        for (const auto& [emitters, isAura] : {std::pair{&look.Burst, false}, std::pair{&look.Aura, true}}) {
+            for (const Emitter& emitter : *emitters) {
+                if (isAura && emitter.Burst > 0 && emitter.Lifetime.Min > AuraCycle) continue;
+                const float seenAtDeath =
+                    emitter.ColorOverLife.At(1).A * emitter.Opacity.At(1) * emitter.SizeOverLife.At(1);
+                EXPECT_EQ(seenAtDeath, 0) << name << (isAura ? " aura " : " burst ") << emitter.Picture;
+            }
+        }
+    }
+}
+
 TEST_F(PerksTest, AWreckShowsNoCueAndAPlainRevivalIsNoSecondLife) {
     RideWith(Item::WeaponJustAGun);
     Kills(1);
