@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/particles/Emitters.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/run/props/NonDestructibleObject.h"
 #include "support/EnemyTest.h"
 
@@ -188,6 +190,22 @@ TEST_F(CarEnemyTest, ATruckThatDiesInMidVolleyLeavesNoWarningOrExplosionBehind) 
     EXPECT_EQ(count("CarExplosion"), 1);
     RunFor(4);
     EXPECT_EQ(count("ShellWarning") + count("CarExplosion"), 0);
+}
+
+TEST_F(CarEnemyTest, AWreckThrowsItsScrapAboutOnTopOfAPlainBlast) {
+    auto& buggy = Spawn<CarEnemy>("Buggy", {0, 0, 15});
+    RunFor(0.5);
+    SceneObject& plain = SceneObject::Create("PlainBlast");
+    plain.SetPosition({0, 0, 15});
+    auto& plainBlast = plain.Add<ParticleSystem>({.Emitters = emitters::Explosion(Colors::White, 7)});
+    buggy.KillInstantly(false, DamageDealerType::Player);
+    RunFor(0.2);
+    const ParticleSystem* wreck = nullptr;
+    for (const ParticleSystem* effect : FindActive<ParticleSystem>()) {
+        if (effect->Object().Name().ends_with("CarExplosion")) wreck = effect;
+    }
+    ASSERT_TRUE(wreck);
+    EXPECT_GT(wreck->ParticleCount(), plainBlast.ParticleCount());
 }
 
 }  // namespace

@@ -100,6 +100,41 @@ TEST_F(GunTest, AFlameBurnsEveryoneInItAndFollowsItsTarget) {
     EXPECT_EQ(HitsOn(aside), 3);
 }
 
+TEST_F(GunTest, AFlamePassesOverWhoeverLeftTheWorldInTheMiddleOfItsTickAndBurnsOn) {
+    Arm(Id::Flamethrower);
+    Tune(Id::Flamethrower, PropertyId::MaxAmount, 1);
+    Tune(Id::Flamethrower, PropertyId::WholeDuration, 2);
+    Tune(Id::Flamethrower, PropertyId::ProjectilePersistentDamageFrequency, 0.25f);
+    Tune(Id::Flamethrower, PropertyId::Cooldown, 10);
+    std::vector<Ref<Health>> inFlame;
+    for (const float z : {4.f, 5.5f, 7.f}) inFlame.emplace_back(Watch({0, 0, z}));
+    ASSERT_TRUE(RunUntil([this] { return Hits.size() == 3; }));
+
+    // The first one burnt in the next tick takes the other two out of the world before their turn comes: one is
+    // switched off as if pooled, the other is gone altogether.
+    Ref<Health> burnt;
+    Ref<Health> switchedOff;
+    for (const Ref<Health>& target : inFlame) {
+        target->Damaged.Subscribe(this, [&, target](float) {
+            if (burnt) return;
+            burnt = target;
+            std::vector<Ref<Health>> others;
+            for (const Ref<Health>& other : inFlame) {
+                if (other != target) others.push_back(other);
+            }
+            switchedOff = others[0];
+            switchedOff->Object().SetActive(false);
+            others[1]->Object().Destroy();
+        });
+    }
+    Hits.clear();
+    RunFor(0.9);
+
+    EXPECT_EQ(HitsOn(*burnt), 3) << "the flame burns on";
+    EXPECT_EQ(HitsOn(*switchedOff), 0);
+    EXPECT_EQ(Hits.size(), 3u);
+}
+
 TEST_F(GunTest, AnEvolutionSwapsTheTurretAndLetsTheOldFlameBurnOut) {
     Arm(Id::Flamethrower);
     for (const auto& need : GroupOf(Id::FlamethrowerEvolution).Config().ActivationDependencies)

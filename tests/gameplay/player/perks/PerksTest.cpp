@@ -1,4 +1,6 @@
 #include "UpgradeBench.h"
+#include "content/perks/PerkLooks.h"
+#include "engine/data/Json.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/player/projectiles/ForceWaveProjectile.h"
@@ -7,6 +9,7 @@
 #include "gameplay/run/plan/PlanSignals.h"
 #include "kit/audio/AudioService.h"
 #include "kit/signalbus/ISignalBusService.h"
+#include "model/entity/config/EntityLoader.h"
 
 namespace app {
 namespace {
@@ -420,6 +423,34 @@ TEST_F(PerksTest, AWaveThrowsEachSurvivorStraightAwayFromTheCar) {
     }
 }
 
+TEST_F(PerksTest, AWaveThrowsSoldiersBackOnlyWhenItsGroupSaysItHasForce) {
+    const std::pair<const char*, bool> groups[] = {
+        {R"("HasForce": true)", true}, {R"("HasForce": false)", false}, {"", false}};
+    std::deque<EntityConfig> configs;
+    std::deque<Entity> entities;
+    for (const auto& [hasForce, thrown] : groups) {
+        SCOPED_TRACE(*hasForce ? hasForce : "without HasForce");
+        const std::string json = fmt::format(
+            R"({{"Groups": {{"ForceWaveFromTakingDamage": {{"Properties": {{"Damage": 5,
+               "ProjectileExplosionRadius": 7, "Speed": 0.08, "Force": 900{}{}}}}}}}}})",
+            *hasForce ? ", " : "", hasForce);
+        PropertyGroup& group =
+            entities.emplace_back(configs.emplace_back(ReadEntityConfig(Json::Parse(json, "wave.json"), "wave")))
+                .GetPropertyGroup(Id::ForceWaveFromTakingDamage);
+        RideWith(Item::Wheels1);
+        Enemy& soldier = Spawn("Shambler", Axis::Forward * 3.f, 30);
+        soldier.SetMovementSpeedMultiplier(0);
+        RunFor(0.5);
+        auto& wave = Resolve<ISceneObjectPool>().Get<BaseProjectile>(content::perks::ForceWave);
+        wave.Object().SetActive(true);
+        wave.Setup(Car().Object().Position(), wave.ReturnUnder(content::perks::ForceWave), group, Car().Object(),
+                   Layers::Enemy, DamageDealerType::Player);
+        RunFor(1);
+        EXPECT_GT(Wounds(soldier), 0);
+        EXPECT_EQ(DistanceToCar(soldier) > 6, thrown) << DistanceToCar(soldier) << " m from the car";
+    }
+}
+
 TEST_F(PerksTest, AWaveLooksAsWideAsItReaches) {
     for (const auto& [item, group, look] :
          {std::tuple{Item::Bumper1, Id::ForceWaveFromTakingDamage, "ForceWave"},
@@ -570,6 +601,36 @@ TEST_P(PerkCueTest, ShowsAndSoundsOverTheCarWhenItActsAndNotBefore) {
 
 INSTANTIATE_TEST_SUITE_P(All, PerkCueTest, testing::ValuesIn(Cues),
                          [](const auto& info) { return EnumName(info.param.Group); });
+
+TEST(PerkLooksTest, NothingOverTheCarVanishesInABlink) {
+    using namespace content::perks;
+    const std::pair<const char*, Look (*)()> looks[] = {{"DamageStep", DamageStep},
+                                                        {"DamageRush", DamageRush},
+                                                        {"BossFury", BossFury},
+                                                        {"SecondLife", SecondLife},
+                                                        {"CooldownStep", CooldownStep},
+                                                        {"SpeedRush", SpeedRush},
+                                                        {"ArmourRush", ArmourRush},
+                                                        {"LastStand", LastStand},
+                                                        {"Shield", Shield},
+                                                        {"ShieldBlock", ShieldBlock},
+                                                        {"Repair", Repair},
+                                                        {"Regeneration", Regeneration}};
+    // An aura repeats its bursts every second; a picture that outlives that is renewed in place, the rest must fade
+    // or shrink away before they die.
+    constexpr float AuraCycle = 1;
+    for (const auto& [name, make] : looks) {
+        const Look look = make();
+        for (const auto& [emitters, isAura] : {std::pair{&look.Burst, false}, std::pair{&look.Aura, true}}) {
+            for (const Emitter& emitter : *emitters) {
+                if (isAura && emitter.Burst > 0 && emitter.Lifetime.Min > AuraCycle) continue;
+                const float seenAtDeath =
+                    emitter.ColorOverLife.At(1).A * emitter.Opacity.At(1) * emitter.SizeOverLife.At(1);
+                EXPECT_EQ(seenAtDeath, 0) << name << (isAura ? " aura " : " burst ") << emitter.Picture;
+            }
+        }
+    }
+}
 
 TEST_F(PerksTest, AWreckShowsNoCueAndAPlainRevivalIsNoSecondLife) {
     RideWith(Item::WeaponJustAGun);
