@@ -324,6 +324,8 @@ TEST_F(MainPageTest, TheIslandFloatsUpAndDownWhileThePageIsShown) {
     EXPECT_EQ(lowest, rest);
     RunFor(2);
     EXPECT_NEAR(island.AnchoredPosition().y, rest, 0.5) << "and comes back down";
+    const Rect low = island.ScreenRect(), timeLine = RectOf(InMenu<LevelMenuTimeLine>()).ScreenRect();
+    EXPECT_GE(low.Min.y, timeLine.Max.y) << "at its lowest it stays clear of the time line below";
 }
 
 TEST_F(MainPageTest, TheStartButtonSoundsAndShakesWhenItRefusesAndSoundsWhenItStarts) {
