@@ -530,6 +530,25 @@ TEST_F(MainPageTest, TheSelectedTabIsWiderLitAndNamedAndEveryTabClicks) {
     }
 }
 
+TEST_F(MainPageTest, TheOtherTabsIconsStayWhereTheBarPutsThemAsTheMenuComesUpAndReturnThere) {
+    Resolve<SceneLoadService>().LoadScene("MainMenu");
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "MainMenu"; }, 5));
+    const auto iconHeight = [](const char* tab) {
+        const SceneObject& object = *Menu().NavBar().Object().Find(tab);
+        return RectOf(*object.GetAllInChildren<Image>().at(1)).AnchoredPosition().y;
+    };
+    const float shop = iconHeight("Shop"), equipment = iconHeight("Equipment");
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        ASSERT_EQ(iconHeight("Shop"), shop) << frame;
+        ASSERT_EQ(iconHeight("Equipment"), equipment) << frame;
+    }
+    Press("nav/shop");
+    EXPECT_NE(iconHeight("Shop"), shop);
+    Press("nav/main");
+    EXPECT_EQ(iconHeight("Shop"), shop);
+}
+
 TEST_F(MainPageTest, AShownBadgeWaitsASecondOrMoreBetweenWobblesAndRestsUpright) {
     Notification& badge =
         *Menu().NavBar().ActiveMainMenuNavigationButtons().at(1)->Object().GetInChildren<Notification>();
