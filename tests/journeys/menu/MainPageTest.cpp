@@ -328,6 +328,26 @@ TEST_F(MainPageTest, TheIslandFloatsUpAndDownWhileThePageIsShown) {
     EXPECT_GE(low.Min.y, timeLine.Max.y) << "at its lowest it stays clear of the time line below";
 }
 
+TEST_F(MainPageTest, TheBackdropFoldsAwayWhenThePageIsLeftAndGrowsBackOnReturn) {
+    const LevelPicker& picker = InMenu<LevelPicker>();
+    const std::vector images = picker.Object().GetAllInChildren<Image>();
+    const auto backdrop = std::ranges::find(images, picker.SelectedLevel().Config->BackgroundSprite, &Image::GetSprite);
+    ASSERT_NE(backdrop, images.end());
+    const RectTransform& rect = RectOf(**backdrop);
+    const Vec2 full = rect.SizeDelta();
+    Press("nav/equipment");
+    const Vec2 folded = rect.SizeDelta();
+    EXPECT_NE(folded, full);
+    Tap("nav/main");
+    bool grew = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        grew = grew || (rect.SizeDelta() != folded && rect.SizeDelta() != full);
+    }
+    EXPECT_TRUE(grew);
+    EXPECT_EQ(rect.SizeDelta(), full);
+}
+
 TEST_F(MainPageTest, TheStartButtonSoundsAndShakesWhenItRefusesAndSoundsWhenItStarts) {
     SceneObject& start = *InMenu<LevelPicker>().Object().Find("Start");
     const Vec3 place = start.LocalPosition();
