@@ -306,6 +306,15 @@ TEST_F(EquipmentTest, ThePopUpStandsOverItsCardWithinThePageAndOffersToEquipOrRe
     }
 }
 
+TEST_F(EquipmentTest, TheCarStandsInViewOnTheTurntableAndTurnsOnItsOwn) {
+    const std::vector cars = FindActive<CarAppearance>();
+    ASSERT_EQ(cars.size(), 1u) << "the page's car is out, and only it";
+    const SceneObject& car = cars[0]->Object();
+    const Quat before = car.LocalRotation();
+    RunFor(1);
+    EXPECT_GT(glm::degrees(glm::angle(glm::inverse(before) * car.LocalRotation())), 1);
+}
+
 TEST_F(EquipmentTest, ATapOnAnotherCardMovesThePopUpThereAndItStays) {
     const EquipmentPtr bumper = Give(Bumper1), wheels = Give(Wheels1, Rare, 2);
     HighlightedEquipmentItemView& popUp = Page().HighlightedEquipmentItemView();
