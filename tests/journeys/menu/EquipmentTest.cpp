@@ -306,6 +306,29 @@ TEST_F(EquipmentTest, ThePopUpStandsOverItsCardWithinThePageAndOffersToEquipOrRe
     }
 }
 
+TEST_F(EquipmentTest, TheCarStandsInViewOnTheTurntableAndTurnsOnItsOwn) {
+    const std::vector cars = FindActive<CarAppearance>();
+    ASSERT_EQ(cars.size(), 1u) << "the page's car is out, and only it";
+    const SceneObject& car = cars[0]->Object();
+    const Quat before = car.LocalRotation();
+    RunFor(1);
+    EXPECT_GT(glm::degrees(glm::angle(glm::inverse(before) * car.LocalRotation())), 1);
+}
+
+TEST_F(EquipmentTest, ATapOnAnotherCardMovesThePopUpThereAndItStays) {
+    const EquipmentPtr bumper = Give(Bumper1), wheels = Give(Wheels1, Rare, 2);
+    HighlightedEquipmentItemView& popUp = Page().HighlightedEquipmentItemView();
+    TapCard(bumper);
+    RunFor(0.5);
+    ASSERT_TRUE(popUp.IsShown());
+    // The press starts the old pop-up's fade; the release opens the new one, which must not fade with it.
+    TapCard(wheels);
+    RunFor(1);
+    ASSERT_TRUE(popUp.IsShown());
+    EXPECT_THAT(Sprites(popUp.Object()), AllOf(Contains(wheels->Config().Icon), Not(Contains(bumper->Config().Icon))));
+    EXPECT_THAT(Pictures(popUp.Object()), Each(testing::Field(&ShownPicture::Alpha, 1)));
+}
+
 TEST_F(EquipmentTest, ThePopUpFollowsItsCardWhenTheListScrolls) {
     std::vector<EquipmentPtr> bumpers;
     for (int i = 0; i < 24; ++i) bumpers.push_back(Give(Bumper1, Rare, i % 8));

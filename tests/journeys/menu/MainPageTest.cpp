@@ -324,6 +324,28 @@ TEST_F(MainPageTest, TheIslandFloatsUpAndDownWhileThePageIsShown) {
     EXPECT_EQ(lowest, rest);
     RunFor(2);
     EXPECT_NEAR(island.AnchoredPosition().y, rest, 0.5) << "and comes back down";
+    const Rect low = island.ScreenRect(), timeLine = RectOf(InMenu<LevelMenuTimeLine>()).ScreenRect();
+    EXPECT_GE(low.Min.y, timeLine.Max.y) << "at its lowest it stays clear of the time line below";
+}
+
+TEST_F(MainPageTest, TheBackdropFoldsAwayWhenThePageIsLeftAndGrowsBackOnReturn) {
+    const LevelPicker& picker = InMenu<LevelPicker>();
+    const std::vector images = picker.Object().GetAllInChildren<Image>();
+    const auto backdrop = std::ranges::find(images, picker.SelectedLevel().Config->BackgroundSprite, &Image::GetSprite);
+    ASSERT_NE(backdrop, images.end());
+    const RectTransform& rect = RectOf(**backdrop);
+    const Vec2 full = rect.SizeDelta();
+    Press("nav/equipment");
+    const Vec2 folded = rect.SizeDelta();
+    EXPECT_NE(folded, full);
+    Tap("nav/main");
+    bool grew = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        grew = grew || (rect.SizeDelta() != folded && rect.SizeDelta() != full);
+    }
+    EXPECT_TRUE(grew);
+    EXPECT_EQ(rect.SizeDelta(), full);
 }
 
 TEST_F(MainPageTest, TheStartButtonSoundsAndShakesWhenItRefusesAndSoundsWhenItStarts) {
@@ -526,6 +548,25 @@ TEST_F(MainPageTest, TheSelectedTabIsWiderLitAndNamedAndEveryTabClicks) {
         EXPECT_THAT(widths, testing::Each(testing::FloatNear(widths[0], 0.5)));
         EXPECT_THAT(iconHeights, testing::Each(testing::AllOf(iconHeights[0], testing::Ne(selectedIconHeight))));
     }
+}
+
+TEST_F(MainPageTest, TheOtherTabsIconsStayWhereTheBarPutsThemAsTheMenuComesUpAndReturnThere) {
+    Resolve<SceneLoadService>().LoadScene("MainMenu");
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "MainMenu"; }, 5));
+    const auto iconHeight = [](const char* tab) {
+        const SceneObject& object = *Menu().NavBar().Object().Find(tab);
+        return RectOf(*object.GetAllInChildren<Image>().at(1)).AnchoredPosition().y;
+    };
+    const float shop = iconHeight("Shop"), equipment = iconHeight("Equipment");
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        ASSERT_EQ(iconHeight("Shop"), shop) << frame;
+        ASSERT_EQ(iconHeight("Equipment"), equipment) << frame;
+    }
+    Press("nav/shop");
+    EXPECT_NE(iconHeight("Shop"), shop);
+    Press("nav/main");
+    EXPECT_EQ(iconHeight("Shop"), shop);
 }
 
 TEST_F(MainPageTest, AShownBadgeWaitsASecondOrMoreBetweenWobblesAndRestsUpright) {
