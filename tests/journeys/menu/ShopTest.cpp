@@ -287,7 +287,9 @@ TEST_F(ShopTest, AGemPackIsCancelledOrBoughtAndADoubledOneOnlyOnce) {
 
     ScrollTo("shop/GemsPack_S_X2");
     Tap("shop/GemsPack_S_X2");
-    Press("store/confirm");
+    Tap("store/confirm");
+    // The tile answers its purchase on the spot, not at its next look at the purchase's status.
+    RunFrames(2);
     EXPECT_FALSE(CanTap("shop/GemsPack_S_X2"));
     EXPECT_TRUE(IsShown("Sold out"));
 
