@@ -89,6 +89,7 @@ protected:
     void ExpectFreeMenu() {
         ASSERT_TRUE(RunUntil([this] { return !Tutor().DisplayedStep(); }, 3));
         RunFor(1);
+        EXPECT_THAT(Pictures(Tutor().View().Object()), testing::IsEmpty()) << "the overlay has gone from the screen";
         if (CanTap("EquipmentInfoDialog/close")) Tap("EquipmentInfoDialog/close");
         Tap("nav/equipment");
         EXPECT_TRUE(MenuRoot().SwipeLayout().IsSwipesEnabled());
