@@ -391,6 +391,38 @@ TEST_F(TutorialTest, RequestsEndByTapOrTimerAndFollowEachOther) {
     Tap("consent/accept");
 }
 
+TEST_F(TutorialTest, ASpeechCutShortAsItIsTypedGivesWayWhollyToTheNext) {
+    const Request cut{.CharacterId = CharacterId::Prospector, .TextKey = "HelperControlsStep1"};
+    const Request next{.CharacterId = CharacterId::Prospector, .TextKey = "EquipmentUpgrade_ClickInfoBtn"};
+    TutorViewController& view = Tutor().View();
+    view.SetViewDisplayRequest(cut);
+    view.SetViewDisplayRequest(next);
+    RunFrames(5);
+    view.Withdraw(cut);
+    ASSERT_TRUE(view.IsDisplaying(next));
+    RunFor(2);
+    const std::vector texts = Texts(view.Object());
+    EXPECT_THAT(texts, testing::Contains(Localization::Get().Translate(next.TextKey)));
+    EXPECT_THAT(texts, testing::Not(testing::Contains(Localization::Get().Translate(cut.TextKey))));
+    Tap("consent/accept");
+}
+
+TEST_F(TutorialTest, ASpeechEndedBeforeItsTimeTakesItsTimerAlong) {
+    const Request timed{.CharacterId = CharacterId::Prospector,
+                        .TextKey = "HelperControlsStep1",
+                        .EnableDurationTimer = true,
+                        .VisibilityDuration = 2};
+    const Request next{.CharacterId = CharacterId::Prospector, .TextKey = "EquipmentUpgrade_ClickInfoBtn"};
+    TutorViewController& view = Tutor().View();
+    view.SetViewDisplayRequest(timed);
+    view.SetViewDisplayRequest(next);
+    RunFor(1);
+    view.Withdraw(timed);
+    RunFor(2);
+    EXPECT_TRUE(view.IsDisplaying(next));
+    Tap("consent/accept");
+}
+
 TEST_F(TutorialTest, AResetCountsFromTheNextLaunch) {
     Do("skip-tutorial");
     Tap("consent/accept");
