@@ -1,6 +1,7 @@
 #include "engine/canvas/CanvasQueries.h"
 #include "engine/canvas/graphics/Groups.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/data/Files.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
 #include "foundation/scenes/SceneLoadService.h"
@@ -88,6 +89,7 @@ protected:
     void ExpectFreeMenu() {
         ASSERT_TRUE(RunUntil([this] { return !Tutor().DisplayedStep(); }, 3));
         RunFor(1);
+        EXPECT_THAT(Pictures(Tutor().View().Object()), testing::IsEmpty()) << "the overlay has gone from the screen";
         if (CanTap("EquipmentInfoDialog/close")) Tap("EquipmentInfoDialog/close");
         Tap("nav/equipment");
         EXPECT_TRUE(MenuRoot().SwipeLayout().IsSwipesEnabled());
@@ -389,6 +391,38 @@ TEST_F(TutorialTest, RequestsEndByTapOrTimerAndFollowEachOther) {
     Tap("consent/accept");
 }
 
+TEST_F(TutorialTest, ASpeechCutShortAsItIsTypedGivesWayWhollyToTheNext) {
+    const Request cut{.CharacterId = CharacterId::Prospector, .TextKey = "HelperControlsStep1"};
+    const Request next{.CharacterId = CharacterId::Prospector, .TextKey = "EquipmentUpgrade_ClickInfoBtn"};
+    TutorViewController& view = Tutor().View();
+    view.SetViewDisplayRequest(cut);
+    view.SetViewDisplayRequest(next);
+    RunFrames(5);
+    view.Withdraw(cut);
+    ASSERT_TRUE(view.IsDisplaying(next));
+    RunFor(2);
+    const std::vector texts = Texts(view.Object());
+    EXPECT_THAT(texts, testing::Contains(Localization::Get().Translate(next.TextKey)));
+    EXPECT_THAT(texts, testing::Not(testing::Contains(Localization::Get().Translate(cut.TextKey))));
+    Tap("consent/accept");
+}
+
+TEST_F(TutorialTest, ASpeechEndedBeforeItsTimeTakesItsTimerAlong) {
+    const Request timed{.CharacterId = CharacterId::Prospector,
+                        .TextKey = "HelperControlsStep1",
+                        .EnableDurationTimer = true,
+                        .VisibilityDuration = 2};
+    const Request next{.CharacterId = CharacterId::Prospector, .TextKey = "EquipmentUpgrade_ClickInfoBtn"};
+    TutorViewController& view = Tutor().View();
+    view.SetViewDisplayRequest(timed);
+    view.SetViewDisplayRequest(next);
+    RunFor(1);
+    view.Withdraw(timed);
+    RunFor(2);
+    EXPECT_TRUE(view.IsDisplaying(next));
+    Tap("consent/accept");
+}
+
 TEST_F(TutorialTest, AResetCountsFromTheNextLaunch) {
     Do("skip-tutorial");
     Tap("consent/accept");
@@ -399,6 +433,51 @@ TEST_F(TutorialTest, AResetCountsFromTheNextLaunch) {
     Relaunch();
     Await(HelperControlsStep1);
     EXPECT_TRUE(Tutor().GetStep(HelperControlsStep1).IsTriggered());
+}
+
+/// The game on its own assets but for the steering lesson, whose speech is given a time on screen.
+class TimedSpeechTest : public TutorialTest {
+protected:
+    static constexpr float TimeOnScreen = 4;
+
+    ~TimedSpeechTest() override { StopWorld(); }
+
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        const fs::path real = Options.AssetsDir;
+        for (const fs::path& folder : {fs::path(), fs::path("config")}) {
+            fs::create_directories(_assets.Path() / folder);
+            for (const fs::directory_entry& entry : fs::directory_iterator(real / folder)) {
+                const fs::path name = folder / entry.path().filename();
+                if (name != "config" && name != "config/tutorial.json")
+                    fs::create_symlink(entry, _assets.Path() / name);
+            }
+        }
+        std::string tutorial = ReadFile(real / "config/tutorial.json").value();
+        const std::string step = R"("HelperControlsStep1": {)";
+        tutorial.insert(tutorial.find(step) + step.size(), fmt::format(R"("VisibilityDuration": {},)", TimeOnScreen));
+        WriteFileAtomically(_assets.Path() / "config/tutorial.json", tutorial);
+        Options.AssetsDir = _assets.Path();
+        RestartWorld();
+        TutorialTest::SetUp();
+    }
+
+private:
+    TemporaryFolder _assets;
+};
+
+TEST_F(TimedSpeechTest, ASpeechGivenATimeOnScreenLeavesWhenItIsUpThoughThePlayerHasNotDriven) {
+    Tap("consent/accept");
+    ASSERT_TRUE(RunUntil([this] { return Tutor().DisplayedStep() == HelperControlsStep1; }));
+    const auto isSpoken = [speech = Localization::Get().Translate("HelperControlsStep1")] {
+        return std::ranges::count(ShownTexts(), speech, &ShownText::Content) > 0;
+    };
+    RunFor(TimeOnScreen - 0.5);
+    EXPECT_EQ(Look()["tutorial"].Dump(), R"("HelperControlsStep1")");
+    EXPECT_TRUE(isSpoken());
+    RunFor(1);
+    EXPECT_TRUE(Look()["tutorial"].IsNull());
+    EXPECT_FALSE(isSpoken());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "MenuTest.h"
+#include "engine/canvas/controls/ScrollView.h"
 #include "engine/localization/Localization.h"
 #include "foundation/text/TextUtils.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/shop/PurchaseController.h"
 #include "model/shop/content/PurchaseContent.h"
+#include "ui/shop/PremShopPage.h"
 #include "ui/shop/ResourceShopItemView.h"
 #include "ui/widgets/effects/PulseEffect.h"
 #include "ui/widgets/effects/ShineEffect.h"
@@ -285,7 +287,9 @@ TEST_F(ShopTest, AGemPackIsCancelledOrBoughtAndADoubledOneOnlyOnce) {
 
     ScrollTo("shop/GemsPack_S_X2");
     Tap("shop/GemsPack_S_X2");
-    Press("store/confirm");
+    Tap("store/confirm");
+    // The tile answers its purchase on the spot, not at its next look at the purchase's status.
+    RunFrames(2);
     EXPECT_FALSE(CanTap("shop/GemsPack_S_X2"));
     EXPECT_TRUE(IsShown("Sold out"));
 
@@ -333,6 +337,29 @@ TEST_F(ShopTest, FuelForVideosRunsOutForTheDayAndComesBackTheNext) {
     Press("counters/fuel");
     EXPECT_TRUE(CanTap("shop/EnergyForAd"));
     EXPECT_FALSE(IsShown("Back tomorrow"));
+}
+
+TEST_F(ShopTest, ACountersPlusOpensTheShopAtItsFirstPackOrAtTheListsEndWithoutAGap) {
+    const SceneObject& page = Menu().Object().GetInChildren<PremShopPage>()->Object();
+    const ScrollView& list = *page.GetInChildren<ScrollView>();
+    for (const auto [counter, resource] : {std::pair{"counters/gems", Gems}, {"counters/money", Money}}) {
+        SCOPED_TRACE(counter);
+        Tap(counter);
+        // 1 shows the list's top, 0 its bottom, and beyond them it is pulled over an end.
+        const float position = list.NormalizedPosition().y;
+        for (int frame = 0; frame < Fps / 2; ++frame) {
+            ASSERT_GE(list.NormalizedPosition().y, 0) << "frame " << frame;
+            ASSERT_LE(list.NormalizedPosition().y, 1) << "frame " << frame;
+            RunFrames(1);
+        }
+        EXPECT_EQ(list.NormalizedPosition().y, position) << "the list stood still";
+        const auto packs = page.GetAllInChildren<ResourceShopItemView>();
+        const ResourceShopItemView& first =
+            **std::ranges::find(packs, resource, &ResourceShopItemView::ResourceForSale);
+        const float below = list.Object().InverseTransformPoint(first.Object().Position()).y;
+        if (position > 0) EXPECT_NEAR(below, 0, 1) << "the first pack comes to the list's top";
+        RunFor(1);
+    }
 }
 
 }  // namespace
