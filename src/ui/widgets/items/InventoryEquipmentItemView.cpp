@@ -10,7 +10,7 @@ void InventoryEquipmentItemView::SetView(EquipmentPtr equipment) {
     _countService->AnyAppended.Subscribe(this, UpdateArrow);
     _countService->AnySpent.Subscribe(this, UpdateArrow);
     equipment->Upgraded.Subscribe(this, UpdateArrow);
-    // The refund arrives while the item still has its old level and price.
+    // Taking the item apart is announced after its level is reset and the refund is paid.
     equipment->Disassembled.Subscribe(this, UpdateArrow);
 
     HideNewSign();
