@@ -417,6 +417,72 @@ TEST_F(BossBlowsTest, EachShellLeavesTheMuzzleInAFlashAndTrailsBehindItInFlight)
     }
 }
 
+TEST_F(BossBlowsTest, EachShellArcsUpToItsHeightAndComesDownOnItsMark) {
+    struct Gun {
+        const char* Boss;
+        PropertyGroupId Group;
+        float Distance;
+        /// How far above the straight way its arc rises, halfway.
+        float Height;
+    };
+    for (const auto& [name, group, distance, height] :
+         {Gun{"Goliath", Shotgun, 12, 2.5f}, Gun{"Goliath", Bombs, 6, 13}, Gun{"Goliath", Wave, 7, 15},
+          Gun{"WreckingBall", JustAGun, 14, 5}}) {
+        SCOPED_TRACE(name + std::string(EnumName(group)));
+        const AttackBehaviour& attack = Face(name, group, distance);
+        const auto markUnder = [](const Vec3& point) {
+            std::optional<Vec3> nearest;
+            for (const GroundDecal* decal : FindActive<GroundDecal>()) {
+                const SceneObject& zone = decal->Object();
+                if (zone.GetInParent<UAIAgentBoss>() || zone.GetInParent<InteractiveObjectBase>()) continue;
+                const auto across = [&](const Vec3& at) {
+                    return glm::distance(VectorOps::WithY(at, 0), VectorOps::WithY(point, 0));
+                };
+                if (!nearest || across(zone.Position()) < across(*nearest)) nearest = zone.Position();
+            }
+            return nearest.value_or(Vec3(1000));
+        };
+        struct Sample {
+            double At;
+            Vec3 Shell;
+            Vec3 Mark;
+        };
+        // Each flight as it was seen from frame to frame, to its last; a pooled shell may fly again.
+        std::vector<std::vector<Sample>> flights;
+        std::map<const CommonProjectile*, size_t> flying;
+        RunUntil(
+            [&] {
+                std::map<const CommonProjectile*, size_t> now;
+                for (const CommonProjectile* shell : FindActive<CommonProjectile>()) {
+                    const auto known = flying.find(shell);
+                    if (known == flying.end()) flights.emplace_back();
+                    const size_t flight = known == flying.end() ? flights.size() - 1 : known->second;
+                    now[shell] = flight;
+                    const Vec3 at = shell->Object().Position();
+                    flights[flight].push_back({Time::Now(), at, markUnder(at)});
+                }
+                flying = std::move(now);
+                return attack.CanBeInterrupt() && flying.empty();
+            },
+            20);
+        ASSERT_EQ(flights.size(), Value(group, PropertyId::MaxAmount));
+        for (size_t i = 0; i < flights.size(); ++i) {
+            const std::vector<Sample>& flight = flights[i];
+            ASSERT_GT(flight.size(), 10u) << i;
+            const Sample &first = flight.front(), &last = flight.back();
+            float lift = 0;
+            for (const Sample& sample : flight) {
+                const auto share = static_cast<float>((sample.At - first.At) / (last.At - first.At));
+                lift = std::max(lift, sample.Shell.y - glm::mix(first.Shell.y, last.Shell.y, share));
+            }
+            EXPECT_NEAR(lift, height, 0.05f * height) << "shell " << i << " over its straight way";
+            // It bursts on the mark that announced it.
+            EXPECT_LT(glm::distance(last.Shell, last.Mark), 0.5f) << "shell " << i;
+        }
+        Relaunch();
+    }
+}
+
 /// Degrees about the up axis from one way to the other, positive to the right.
 float Bearing(const Vec3& from, const Vec3& to) {
     return glm::degrees(std::atan2(from.z * to.x - from.x * to.z, from.x * to.x + from.z * to.z));
