@@ -277,6 +277,40 @@ TEST_F(ShopTest, APackTileShowsWhatItGivesForWhatPrice) {
     }
 }
 
+TEST_F(ShopTest, TheFuelVideoIsOfferedFreeAndTheFuelForGemsAtItsPriceOnThePageAndInTheDialog) {
+    const std::string free = Localization::Get().Translate("Shop_Free");
+    const std::string price = *Offer(PurchaseId::EnergyForGems).TryGetPriceString();
+    const auto buttonIn = [](const SceneObject& within, std::string_view name) -> const SceneObject& {
+        for (const Button* button : within.GetAllInChildren<Button>()) {
+            if (button->ControlName() == name) return button->Object();
+        }
+        throw std::runtime_error(fmt::format("no button named {}", name));
+    };
+    const auto expectCaptions = [&](const SceneObject& within) {
+        const SceneObject& video = buttonIn(within, "shop/EnergyForAd");
+        EXPECT_THAT(Texts(video), ElementsAre(free));
+        EXPECT_THAT(Sprites(video), Contains("items/Ad"));
+        EXPECT_THAT(Texts(buttonIn(within, "shop/EnergyForGems")), ElementsAre(price));
+    };
+    Press("nav/shop");
+    ScrollTo("shop/EnergyForAd");
+    RunFor(1);
+    {
+        SCOPED_TRACE("the shop page");
+        expectCaptions(Menu().Object().GetInChildren<PremShopPage>()->Object());
+    }
+
+    Press("counters/fuel");
+    const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    SCOPED_TRACE("the fuel dialog");
+    expectCaptions(dialog);
+    // A video watched redraws the tile, which says free still.
+    WatchVideo("shop/EnergyForAd");
+    RunFor(1);
+    ASSERT_EQ(Offer(PurchaseId::EnergyForAd).PurchaseCount(), 1);
+    expectCaptions(dialog);
+}
+
 TEST_F(ShopTest, AGemPackIsCancelledOrBoughtAndADoubledOneOnlyOnce) {
     Press("counters/gems");
     Tap("shop/GemsPack_M");
