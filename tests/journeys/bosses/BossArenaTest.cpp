@@ -140,6 +140,29 @@ TEST_F(BossArenaTest, TheIntroShowsTheBossAloneThenTheGroundIsMarkedAndTheWayPoi
     EXPECT_LT(glm::distance(focus, Car().Object().Position() + 0.4f * way), 0.3f);
 }
 
+TEST_F(BossArenaTest, EachBossStandsUprightFacingTheViewInItsIntroAndStaysUprightAsItFights) {
+    // Degrees between the boss's up and the world's: a tank turns about its own up, so it would keep a lean for good.
+    const auto lean = [] { return glm::degrees(std::acos(std::min(glm::dot(Boss().Object().Up(), Axis::Up), 1.f))); };
+    for (const char* name : {"Butcher", "Frank", "Brainer", "Goliath", "WreckingBall"}) {
+        SCOPED_TRACE(name);
+        StartPlan({{name, 0}});
+        RunFor(1);
+        ASSERT_TRUE(IsPaused());
+        const Vec3 toEye = VectorOps::WithY(Ref(Camera::Main())->Object().Position() - Boss().Object().Position(), 0);
+        EXPECT_GT(glm::dot(Boss().Object().Forward(), Normalized(toEye)), 0.9f) << "the intro shows its front";
+        EXPECT_LT(lean(), 0.1f) << "in the intro";
+
+        EnterArena({0, 0, -15});
+        float most = 0;
+        for (int frame = 0; frame < 8 * Fps; ++frame) {
+            RunFrames(1);
+            most = std::max(most, lean());
+        }
+        EXPECT_LT(most, 0.1f) << "in the fight";
+        Relaunch();
+    }
+}
+
 TEST_F(BossArenaTest, EachFightsBarShowsItsBossHealthAndEachIntroCanBeSkipped) {
     StartPlan({{"Frank", 0}, {"Frank", 0}});
     const auto bar = [] {
