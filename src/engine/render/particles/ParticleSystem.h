@@ -43,6 +43,8 @@ public:
     bool IsStopped() const { return _state != State::Playing; }
     bool IsPaused() const { return _isPaused; }
     size_t ParticleCount() const;
+    /// What it was made with.
+    const Settings& GetSettings() const { return _settings; }
 
     /// Scales the speed of all its particles, and the length of those that face their velocity.
     void SetSpeedMultiplier(float multiplier) { _effect.SpeedMultiplier = multiplier; }

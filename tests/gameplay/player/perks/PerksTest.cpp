@@ -465,6 +465,12 @@ TEST_F(PerksTest, AWaveLooksAsWideAsItReaches) {
             ASSERT_TRUE(effect) << part;
             EXPECT_NEAR(effect->LocalScale().x, 2 * reach, 0.01f) << part;
         }
+        // Its dome swells to the edge of the blast as it fades.
+        const SceneObject& blast = *Shown(look + std::string("Blast"));
+        const std::vector<Emitter>& parts = blast.Require<ParticleSystem>().GetSettings().Emitters;
+        const auto dome = std::ranges::find(parts, "fx/bubble", &Emitter::Picture);
+        ASSERT_NE(dome, parts.end());
+        EXPECT_NEAR(dome->Size.Max * dome->SizeOverLife.At(1) * blast.LocalScale().x, 2 * reach, 0.2f * reach);
         EXPECT_TRUE(IsHeard("impacts/force-wave"));
     }
 }
