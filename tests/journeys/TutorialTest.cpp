@@ -435,12 +435,12 @@ TEST_F(TutorialTest, AResetCountsFromTheNextLaunch) {
     EXPECT_TRUE(Tutor().GetStep(HelperControlsStep1).IsTriggered());
 }
 
-/// The game on its own assets but for the steering lesson, whose speech is given a time on screen.
-class TimedSpeechTest : public TutorialTest {
+/// The game on its own assets but for the steering lesson, which is given settings that no shipped step has.
+class SteeringLessonTest : public TutorialTest {
 protected:
-    static constexpr float TimeOnScreen = 4;
-
-    ~TimedSpeechTest() override { StopWorld(); }
+    /// Members of the lesson's settings, each followed by a comma.
+    explicit SteeringLessonTest(std::string settings) : _settings(std::move(settings)) {}
+    ~SteeringLessonTest() override { StopWorld(); }
 
     void SetUp() override {
         namespace fs = std::filesystem;
@@ -455,7 +455,7 @@ protected:
         }
         std::string tutorial = ReadFile(real / "config/tutorial.json").value();
         const std::string step = R"("HelperControlsStep1": {)";
-        tutorial.insert(tutorial.find(step) + step.size(), fmt::format(R"("VisibilityDuration": {},)", TimeOnScreen));
+        tutorial.insert(tutorial.find(step) + step.size(), _settings);
         WriteFileAtomically(_assets.Path() / "config/tutorial.json", tutorial);
         Options.AssetsDir = _assets.Path();
         RestartWorld();
@@ -463,7 +463,16 @@ protected:
     }
 
 private:
+    std::string _settings;
     TemporaryFolder _assets;
+};
+
+/// The lesson's speech is given a time on screen.
+class TimedSpeechTest : public SteeringLessonTest {
+protected:
+    static constexpr float TimeOnScreen = 4;
+
+    TimedSpeechTest() : SteeringLessonTest(fmt::format(R"("VisibilityDuration": {},)", TimeOnScreen)) {}
 };
 
 TEST_F(TimedSpeechTest, ASpeechGivenATimeOnScreenLeavesWhenItIsUpThoughThePlayerHasNotDriven) {
@@ -478,6 +487,36 @@ TEST_F(TimedSpeechTest, ASpeechGivenATimeOnScreenLeavesWhenItIsUpThoughThePlayer
     RunFor(1);
     EXPECT_TRUE(Look()["tutorial"].IsNull());
     EXPECT_FALSE(isSpoken());
+}
+
+/// The lesson points at a place of its own on the screen, with no target to follow.
+class PlacedPointerTest : public SteeringLessonTest {
+protected:
+    /// Screen pixels from the bottom left, and canvas units.
+    static constexpr Vec2 Place{300, 900}, Offset{40, -30};
+
+    PlacedPointerTest()
+        : SteeringLessonTest(fmt::format(R"("Pointer": {{"Position": [{}, {}], "Offset": [{}, {}]}},)", Place.x,
+                                         Place.y, Offset.x, Offset.y)) {}
+};
+
+TEST_F(PlacedPointerTest, APointerGivenAPlaceAndNoTargetStandsThereShiftedByItsOffset) {
+    // A screen on which a canvas unit is not a pixel, so that the offset is seen to be scaled.
+    Screen::Get().Resize(Vec2(1080, 2400));
+    Tap("consent/accept");
+    Await(HelperControlsStep1);
+    const SceneObject& overlay = Tutor().View().Object();
+    const float scale = RectOf(*overlay.Find("Blackout")).ToScreen().Scale();
+    ASSERT_GT(std::abs(scale - 1), 0.1f);
+    const Vec2 point = Place + Offset * scale;
+
+    const SceneObject& pointer = Tutor().View().Pointer().Object();
+    ASSERT_TRUE(pointer.IsActive());
+    EXPECT_THAT(Pictures(pointer), testing::Not(testing::IsEmpty())) << "the hand is drawn";
+    const Json hand = Look()["hand"];
+    ASSERT_TRUE(hand.IsObject()) << hand.Dump();
+    EXPECT_NEAR(hand.Get<int>("x"), point.x, 1);
+    EXPECT_NEAR(hand.Get<int>("y"), Screen::Get().Size().y - point.y, 1);
 }
 
 }  // namespace

@@ -157,6 +157,37 @@ TEST_F(CarEnemyTest, AFarGunTruckHeadsForAPointWellBesideTheCar) {
     EXPECT_GT(Angle(toCar, ProjectOnPlane(truck.Object().Forward(), Axis::Up)), 15);
 }
 
+TEST_F(CarEnemyTest, FarGunTrucksComeAtTheCarWideOnEitherSideAsACoinFallsAndNeverHeadOn) {
+    // A truck makes for a corner beside the car, a side drawn for each axis. Coming in from behind the car it pulls out
+    // to the side drawn across; coming in from the car's left, to the side drawn along.
+    constexpr int PerWay = 12;
+    const std::array ways{Vec3(0, 0, -25), Vec3(-25, 0, 0)};
+    std::vector<CarEnemy*> trucks;
+    for (const Vec3& way : ways) {
+        SCOPED_TRACE(testing::Message() << "from " << way.x << ", " << way.z);
+        int withTheCarOnTheirLeft = 0, withTheCarOnTheirRight = 0;
+        for (int i = 0; i < PerWay; ++i) {
+            auto& truck = Spawn<CarEnemy>("GunTruck", way);
+            truck.Object().SetRotation(LookRotation(-way));
+            trucks.push_back(&truck);
+            ASSERT_TRUE(RunUntil([&] { return DistanceToCar(truck) < 16; }, 8));
+            const Vec3 toCar = ProjectOnPlane(Car().Object().Position() - truck.Object().Position(), Axis::Up);
+            const float off = SignedAngle(toCar, ProjectOnPlane(truck.Object().Forward(), Axis::Up), Axis::Up);
+            // A circle's radius beside the car, which at this distance is 20 degrees or more off its line.
+            if (off > 15) ++withTheCarOnTheirLeft;
+            if (off < -15) ++withTheCarOnTheirRight;
+            EXPECT_GT(std::abs(off), 15) << "truck " << i << " heads straight at the car";
+            // Out of the way but not back in the pool, so that the next one is a new car and not this one again.
+            truck.SetPaused(true);
+            truck.Object().SetPosition(Vec3(100 + 10 * static_cast<float>(trucks.size()), 0, -100));
+        }
+        // A fair coin gives fewer than two of either about once in 160 throws of twelve.
+        EXPECT_GE(std::min(withTheCarOnTheirLeft, withTheCarOnTheirRight), 2)
+            << withTheCarOnTheirLeft << " with the car on their left, " << withTheCarOnTheirRight << " on their right";
+    }
+    for (CarEnemy* truck : trucks) truck->KillInstantly(false, DamageDealerType::Spawner);
+}
+
 TEST_F(CarEnemyTest, ASolidPropBesideItComesBeforeThePlayer) {
     PlaceSolidProp(Car().Object().Position() + Vec3(0, 0, 10), 6);
     const auto& buggy = Spawn<CarEnemy>("Buggy", {0, 0, 12});
