@@ -202,6 +202,31 @@ TEST_F(GunTest, AContactWhileBurningDoesNotLightASecondFire) {
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(GunTest, AThrownBottleTumblesHalfATurnASecondAboutEachAxisAtAnyFrameRate) {
+    Disarm();
+    for (const auto& [name, group] : {std::pair{"projectiles/Molotov", Id::MolotovCocktail},
+                                      std::pair{"projectiles/MolotovEvolution", Id::MolotovCocktailEvolution}}) {
+        for (const int fps : {60, 30, 120}) {
+            SCOPED_TRACE(fmt::format("{} at {} fps", name, fps));
+            Fps = fps;
+            auto& bottle = Resolve<ISceneObjectPool>().Get<BaseProjectile>(name);
+            bottle.Object().SetActive(true);
+            bottle.Setup({0, 0, 12}, bottle.ReturnUnder(name), GroupOf(group), Car().Object(), Layers::Enemy,
+                         DamageDealerType::Player);
+            // Each tenth of a second of its flight, turned in its own frame.
+            Quat before = bottle.Object().Rotation();
+            for (int tenth = 0; tenth < 5; ++tenth) {
+                RunFrames(fps / 10);
+                const Quat turn = glm::inverse(before) * bottle.Object().Rotation();
+                before = bottle.Object().Rotation();
+                const Vec3 degrees = glm::axis(turn) * glm::degrees(glm::angle(turn));
+                for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(degrees[axis], 18, 1.5f) << "tenth " << tenth;
+            }
+            RunFor(6);
+        }
+    }
+}
+
 TEST_F(GunTest, AFireWhirlSweepsBackToWhereItWasThrownFrom) {
     Arm(Id::MolotovCocktailEvolution);
     Tune(Id::MolotovCocktailEvolution, PropertyId::MaxAmount, 1);

@@ -304,6 +304,26 @@ TEST_F(PerksTest, ATimedBuffOutlastsAPauseThenEndsAndPausedKillsDoNotCount) {
     EXPECT_GT(GunGrowth(*this, 1), 1);
 }
 
+TEST_F(PerksTest, AKillBuffThatTheWreckCarriedLastsItsWholeTimeAgainAfterTheRevival) {
+    RideWith(Item::WeaponJustAGun);
+    const float plain = Gun();
+    Kills(1);
+    RunFor(2.5);
+    // The wreck stands for a while before the offer, longer than the buff had left.
+    Car().Health().Kill(DamageDealerType::Enemy);
+    Tap("ReviveDialog/ad");
+    ASSERT_TRUE(RunUntil([this] { return !Car().IsDead(); }));
+    ASSERT_FALSE(IsPaused());
+
+    EXPECT_FLOAT_EQ(Gun(), plain * 1.25f);
+    EXPECT_EQ(Auras().size(), 1);
+    RunFor(3.8);
+    EXPECT_FLOAT_EQ(Gun(), plain * 1.25f);
+    RunFor(0.4);
+    EXPECT_EQ(Gun(), plain);
+    EXPECT_EQ(Auras().size(), 0);
+}
+
 TEST_F(PerksTest, ArmourBuffsDoNotHoldUpTheRepairDroid) {
     RideWith(Item::Shield1);
     Do("grant RepairDroid");
