@@ -135,6 +135,30 @@ protected:
     const std::string Reset = "ResetEquipmentDialog";
 };
 
+TEST_F(EquipmentTest, ASecondSwapInQuickSuccessionShrinksTheSlotsCardAwayBeforeTheLastItemGrowsIn) {
+    const EquipmentPtr shotgun = Give(WeaponShotgun, Rare, 20);
+    const EquipmentPtr flamethrower = Give(WeaponFlamethrower, Rare, 20);
+    RunFor(1);
+    const auto* slot = FindButtonView(Items().FindActive(EquipmentType::Weapon));
+    ASSERT_TRUE(slot);
+    // The frame of the card, which shrinks and grows as the slot changes hands.
+    const SceneObject& frame = slot->Object().GetInChildren<Image>()->Object();
+    ASSERT_EQ(frame.LocalScale().x, 1);
+
+    shotgun->Activate();
+    RunFrames(4);
+    flamethrower->Activate();
+    float smallest = 1;
+    for (int step = 0; step < 60 && slot->AttachedEquipment() != flamethrower && smallest > 0; ++step) {
+        RunFrames(1);
+        smallest = std::min(smallest, frame.LocalScale().x);
+    }
+    EXPECT_EQ(smallest, 0) << "the card was still showing when the new item went into it";
+    RunFor(1);
+    EXPECT_EQ(slot->AttachedEquipment(), flamethrower);
+    EXPECT_EQ(frame.LocalScale(), Vec3(1));
+}
+
 TEST_F(EquipmentTest, EquippingSwapsTheSlotTheInventoryAndTheTurret) {
     const EquipmentPtr gun = Items().FindActive(EquipmentType::Weapon);
     const EquipmentPtr shotgun = Give(WeaponShotgun, Rare, 20);
