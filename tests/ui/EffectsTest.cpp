@@ -59,6 +59,14 @@ TEST_F(EffectsTest, AShakeWaitsRepeatsAndLeavesTheObjectInItsPlace) {
     Element.SetActive(false);
     RunFrames(120);
     EXPECT_EQ(Element.LocalPosition(), place);
+
+    Element.SetActive(true);
+    RunFrames(80);
+    ASSERT_NE(Element.LocalPosition(), place);
+    Element.SetActive(false);
+    Element.SetActive(true);
+    RunFrames(30);
+    EXPECT_EQ(Element.LocalPosition(), place) << "shown again at once, it rests before it shakes anew";
 }
 
 TEST_F(EffectsTest, APopInGrowsFromALittleSmallerEachTimeItIsShown) {
