@@ -347,6 +347,17 @@ TEST_F(TutorialTest, ARunStartsWithoutFuelAndWithTheWeaponLeftOff) {
     EXPECT_TRUE(GroupOf(PropertyGroupId::JustAGun).IsActive());
 }
 
+TEST_F(TutorialTest, FuelTakenWhileTheLessonAsksForTheStartIsGivenBackAtTheNextTap) {
+    PlayUpTo(EquipmentIntroduction_StartRace);
+    Do("console Reset Fuel");
+    for (int taps = 0; taps < 2 && !IsIn("RaceScene"); ++taps) {
+        Tap("main/start");
+        RunFor(0.5);
+    }
+    ASSERT_TRUE(RunUntil([this] { return IsIn("RaceScene"); }));
+    EXPECT_EQ(Counter(CountableItemId::Fuel).Amount(), 0);
+}
+
 TEST_F(TutorialTest, TheUpgradeLessonWaitsForGearAndForDialogs) {
     Do("console TutorSeqCmpl HelperControls true");
     Do("console TutorSeqCmpl EquipmentIntroduction true");

@@ -172,14 +172,19 @@ void TutorContainer::AskToEquip(TutorStep& step) {
 }
 
 void TutorContainer::AskToStartRace(TutorStep& step) {
-    const Level& level = Menu().SelectedLevel();
-    if (!level.IsEnoughResourcesForStart(_resources)) {
-        _resources[level.Config->NecessaryResourceToStart->Id].Append(static_cast<float>(level.Config->ResourceAmount),
-                                                                      CountableChangerId::Tutor);
-    }
+    TopUpForStart();
+    // The start is the one way on, so fuel taken meanwhile (from the console) is given back at the next tap on it.
+    Menu().Launcher().Refused.Subscribe(step.Listener(), [this] { TopUpForStart(); });
     // This comes before the subscription by which any other step gives up when its scene goes.
     _sceneLoadService.SceneLoaded.Subscribe(step.Listener(), [this, &step] { Complete(step); });
     AskForTarget(step);
+}
+
+void TutorContainer::TopUpForStart() {
+    const Level& level = Menu().SelectedLevel();
+    if (level.IsEnoughResourcesForStart(_resources)) return;
+    _resources[level.Config->NecessaryResourceToStart->Id].Append(static_cast<float>(level.Config->ResourceAmount),
+                                                                  CountableChangerId::Tutor);
 }
 
 // Upgrading

@@ -35,6 +35,7 @@ private:
     void AskForItemToEquip(TutorStep& step);
     void AskToEquip(TutorStep& step);
     void AskToStartRace(TutorStep& step);
+    void TopUpForStart();
 
     void AwaitItemToUpgrade(TutorStep& step);
     void AskForItemToUpgrade(TutorStep& step);

@@ -16,6 +16,10 @@ const Level& TutorMenu::SelectedLevel() const {
     return Page(MainMenuWindowType::Main).Object().GetInChildren<LevelPicker>()->SelectedLevel();
 }
 
+LevelLauncher& TutorMenu::Launcher() const {
+    return *Page(MainMenuWindowType::Main).Object().GetInChildren<LevelLauncher>();
+}
+
 std::vector<EquipmentItemView*> TutorMenu::InventoryCards() const {
     const Rect view = RectOf(Inventory()).ScreenRect();
     std::vector cards = Inventory().Object().GetAllInChildren<EquipmentItemView>();

@@ -3,6 +3,7 @@
 #include "model/levels/LevelController.h"
 #include "ui/equipment/page/EquipmentPageController.h"
 #include "ui/menu/MainMenuSceneRoot.h"
+#include "ui/menu/main/LevelLauncher.h"
 
 namespace ui {
 
@@ -15,6 +16,7 @@ public:
     MainMenuLayoutPart& Page(MainMenuWindowType type) const;
     HighlightedEquipmentItemView& PopUp() const { return EquipmentPage().HighlightedEquipmentItemView(); }
     const Level& SelectedLevel() const;
+    LevelLauncher& Launcher() const;
 
     /// The inventory's cards that are not scrolled out of view.
     std::vector<EquipmentItemView*> InventoryCards() const;
