@@ -1,5 +1,7 @@
 #include "gameplay/enemies/CarEnemy.h"
 
+#include <map>
+
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/particles/Emitters.h"
@@ -56,6 +58,55 @@ TEST_F(CarEnemyTest, TheGunTruckCirclesAParkedCarClockwiseAndShellsIt) {
     }
     EXPECT_GT(turned, 360);
     EXPECT_GE(hits, 6);
+}
+
+TEST_F(CarEnemyTest, TheGunTruckLeadsACarDrivingPastSoItsShellsHitItAsTheyHitAParkedOne) {
+    int hits = 0;
+    Car().Health().Damaged.Subscribe(this, [&] {
+        ++hits;
+        Car().Health().AppendNormalized(1);
+    });
+    const float top = GroupOf(PropertyGroupId::Movement).Get<float>(PropertyId::Speed);
+    for (const float throttle : {0.f, 0.5f}) {
+        SCOPED_TRACE(testing::Message() << "throttle " << throttle);
+        // Along the open half of the yard, at a steady speed too fast to be circled.
+        Car().Object().SetPosition({-50, 0.1f, -30});
+        Steer({throttle, 0});
+        RunFor(3);
+        const Vec3 heading = Car().Movement()->CurrentVelocity();
+        ASSERT_NEAR(glm::length(heading), top * throttle, 0.1f * top);
+
+        auto& truck = Spawn<CarEnemy>("GunTruck", {12, 0, 10});
+        // Each mark lies where its shell is aimed, and goes when the shell lands.
+        std::map<const SceneObject*, Vec3> marks;
+        int landed = 0;
+        for (int frame = 0; frame < 8 * Fps; ++frame) {
+            const int hitsBefore = hits;
+            RunFrames(1);
+            std::map<const SceneObject*, Vec3> shown;
+            for (const ParticleSystem* effect : FindActive<ParticleSystem>()) {
+                if (effect->Object().Name().ends_with("ShellWarning"))
+                    shown.emplace(&effect->Object(), effect->Object().Position());
+            }
+            std::string where;
+            int landings = 0;
+            for (const auto& [mark, aim] : marks) {
+                if (shown.contains(mark)) continue;
+                ++landings;
+                const Vec3 off = ProjectOnPlane(aim - Car().Object().Position(), Axis::Up);
+                where += fmt::format(" {:.1f} m from the car, {:+.1f} m along its way;", glm::length(off),
+                                     throttle > 0 ? glm::dot(off, Normalized(heading)) : 0.f);
+            }
+            EXPECT_EQ(hits - hitsBefore, landings) << "shells landed" << where;
+            landed += landings;
+            marks = std::move(shown);
+        }
+        EXPECT_GE(landed, 6);
+        truck.KillInstantly(false, DamageDealerType::Spawner);
+        Steer({});
+        RunFor(3);
+    }
+    Car().Health().Damaged.Unsubscribe(this);
 }
 
 TEST_F(CarEnemyTest, EachCarKeepsItsDistanceFromAParkedCarAndHurtsItAtItsPace) {

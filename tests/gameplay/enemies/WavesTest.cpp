@@ -114,6 +114,30 @@ TEST_F(WavesTest, TheLimitCountsThoseOnScreenAndSkippedUnitsAreNotMadeUp) {
     EXPECT_EQ(Living().size(), 8);
 }
 
+TEST_F(WavesTest, AUnitBackFromThePoolFreesOnlyItsOwnPlaceUnderTheLimitWhenItDiesAgain) {
+    Play({{Shamblers(20, 0, 10)}}, 3);
+    const auto living = [] {
+        const std::vector all = Living();
+        return std::set(all.begin(), all.end());
+    };
+    RunFor(1.7);
+    const std::set first = living();
+    ASSERT_EQ(first.size(), 3);
+    Plan().KillLivingBaseEnemies(false, DamageDealerType::Spawner);
+    RunFor(1.5);
+    ASSERT_EQ(living(), first) << "the same three come back";
+
+    // Its death lets one more in, and the limit holds after that.
+    Living().front()->KillInstantly(false, DamageDealerType::Player);
+    size_t most = 0;
+    for (int frame = 0; frame < 3 * Fps; ++frame) {
+        RunFrames(1);
+        most = std::max(most, Living().size());
+    }
+    EXPECT_EQ(most, 3) << "on screen at once under a limit of 3";
+    EXPECT_EQ(Kills(), 1);
+}
+
 TEST_F(WavesTest, ThoseLeftBehindAreReusedOnceEachAndDieOnce) {
     Play({{Shamblers(3, 0, 0.3f)}, {Shamblers(5, 1, 0.01f, 55)}});
     RunFor(1);
