@@ -200,5 +200,40 @@ TEST_F(BossTest, LegsStayPlantedAndNeighboursNeverStepTogether) {
     for (const LegTarget* leg : legs) EXPECT_LT(glm::distance(leg->Position(), Boss().Object().Position()), 6.5f);
 }
 
+TEST_F(BossTest, AMechBackForASecondFightStandsOnItsRestingFeet) {
+    StartPlan({{"WreckingBall", 0}, {"WreckingBall", 0}});
+    const UAIAgentBoss* first = &Boss();
+    const std::vector<LegTarget*> legs = Boss().Object().GetAllInChildren<LegTarget>();
+    ASSERT_FALSE(legs.empty());
+    const auto stance = [&] {
+        std::vector<Vec3> feet;
+        for (const LegTarget* leg : legs) feet.push_back(leg->Object().LocalPosition());
+        return feet;
+    };
+    const std::vector<Vec3> rest = stance();
+
+    // It walks after the car and turns with it, so that its feet are left all over the place under it.
+    for (AttackBehaviour* attack : Boss().Object().GetAll<AttackBehaviour>()) attack->SetEnabled(false);
+    EnterArena({15, 0, -18});
+    const Quat facing = Boss().Object().Rotation();
+    RunFor(2);
+    Steer({-1, 1});
+    RunFor(2);
+    ASSERT_GT(glm::distance(Boss().Object().Position(), Centre), 5);
+    ASSERT_LT(std::abs(glm::dot(facing, Boss().Object().Rotation())), 0.98f);
+    float drift = 0;
+    for (size_t i = 0; i < legs.size(); ++i) drift = std::max(drift, glm::distance(stance()[i], rest[i]));
+    ASSERT_GT(drift, 0.3f);
+    Steer({0, 0});
+    Boss().Health().Kill(DamageDealerType::Player);
+
+    ASSERT_TRUE(RunUntil([this] { return IsPaused() && FindActive<UAIAgentBoss>().size() == 1; }));
+    ASSERT_EQ(&Boss(), first);
+    for (int frame = 0; frame < 3; ++frame, RunFrames(1)) {
+        const std::vector<Vec3> feet = stance();
+        for (size_t i = 0; i < legs.size(); ++i) EXPECT_LT(glm::distance(feet[i], rest[i]), 0.05f) << "leg " << i;
+    }
+}
+
 }  // namespace
 }  // namespace app
