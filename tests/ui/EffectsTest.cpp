@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/canvas/graphics/Image.h"
 #include "engine/core/Time.h"
 #include "support/CanvasTest.h"
@@ -80,6 +82,30 @@ TEST_F(EffectsTest, APopInGrowsFromALittleSmallerEachTimeItIsShown) {
         Element.SetActive(false);
         Element.SetActive(true);
     }
+}
+
+TEST_F(EffectsTest, APopInShownAgainMidwayGrowsAsFullyAsTheFirstTime) {
+    Element.Add<PopInEffect>();
+    const auto watch = [this](int frames) {
+        std::vector<float> scales{Element.LocalScale().x};
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            scales.push_back(Element.LocalScale().x);
+        }
+        return scales;
+    };
+    const auto showAgain = [this] {
+        Element.SetActive(false);
+        Element.SetActive(true);
+    };
+    const std::vector<float> whole = watch(20);
+    ASSERT_EQ(whole.back(), 1);
+    showAgain();
+    watch(6);
+    // Hidden and shown again a tenth of a second into its pop.
+    showAgain();
+    EXPECT_THAT(watch(20), testing::Pointwise(testing::FloatNear(0.001f), whole))
+        << "it grows frame by frame as before";
 }
 
 TEST_F(EffectsTest, AShineSweepsAcrossRestsAndSweepsAgain) {
