@@ -1,5 +1,6 @@
 """Starts the real executables as a person would. Usage: programs_test.py BUILD_DIR [TEST...]"""
 
+import contextlib
 import ctypes
 import json
 import os
@@ -13,7 +14,10 @@ import time
 import unittest
 from pathlib import Path
 
-sys.path.append(str(Path(__file__).resolve().parents[2] / "tools/soak"))
+TOOLS = Path(__file__).resolve().parents[2] / "tools"
+sys.path.append(str(TOOLS))
+sys.path.append(str(TOOLS / "soak"))
+from playtest.client import HANG_SECONDS, Game, end, start
 from traces import system_calls
 
 BUILD = Path(sys.argv.pop(1))
@@ -21,6 +25,8 @@ SIZE = "360x640"
 HEADLESS = {name: value for name, value in os.environ.items()
             if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
 MONEY = "Data/Models/CountServiceModel.mvd"
+# Ways to start a game: by itself, traced, and by a program that waits for it.
+LAUNCHERS = [[], ["strace", "-f", "-qq", "-o", "/dev/null"], ["sh", "-c", '"$@"; exit $?', "sh"]]
 
 
 def eventually(find, what, seconds=120):
@@ -30,6 +36,26 @@ def eventually(find, what, seconds=120):
             return found
         time.sleep(0.1)
     raise AssertionError(f"Gave up waiting for {what}")
+
+
+def running(folder):
+    """The live processes whose command line names that folder."""
+    found = []
+    for entry in Path("/proc").iterdir():
+        with contextlib.suppress(OSError):
+            if entry.name.isdigit() and str(folder).encode() in (entry / "cmdline").read_bytes():
+                found.append(int(entry.name))
+    return found
+
+
+def in_group(group):
+    """The processes of that group that have not been waited for, the ended ones included."""
+    found = []
+    for entry in Path("/proc").iterdir():
+        with contextlib.suppress(OSError):
+            if entry.name.isdigit() and int((entry / "stat").read_text().rpartition(")")[2].split()[2]) == group:
+                found.append(int(entry.name))
+    return found
 
 
 def replaced_files(trace):
@@ -80,14 +106,23 @@ class ProgramTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory())).resolve()
 
     def start(self, *command, **options):
-        process = self.enterContext(subprocess.Popen(command, text=True, **options))
-        self.addCleanup(process.kill)
+        """A program that ends, with all it started, before the test's folders go, also when the test fails."""
+        process = self.enterContext(start(command, text=True, **options))
+        self.addCleanup(end, process)
         return process
+
+    def finish(self, *command, input=None, timeout=60, **options):
+        """The status and the output of a program run to its end, or ended when its time is up."""
+        process = self.start(*command, **options)
+        output, errors = process.communicate(input, timeout=timeout)
+        return process.returncode, output, errors
 
     def playtest(self, *commands):
         data = self.enterContext(tempfile.TemporaryDirectory())
-        output = subprocess.run([BUILD / "playtest", "--data-dir", data, "--size", SIZE], input="\n".join(commands),
-                                stdout=subprocess.PIPE, text=True, env=HEADLESS, check=True).stdout
+        status, output, _ = self.finish(BUILD / "playtest", "--data-dir", data, "--size", SIZE,
+                                        input="\n".join(commands), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        env=HEADLESS, timeout=HANG_SECONDS)
+        self.assertEqual(status, 0)
         return [json.loads(line) for line in output.splitlines()]
 
 
@@ -140,10 +175,10 @@ class RealWindow(ProgramTest):
 
 class BadInput(ProgramTest):
     def assert_stops(self, cause, *options, program=BUILD / "scrapstorm", **environment):
-        result = subprocess.run([program, "--data-dir", self.folder / "data", *options], env={**HEADLESS, **environment},
-                                stdin=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=60)
-        self.assertGreater(result.returncode, 0)
-        self.assertIn(cause, result.stderr)
+        status, _, errors = self.finish(program, "--data-dir", self.folder / "data", *options,
+                                        env={**HEADLESS, **environment}, stdin=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.assertGreater(status, 0)
+        self.assertIn(cause, errors)
 
     def test_a_bad_option_or_no_display_is_named(self):
         self.assert_stops("--fly", "--fly")
@@ -272,6 +307,47 @@ class Saves(ProgramTest):
                              {file["path"] for file in replaced})
         # The writer's thread and, at the quit, the main one.
         self.assertEqual(len({file["thread"] for file in replaced}), 2)
+
+
+
+class Endings(ProgramTest):
+    """A game that the tests and the soak start ends with them, also in the middle of a long command."""
+
+    def test_a_killed_game_is_gone_with_all_it_started_and_its_folder_can_go(self):
+        for number, launcher in enumerate(LAUNCHERS):
+            with self.subTest(launcher=launcher):
+                data = self.folder / str(number) / "data"
+                data.mkdir(parents=True)
+                game = self.enterContext(Game(BUILD, data, data.parent / "record", launcher=launcher))
+                game.do("look")
+                game.send("wait 100000")
+                game.kill()
+                self.assertEqual(in_group(game.process.pid), [])
+                shutil.rmtree(data)
+
+    def test_a_game_dies_with_the_test_that_started_it(self):
+        for number, launcher in enumerate(LAUNCHERS):
+            with self.subTest(launcher=launcher):
+                data = self.folder / str(number) / "data"
+                data.mkdir(parents=True)
+                self.addCleanup(lambda folder=data: [os.kill(pid, signal.SIGKILL) for pid in running(folder)])
+                runner = self.start(sys.executable, "-c", f"""
+import sys, time
+from pathlib import Path
+sys.path.append({str(TOOLS)!r})
+from playtest.client import Game
+game = Game(Path({str(BUILD)!r}), Path({str(data)!r}), Path({str(data.parent / "record")!r}), launcher={launcher!r})
+game.do("look")
+game.send("wait 100000")
+print("busy", flush=True)
+time.sleep(1000)
+""", stdout=subprocess.PIPE)
+                self.assertEqual(runner.stdout.readline(), "busy\n")
+                self.assertNotEqual(running(data), [])
+                # As a test's time-out kills it: alone, without a word.
+                runner.kill()
+                runner.wait()
+                eventually(lambda: not running(data), "the game to end", seconds=30)
 
 
 unittest.main()

@@ -1,3 +1,4 @@
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -26,6 +27,14 @@ void QuitOnSignals() {
     struct sigaction action{};
     action.sa_handler = [](int) { wasSignalled = 1; };
     for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
+/// The driver serves whatever started it, a tracer included, and ends with it however that one ends: killed, or
+/// timed out while the game hung, it leaves no game behind.
+void EndWithParent() {
+    const pid_t parent = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
 }
 
 /// Keeps standard output for the replies alone: whatever else is printed goes to the log.
@@ -63,6 +72,7 @@ int main(int argc, char** argv) try {
     });
     options.add_flag("--saving-thread", hasSavingThread, "Write files on a thread, as the real game does");
     CLI11_PARSE(options, argc, argv);
+    EndWithParent();
     QuitOnSignals();
     std::FILE* const replies = TakeStandardOutput();
 

@@ -1,10 +1,13 @@
 """One running `playtest`, and what must hold whenever one looks at it."""
 
+import contextlib
+import ctypes
 import json
 import os
 import select
 import shlex
 import shutil
+import signal
 import subprocess
 import time
 
@@ -17,6 +20,35 @@ START = "2030-01-01T12:00:00Z"
 REFUSAL = "[error] Remote config doesn't contain parameter"
 ENVIRONMENT = {"PATH": os.environ["PATH"], "UBSAN_OPTIONS": "print_stacktrace=1", "MESA_SHADER_CACHE_DISABLE": "true",
                "LP_NUM_THREADS": "1"}
+
+
+PR_SET_PDEATHSIG, PR_SET_CHILD_SUBREAPER = 1, 36
+LIBC = ctypes.CDLL(None, use_errno=True)
+
+
+def die_with_parent(parent):
+    """Ends this process with `parent`, however that ends; it may have ended already."""
+    LIBC.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    if os.getppid() != parent:
+        os._exit(1)
+
+
+def start(command, **options):
+    """A program in a process group of its own, with all that it starts: it dies with this process, and `end` ends it.
+    Orphans of the group, such as a traced game whose tracer was killed, come back here to be waited for."""
+    LIBC.prctl(PR_SET_CHILD_SUBREAPER, 1)
+    parent = os.getpid()
+    return subprocess.Popen(command, process_group=0, preexec_fn=lambda: die_with_parent(parent), **options)
+
+
+def end(process):
+    """Kills a program that `start` started and whatever it started, and waits until none of them is left."""
+    with contextlib.suppress(ProcessLookupError):
+        os.killpg(process.pid, signal.SIGKILL)
+    process.wait()
+    with contextlib.suppress(ChildProcessError):
+        while True:
+            os.waitpid(-process.pid, 0)
 
 
 class Finding(Exception):
@@ -40,9 +72,9 @@ class Game:
         self.commands, self.log, self.state = [], [], None
         self._unread_log = b""
         # Python ignores SIGXFSZ, and so does the game then: a write beyond a size limit just fails.
-        self.process = subprocess.Popen([*launcher, build / "playtest", "--data-dir", data, *options], bufsize=0,
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        env={**ENVIRONMENT, "LANG": language}, restore_signals=False)
+        self.process = start([*launcher, build / "playtest", "--data-dir", data, *options], bufsize=0,
+                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             env={**ENVIRONMENT, "LANG": language}, restore_signals=False)
         os.set_blocking(self.process.stderr.fileno(), False)
 
     def __enter__(self):
@@ -60,8 +92,8 @@ class Game:
             (self.record / "log").write_text("".join(line + "\n" for line in self.log))
 
     def kill(self):
-        self.process.kill()
-        self.process.wait()
+        """Also a tracer's game, which outlives a tracer killed alone."""
+        end(self.process)
 
     def quit(self):
         logged = len(self.log)

@@ -5,6 +5,7 @@ import argparse
 import collections
 import functools
 import multiprocessing
+import os
 import shutil
 import sys
 import tempfile
@@ -17,7 +18,7 @@ from case import Case
 from files import soak_files
 from kills import soak_kills
 from monkey import soak_actions
-from playtest.client import Finding
+from playtest.client import Finding, die_with_parent
 from storage import soak_storage
 from sweep import soak_fixed_sweep, soak_sweep
 
@@ -58,7 +59,8 @@ def main():
     total = collections.Counter()
     run = functools.partial(run_case, options.build.resolve(), options.part)
     try:
-        with multiprocessing.Pool(options.jobs) as pool:
+        # A worker killed with the soak leaves no game running: its games die with it.
+        with multiprocessing.Pool(options.jobs, die_with_parent, (os.getpid(),)) as pool:
             for tally, findings in pool.imap_unordered(run, range(options.first, options.first + options.cases)):
                 total.update(tally)
                 for finding in findings:
