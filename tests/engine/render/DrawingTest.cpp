@@ -9,6 +9,7 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/shadows/BlobShadow.h"
@@ -200,6 +201,34 @@ TEST_F(DrawingTest, EffectsShowAtTheirPlaceAndScaleInTwoCalls) {
     EXPECT_EQ(Hue(6.5f, 5), 'b');
     EXPECT_EQ(Hue(7.5f, 5), '-');
     EXPECT_EQ(GetGraphics().Counters().DrawCalls, 2u);
+}
+
+TEST_F(DrawingTest, ATrailBreaksWhereItStoppedAndGoesOnFromWhereItStartsAgain) {
+    auto& trail =
+        At({-8, 0, 0})
+            .Add<TrailRenderer>(
+                {.Time = 100, .Width = 2, .WidthOverLife = {1}, .ColorOverLife = {Red}, .Style = {.IsFlat = true}});
+    const auto driveTo = [&](float x) {
+        while (trail.Object().Position().x < x) {
+            trail.Object().SetPosition(trail.Object().Position() + Vec3(0.25f, 0, 0));
+            RunFrames(1);
+        }
+    };
+    driveTo(-3);
+    trail.SetEmitting(false);
+    driveTo(3);
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        EXPECT_EQ(Hue(-5, 0), 'r');
+        EXPECT_EQ(Hue(0, 0), '-') << "a trail that stopped does not follow its object";
+    }
+    trail.SetEmitting(true);
+    driveTo(8);
+    Draw();
+    EXPECT_EQ(Hue(-5, 0), 'r');
+    EXPECT_EQ(Hue(0, 0), '-') << "the new mark does not join onto the last";
+    EXPECT_EQ(Hue(5, 0), 'r');
 }
 
 TEST_F(DrawingTest, ASceneViewShowsItsCamerasLayerUprightOverTheWorld) {
