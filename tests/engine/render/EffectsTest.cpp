@@ -2,6 +2,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/particles/Emitters.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/passes/DrawList.h"
 #include "support/EngineTest.h"
@@ -36,8 +37,40 @@ protected:
 
     /// Those that lie on the ground when `onGround`, else those in the air.
     std::vector<Quad> Collect(bool onGround = false) {
-        _list.Begin(_camera->ViewFor(1), Lighting{}, false);
+        Begin();
         for (const Renderer* renderer : World::Get<Graphics>().Renderers()) SubmitOf::Into(*renderer, _list);
+        return Read(onGround);
+    }
+
+    /// Particles of one emitter, born together at the pose's place, as they are `age` seconds later.
+    std::vector<Quad> Particles(const Emitter& emitter, std::span<const Particle> particles, float age,
+                                EffectState state = {}) {
+        return Particles(emitter, particles, age, emitter.Facing == ParticleFacing::Ground, state);
+    }
+    /// Only those on the ground when `onGround`, else only those in the air.
+    std::vector<Quad> Particles(const Emitter& emitter, std::span<const Particle> particles, float age, bool onGround,
+                                EffectState state = {}) {
+        Begin();
+        state.Clock = {age, age * state.SpeedMultiplier};
+        DrawParticles(_list, emitter, particles, state);
+        return Read(onGround);
+    }
+    static std::vector<Particle> Born(const Emitter& emitter, int count, const EffectPose& origin = {}) {
+        std::vector<Particle> particles;
+        for (uint32_t seed = 1; seed <= static_cast<uint32_t>(count); ++seed)
+            particles.push_back(Particle::Born(emitter, seed, {}, origin));
+        return particles;
+    }
+
+    static SceneObject& At(const Vec3& position) {
+        SceneObject& object = SceneObject::Create("Effect");
+        object.SetPosition(position);
+        return object;
+    }
+
+private:
+    void Begin() { _list.Begin(_camera->ViewFor(1), Lighting{}, false); }
+    std::vector<Quad> Read(bool onGround) {
         const std::vector<EffectVertex>& vertices =
             (onGround ? _list.OnGround(GroundOrder::Marks) : _list.InAir({})).Vertices();
         std::vector<Quad> quads;
@@ -49,13 +82,6 @@ protected:
         return quads;
     }
 
-    static SceneObject& At(const Vec3& position) {
-        SceneObject& object = SceneObject::Create("Effect");
-        object.SetPosition(position);
-        return object;
-    }
-
-private:
     Camera* _camera;
     DrawList _list;
 };
@@ -100,6 +126,187 @@ TEST_F(EffectsTest, ALineTapersFlickersWithinItsShareAndItsLightningJumps) {
     EXPECT_LT(thinnest, 0.8f);
     EXPECT_GT(widest, 1.2f);
     EXPECT_GT(kinks.size(), 8u) << "the bolt jumps many times a second";
+}
+
+/// The ready emitters as the game makes them at some size.
+struct Preset {
+    std::string_view Name;
+    std::function<Emitter(float size)> Make;
+    /// Whether its particles, once their first push is spent, go up (1) or down (-1); 0 where neither holds.
+    int Drift = 0;
+    bool SizeGrowsAlike = true;
+    bool LiesFlat = false;
+};
+
+const Color Orange{1, 0.5f, 0.2f};
+
+const Preset Presets[] = {
+    {"Flash", [](float size) { return emitters::Flash(Orange, size); }},
+    {"Halo", [](float size) { return emitters::Halo(Orange, size); }},
+    {"Sparks", [](float size) { return emitters::Sparks(Orange, size); }, 0, false},
+    {"Twinkles", [](float size) { return emitters::Twinkles(Orange, size); }, 1},
+    {"Smoke", [](float size) { return emitters::Smoke(Orange, size); }, 1},
+    {"Dust", [](float size) { return emitters::Dust(Orange, size); }, 1},
+    {"Fireball", [](float size) { return emitters::Fireball(Orange, size); }, 1},
+    {"Flames", [](float size) { return emitters::Flames(Orange, size, size * 0.3f); }, 1},
+    {"Shockwave", [](float size) { return emitters::Shockwave(Orange, size); }, 0, true, true},
+    {"Stain", [](float size) { return emitters::Stain("fx/scorch", Orange, size); }, 0, true, true},
+};
+
+/// How much a particle shows: its strongest channel over its width.
+float Presence(const Quad& quad) {
+    return static_cast<float>(std::max({quad.Rgba.r, quad.Rgba.g, quad.Rgba.b})) / 255 * quad.Width();
+}
+
+TEST_F(EffectsTest, ReadyParticlesShowAtBirthFadeByDeathDriftTheirWayAndGrowWithTheirSize) {
+    for (const Preset& preset : Presets) {
+        SCOPED_TRACE(preset.Name);
+        const Emitter emitter = preset.Make(1);
+        const auto seen = [&](const Emitter& made, std::span<const Particle> some, float age) {
+            return Particles(made, some, age, preset.LiesFlat);
+        };
+        const int count = std::max(emitter.Burst, 1);
+        const std::vector<Particle> particles = Born(emitter, count);
+
+        const std::vector<Quad> born = seen(emitter, particles, 0.01f);
+        ASSERT_EQ(born.size(), static_cast<size_t>(count));
+        for (const Particle& particle : particles) {
+            const auto at = [&](float life) {
+                return seen(emitter, std::span(&particle, 1), particle.Lifetime * life);
+            };
+            const Quad birth = at(0.001f).at(0);
+            EXPECT_GT(std::max({birth.Rgba.r, birth.Rgba.g, birth.Rgba.b}), 127) << "it shows from its birth";
+            float fullest = 0;
+            for (float life = 0; life < 1; life += 0.1f) fullest = std::max(fullest, Presence(at(life).at(0)));
+            EXPECT_LT(Presence(at(0.999f).at(0)), 0.15f * fullest) << "it has faded by its death";
+        }
+
+        if (preset.Drift != 0) {
+            const float age = emitter.Lifetime.Min * 0.95f;
+            const auto height = [&](float at) {
+                float sum = 0;
+                for (const Quad& quad : seen(emitter, particles, at)) sum += quad.Center().y - quad.Width() / 2;
+                return sum / static_cast<float>(count);
+            };
+            EXPECT_GT((height(age) - height(age - 0.05f)) * static_cast<float>(preset.Drift), 0);
+        }
+
+        const std::vector<Quad> twice = seen(preset.Make(2), particles, 0.3f * emitter.Lifetime.Min);
+        const std::vector<Quad> once = seen(emitter, particles, 0.3f * emitter.Lifetime.Min);
+        ASSERT_EQ(twice.size(), once.size());
+        for (size_t i = 0; i < once.size(); ++i) {
+            EXPECT_NEAR(twice[i].Center().x, 2 * once[i].Center().x, 1e-3f);
+            EXPECT_NEAR(twice[i].Center().z, 2 * once[i].Center().z, 1e-3f);
+            if (preset.SizeGrowsAlike) EXPECT_NEAR(twice[i].Width(), 2 * once[i].Width(), 1e-3f);
+        }
+    }
+}
+
+/// What a look comes to at one moment: how far its particles have spread and risen, how big and bright they are.
+struct Look {
+    float Spread, Height, Width, Length, Red, Green, Blue, Alpha;
+};
+
+Look Summarize(std::span<const Quad> quads) {
+    Look look{};
+    for (const Quad& quad : quads) {
+        look.Spread += glm::length(Vec2(quad.Center().x, quad.Center().z));
+        look.Height += quad.Center().y;
+        look.Width += quad.Width();
+        look.Length += glm::distance(quad.Corners[1], quad.Corners[2]);
+        look.Red += quad.Rgba.r;
+        look.Green += quad.Rgba.g;
+        look.Blue += quad.Rgba.b;
+        look.Alpha += quad.Rgba.a;
+    }
+    const auto count = static_cast<float>(std::max<size_t>(quads.size(), 1));
+    for (float* value :
+         {&look.Spread, &look.Height, &look.Width, &look.Length, &look.Red, &look.Green, &look.Blue, &look.Alpha})
+        *value /= count;
+    return look;
+}
+
+TEST_F(EffectsTest, ReadyEffectsKeepTheirLooks) {
+    struct Case {
+        std::string_view Name;
+        float Age;
+        Look Seen;
+    };
+    // Six particles of each, at size 1.5, seconds after the effect began; lengths in units, colours from 0 to 255.
+    const Case looks[] = {
+        {"Flash", 0.05f, {0, 0.7313f, 1.463f, 1.463f, 255.0f, 234.0f, 116.0f, 166.0f}},
+        {"Flash", 0.2f, {0, 0.375f, 0.75f, 0.75f, 0.0f, 0.0f, 0.0f, 0.0f}},
+        {"Flash", 0.45f, {0, 0.375f, 0.75f, 0.75f, 0.0f, 0.0f, 0.0f, 0.0f}},
+        {"Halo", 0.05f, {0, 0.6f, 1.2f, 1.2f, 221.0f, 111.0f, 44.0f, 88.0f}},
+        {"Halo", 0.2f, {0, 0.75f, 1.5f, 1.5f, 102.0f, 51.0f, 20.0f, 41.0f}},
+        {"Halo", 0.45f, {0, 0.75f, 1.5f, 1.5f, 0.0f, 0.0f, 0.0f, 0.0f}},
+        {"Sparks", 0.05f, {0.2157f, 0.2168f, 0.2082f, 0.4469f, 255.0f, 221.0f, 167.0f, 191.0f}},
+        {"Sparks", 0.2f, {0.4843f, 0.3046f, 0.185f, 0.3223f, 241.2f, 205.2f, 91.67f, 180.5f}},
+        {"Sparks", 0.45f, {0.6726f, 0.2207f, 0.07104f, 0.1178f, 22.5f, 12.67f, 5.0f, 16.83f}},
+        {"Twinkles", 0.05f, {0.3363f, 0.2917f, 0.2051f, 0.2051f, 255.0f, 202.5f, 171.0f, 204.0f}},
+        {"Twinkles", 0.2f, {0.4291f, 0.4467f, 0.3548f, 0.3548f, 255.0f, 159.7f, 102.2f, 204.0f}},
+        {"Twinkles", 0.45f, {0.5004f, 0.5175f, 0.2215f, 0.2215f, 255.0f, 128.0f, 51.0f, 204.0f}},
+        {"Smoke", 0.05f, {0.2155f, 0.2768f, 0.3101f, 0.3101f, 230.0f, 116.2f, 48.33f, 230.0f}},
+        {"Smoke", 0.2f, {0.2992f, 0.4592f, 0.527f, 0.527f, 230.0f, 120.0f, 54.83f, 230.0f}},
+        {"Smoke", 0.45f, {0.3635f, 0.5926f, 0.5388f, 0.5388f, 196.2f, 108.3f, 55.67f, 196.2f}},
+        {"Dust", 0.05f, {0.2649f, 0.1996f, 0.3971f, 0.3971f, 181.2f, 90.5f, 36.5f, 181.2f}},
+        {"Dust", 0.2f, {0.4172f, 0.2947f, 0.5614f, 0.5614f, 150.3f, 75.33f, 30.0f, 150.3f}},
+        {"Dust", 0.45f, {0.5343f, 0.4268f, 0.7449f, 0.7449f, 71.5f, 35.67f, 14.17f, 71.5f}},
+        {"Fireball", 0.05f, {0.185f, 0.3112f, 0.4144f, 0.4144f, 255.0f, 241.7f, 156.3f, 230.0f}},
+        {"Fireball", 0.2f, {0.2826f, 0.472f, 0.5606f, 0.5606f, 250.8f, 154.7f, 62.83f, 230.0f}},
+        {"Fireball", 0.45f, {0.319f, 0.4341f, 0.2592f, 0.2592f, 133.2f, 59.33f, 48.0f, 230.0f}},
+        {"Flames", 0.05f, {0.3262f, 0.759f, 0.6585f, 0.8231f, 255.0f, 208.0f, 116.7f, 230.0f}},
+        {"Flames", 0.2f, {0.3264f, 1.122f, 0.9438f, 1.18f, 255.0f, 130.3f, 53.17f, 230.0f}},
+        {"Flames", 0.45f, {0.3292f, 1.395f, 0.3799f, 0.4749f, 169.8f, 72.5f, 30.17f, 160.2f}},
+        {"Shockwave", 0.05f, {0.0f, 0.06f, 0.6857f, 0.6857f, 255.0f, 193.0f, 156.0f, 191.0f}},
+        {"Shockwave", 0.2f, {0.0f, 0.06f, 1.318f, 1.318f, 219.0f, 137.0f, 89.0f, 164.0f}},
+        {"Shockwave", 0.45f, {0.0f, 0.06f, 1.5f, 1.5f, 0.0f, 0.0f, 0.0f, 0.0f}},
+        {"Stain", 0.05f, {0, 0.06f, 1.5f, 1.5f, 255.0f, 128.0f, 51.0f, 255.0f}},
+        {"Stain", 0.2f, {0, 0.06f, 1.5f, 1.5f, 255.0f, 128.0f, 51.0f, 255.0f}},
+        {"Stain", 0.45f, {0, 0.06f, 1.5f, 1.5f, 255.0f, 128.0f, 51.0f, 255.0f}},
+        {"Scorch", 0.05f, {0, 0.06f, 1.125f, 1.125f, 15.0f, 10.0f, 10.0f, 128.0f}},
+        {"Scorch", 0.2f, {0, 0.06f, 1.125f, 1.125f, 15.0f, 10.0f, 10.0f, 128.0f}},
+        {"Scorch", 0.45f, {0, 0.06f, 1.125f, 1.125f, 15.0f, 10.0f, 10.0f, 128.0f}},
+        {"Shockwave", 0.05f, {0.0f, 0.06f, 0.7543f, 0.7543f, 255.0f, 244.0f, 177.0f, 191.0f}},
+        {"Shockwave", 0.2f, {0.0f, 0.06f, 1.45f, 1.45f, 219.0f, 205.0f, 116.0f, 164.0f}},
+        {"Shockwave", 0.45f, {0.0f, 0.06f, 1.65f, 1.65f, 0.0f, 0.0f, 0.0f, 0.0f}},
+        {"Smoke", 0.05f, {0.09942f, 0.1516f, 0.184f, 0.184f, 57.0f, 50.0f, 55.0f, 230.0f}},
+        {"Smoke", 0.2f, {0.1993f, 0.273f, 0.3122f, 0.3122f, 61.5f, 54.83f, 59.0f, 230.0f}},
+        {"Smoke", 0.45f, {0.2761f, 0.4449f, 0.455f, 0.455f, 67.5f, 61.5f, 65.5f, 216.8f}},
+        {"Fireball", 0.05f, {0.185f, 0.3112f, 0.4144f, 0.4144f, 255.0f, 241.7f, 156.3f, 230.0f}},
+        {"Fireball", 0.2f, {0.2826f, 0.472f, 0.5606f, 0.5606f, 250.8f, 154.7f, 62.83f, 230.0f}},
+        {"Fireball", 0.45f, {0.319f, 0.4341f, 0.2592f, 0.2592f, 133.2f, 59.33f, 48.0f, 230.0f}},
+        {"Sparks", 0.05f, {0.2588f, 0.2493f, 0.2281f, 0.5102f, 255.0f, 221.0f, 167.0f, 191.0f}},
+        {"Sparks", 0.2f, {0.5812f, 0.3559f, 0.2026f, 0.3635f, 241.2f, 205.2f, 91.67f, 180.5f}},
+        {"Sparks", 0.45f, {0.8071f, 0.2612f, 0.07782f, 0.1325f, 22.5f, 12.67f, 5.0f, 16.83f}},
+        {"Flash", 0.05f, {0, 0.7313f, 1.463f, 1.463f, 255.0f, 234.0f, 116.0f, 166.0f}},
+        {"Flash", 0.2f, {0, 0.375f, 0.75f, 0.75f, 0.0f, 0.0f, 0.0f, 0.0f}},
+        {"Flash", 0.45f, {0, 0.375f, 0.75f, 0.75f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    };
+    std::vector<std::pair<std::string_view, Emitter>> made;
+    for (const Preset& preset : Presets) made.emplace_back(preset.Name, preset.Make(1.5f));
+    const char* parts[] = {"Scorch", "Shockwave", "Smoke", "Fireball", "Sparks", "Flash"};
+    for (size_t i = 0; const Emitter& part : emitters::Explosion(Orange, 1.5f)) made.emplace_back(parts[i++], part);
+
+    ASSERT_EQ(std::size(looks), made.size() * 3);
+    for (size_t i = 0; i < std::size(looks); ++i) {
+        const Case& expected = looks[i];
+        const auto& [name, emitter] = made[i / 3];
+        SCOPED_TRACE(fmt::format("{} at {}s", name, expected.Age));
+        ASSERT_EQ(name, expected.Name);
+        const Look seen = Summarize(Particles(emitter, Born(emitter, 6), expected.Age - emitter.Delay));
+        const auto near = [](float actual, float wanted) {
+            EXPECT_NEAR(actual, wanted, 0.01f + 0.01f * std::abs(wanted));
+        };
+        near(seen.Spread, expected.Seen.Spread);
+        near(seen.Height, expected.Seen.Height);
+        near(seen.Width, expected.Seen.Width);
+        near(seen.Length, expected.Seen.Length);
+        near(seen.Red, expected.Seen.Red);
+        near(seen.Green, expected.Seen.Green);
+        near(seen.Blue, expected.Seen.Blue);
+        near(seen.Alpha, expected.Seen.Alpha);
+    }
 }
 
 }  // namespace
