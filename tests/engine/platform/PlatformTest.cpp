@@ -101,5 +101,55 @@ TEST_F(PlatformTest, ATapQuickerThanAFrameIsStillAPressAndARelease) {
     EXPECT_EQ(input.Pointer().Position, Vec2(10, 20));
 }
 
+TEST_F(PlatformTest, ADragMovesFromWhereItPressedAndWheelsAndKeysLastOneFrame) {
+    Input& input = Input::Get();
+    input.Feed().MovePointer({100, 100});
+    RunFrames(1);
+    input.Feed().MovePointer({300, 200});
+    input.Feed().SetPointerDown(true);
+    RunFrames(1);
+    EXPECT_EQ(input.Pointer().Delta, Vec2(0)) << "a press is no drag from where the finger last was";
+    input.Feed().MovePointer({310, 190});
+    input.Feed().Scroll = 2;
+    input.Feed().SetKey(Key::A, true);
+    input.Feed().SetKey(Key::Up, true);
+    RunFrames(1);
+    EXPECT_EQ(input.Pointer().Delta, Vec2(10, -10));
+    EXPECT_EQ(input.Pointer().Scroll, 2);
+    EXPECT_TRUE(input.WasKeyPressed(Key::A));
+    EXPECT_LT(glm::distance(input.Steering(), glm::normalize(Vec2(-1, 1))), 1e-5f) << "no faster on a diagonal";
+    RunFrames(1);
+    EXPECT_EQ(input.Pointer().Delta, Vec2(0));
+    EXPECT_EQ(input.Pointer().Scroll, 0);
+    EXPECT_FALSE(input.WasKeyPressed(Key::A));
+    EXPECT_TRUE(input.IsKeyDown(Key::A));
+
+    input.SetCaptured(true);
+    EXPECT_FALSE(input.IsKeyDown(Key::A));
+    EXPECT_FALSE(input.Pointer().IsDown);
+    EXPECT_TRUE(input.RawPointer().IsDown);
+    input.SetCaptured(false);
+
+    input.Feed().ReleaseAll();
+    RunFrames(1);
+    EXPECT_TRUE(input.Pointer().WasReleased);
+    EXPECT_TRUE(input.Pointer().WasInterrupted) << "losing the focus is no tap";
+    EXPECT_EQ(input.Steering(), Vec2(0));
+}
+
+TEST_F(PlatformTest, PreferencesOfAnotherKindGiveTheFallbackAndDeletingForgetsThem) {
+    Preferences& preferences = Preferences::Get();
+    preferences.SetInt("Name", 3);
+    preferences.SetString("Level", "Desert");
+    preferences.SetFloat("Huge", 1);
+    EXPECT_EQ(preferences.GetString("Name", "none"), "none");
+    EXPECT_EQ(preferences.GetString("Level", "none"), "Desert");
+    EXPECT_EQ(preferences.GetInt("Level", 7), 7);
+    preferences.DeleteAll();
+    EXPECT_EQ(preferences.GetString("Level", "none"), "none");
+    RestartWorld();
+    EXPECT_EQ(Preferences::Get().GetInt("Name", 7), 7) << "the deletion was saved";
+}
+
 }  // namespace
 }  // namespace engine

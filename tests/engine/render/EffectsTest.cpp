@@ -167,6 +167,11 @@ TEST_F(EffectsTest, ReadyParticlesShowAtBirthFadeByDeathDriftTheirWayAndGrowWith
         };
         const int count = std::max(emitter.Burst, 1);
         const std::vector<Particle> particles = Born(emitter, count);
+        auto& system = At({}).Add<ParticleSystem>({.Emitters = {emitter}});
+        RunFrames(1);
+        EXPECT_EQ(system.ParticleCount(), static_cast<size_t>(emitter.Burst)) << "it bursts at once";
+        EXPECT_GT(emitter.Burst, 0);
+        system.Object().Destroy();
 
         const std::vector<Quad> born = seen(emitter, particles, 0.01f);
         ASSERT_EQ(born.size(), static_cast<size_t>(count));
