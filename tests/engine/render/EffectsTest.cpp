@@ -2,13 +2,17 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/TrailFlames.h"
 #include "engine/render/particles/Emitters.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/passes/DrawList.h"
+#include "engine/render/shadows/BlobShadow.h"
 #include "support/EngineTest.h"
 
 namespace engine {
 namespace {
+
+const Color Orange{1, 0.5f, 0.2f};
 
 /// Hands in what a renderer would draw, as a drawn frame does.
 struct SubmitOf : Renderer {
@@ -128,6 +132,84 @@ TEST_F(EffectsTest, ALineTapersFlickersWithinItsShareAndItsLightningJumps) {
     EXPECT_GT(kinks.size(), 8u) << "the bolt jumps many times a second";
 }
 
+TEST_F(EffectsTest, ARibbonsCoreAndOutlineRunAlongItAndAPointWithoutDirectionAddsNoWidth) {
+    const Color outline{0, 0, 1};
+    At({}).Add<LineRenderer>({.Points = {{0, 0, 0}, {0, 0, 0}, {5, 0, 0}},
+                              .StartWidth = 1,
+                              .Tint = Orange,
+                              .Style = {.IsFlat = true, .Core = 0.4f, .Outline = outline}});
+    const std::vector<Quad> strips = Collect(true);
+    ASSERT_EQ(strips.size(), 3u * 2) << "an outline, the ribbon and its core, each of two pieces";
+    EXPECT_NEAR(strips[1].Width(), 1.6f, 1e-4f);
+    EXPECT_EQ(strips[1].Rgba, glm::u8vec4(0, 0, 255, 255));
+    EXPECT_NEAR(strips[3].Width(), 1, 1e-4f);
+    EXPECT_NEAR(strips[5].Width(), 0.4f, 1e-4f);
+    EXPECT_EQ(strips[5].Rgba, glm::u8vec4(255));
+    EXPECT_NEAR(strips[2].Width(), 0, 1e-4f) << "the first point lies on the second";
+}
+
+TEST_F(EffectsTest, TrailFlamesStandOnTheirPointsAndFlickerOutOfStep) {
+    auto& trail = At({}).Add<TrailRenderer>({.Time = 100, .Width = 0, .MinVertexDistance = 1});
+    trail.Object().Add<TrailFlames>({.Trail = trail, .Height = 2});
+    for (int i = 0; i < 3; ++i) {
+        RunFrames(1);
+        trail.Object().SetPosition(trail.Object().Position() + Vec3(1.5f, 0, 0));
+    }
+    const float nominal = 2 * 0.5f;
+    float lowest = 10, highest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        // Each point has a flame and the smaller tongue within it, after the trail's own ribbon of no width.
+        std::vector<Quad> flames;
+        for (const Quad& quad : Collect()) {
+            if (quad.Width() > 0.01f) flames.push_back(quad);
+        }
+        for (size_t i = 0; i < flames.size() / 2; ++i) flames[i] = flames[2 * i];
+        flames.resize(flames.size() / 2);
+        ASSERT_EQ(flames.size(), static_cast<size_t>(trail.PointCount()));
+        for (int i = 0; i < trail.PointCount(); ++i) {
+            const Quad& flame = flames[i];
+            const Vec3 foot = (flame.Corners[2] + flame.Corners[3]) / 2.f;
+            EXPECT_LT(glm::distance(foot, trail.PointAt(i)), 1e-3f) << "a flame stands on its point";
+            const float height = glm::distance(flame.Corners[1], flame.Corners[2]);
+            lowest = std::min(lowest, height);
+            highest = std::max(highest, height);
+        }
+        EXPECT_NE(glm::distance(flames[0].Corners[1], flames[0].Corners[2]),
+                  glm::distance(flames[1].Corners[1], flames[1].Corners[2]));
+    }
+    EXPECT_GT(lowest, 0.78f * nominal);
+    EXPECT_LT(highest, 1.25f * nominal);
+    EXPECT_LT(lowest, 0.9f * nominal);
+    EXPECT_GT(highest, 1.1f * nominal);
+}
+
+TEST_F(EffectsTest, ABlobShadowFallsAwayFromTheSunFurtherForATallThingAndFadesWithHeight) {
+    const Vec3 sun = Lighting().SunDirection;
+    const Vec2 away = glm::normalize(Vec2(sun.x, sun.z));
+    auto& blob = At({}).Add<BlobShadow>({.Size = {2, 1}, .Height = 1});
+    const auto shadow = [&] {
+        const std::vector<Quad> quads = Collect(true);
+        EXPECT_LE(quads.size(), 1u);
+        return quads.empty() ? std::optional<Quad>() : quads[0];
+    };
+    const Quad low = shadow().value();
+    const float shift = glm::dot(Vec2(low.Center().x, low.Center().z), away);
+    EXPECT_GT(shift, 0.05f);
+    EXPECT_NEAR(low.Center().y, GroundClearance, 1e-4f);
+    blob.Object().SetLocalScale({1, 3, 1});
+    const Quad tall = shadow().value();
+    EXPECT_NEAR(glm::dot(Vec2(tall.Center().x, tall.Center().z), away), 3 * shift, 1e-3f);
+
+    blob.Object().SetLocalScale(1);
+    blob.Object().SetPosition({0, 6, 0});
+    const Quad high = shadow().value();
+    EXPECT_NEAR(high.Center().y, GroundClearance, 1e-4f) << "it lies on the ground under its thing";
+    EXPECT_NEAR(high.Rgba.a, low.Rgba.a / 2.f, 1);
+    blob.Object().SetPosition({0, 12, 0});
+    EXPECT_FALSE(shadow());
+}
+
 /// The ready emitters as the game makes them at some size.
 struct Preset {
     std::string_view Name;
@@ -137,8 +219,6 @@ struct Preset {
     bool SizeGrowsAlike = true;
     bool LiesFlat = false;
 };
-
-const Color Orange{1, 0.5f, 0.2f};
 
 const Preset Presets[] = {
     {"Flash", [](float size) { return emitters::Flash(Orange, size); }},
