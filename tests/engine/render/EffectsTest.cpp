@@ -66,6 +66,12 @@ protected:
         return particles;
     }
 
+    /// From now on the camera looks along the world's z from 20 units before the origin, with x to its right.
+    void LookFromTheSide() {
+        _camera->Object().SetPosition({0, 0, -20});
+        _camera->Object().SetRotation(NoRotation);
+    }
+
     static SceneObject& At(const Vec3& position) {
         SceneObject& object = SceneObject::Create("Effect");
         object.SetPosition(position);
@@ -208,6 +214,91 @@ TEST_F(EffectsTest, ABlobShadowFallsAwayFromTheSunFurtherForATallThingAndFadesWi
     EXPECT_NEAR(high.Rgba.a, low.Rgba.a / 2.f, 1);
     blob.Object().SetPosition({0, 12, 0});
     EXPECT_FALSE(shadow());
+}
+
+/// The way from a picture's centre to the middle of its top edge.
+Vec3 TopOf(const Quad& quad) {
+    return (quad.Corners[0] + quad.Corners[1]) / 2.f - quad.Center();
+}
+
+TEST_F(EffectsTest, ParticlesLeaveByTheirShapeAndTurnAsTheyAreTold) {
+    const auto launched = [&](const Emitter& emitter, float age = 1) {
+        std::vector<Vec3> places;
+        for (const Quad& quad : Particles(emitter, Born(emitter, 40), age)) places.push_back(quad.Center());
+        return places;
+    };
+    const std::vector<Vec3> ball = launched({.Shape = EmitterShape::Sphere, .Speed = 3, .Size = 0.01f});
+    EXPECT_TRUE(std::ranges::any_of(ball, [](const Vec3& place) { return place.y < -1; }))
+        << "a sphere also sends down";
+    EXPECT_TRUE(std::ranges::any_of(ball, [](const Vec3& place) { return place.y > 1; }));
+    for (const Vec3& place : ball) EXPECT_NEAR(glm::length(place), 3, 0.02f);
+
+    const std::vector<Vec3> box = launched({.Shape = EmitterShape::Box, .BoxSize = {4, 0, 2}, .Size = 0.01f});
+    float widest = 0;
+    for (const Vec3& place : box) {
+        EXPECT_LE(std::abs(place.x), 2);
+        EXPECT_LE(std::abs(place.z), 1);
+        widest = std::max(widest, std::abs(place.x));
+    }
+    EXPECT_GT(widest, 1.5f);
+
+    const Emitter turned{.Rotation = 90, .Spin = 45};
+    const Particle particle = Particle::Born(turned, 1, {.Time = 3, .Travel = 3}, {});
+    EXPECT_LT(glm::distance(TopOf(Particles(turned, std::span(&particle, 1), 3).at(0)), Vec3(0.5f, 0, 0)), 1e-4f)
+        << "seen from above, its top has turned from ahead to the right";
+    EXPECT_LT(glm::distance(TopOf(Particles(turned, std::span(&particle, 1), 4).at(0)),
+                            Vec3(0.5f, 0, -0.5f) / std::sqrt(2.f)),
+              1e-4f)
+        << "and on by its spin in a second of its own life";
+
+    const Emitter flat{.Facing = ParticleFacing::Ground, .IsLocal = true};
+    const Particle lying = Particle::Born(flat, 1, {}, {});
+    const Quad mark = Particles(flat, std::span(&lying, 1), 0.5f, {.Pose = {.Rotation = Euler(0, 90, 0)}}).at(0);
+    EXPECT_LT(glm::distance(TopOf(mark), Vec3(0.5f, 0, 0)), 1e-4f)
+        << "a local mark on the ground turns with its object";
+    EXPECT_NEAR(mark.Center().y, GroundClearance, 1e-4f);
+}
+
+TEST_F(EffectsTest, ASparkPointsTheWayItFliesAndStretchesWithItsSpeed) {
+    LookFromTheSide();
+    const Emitter spark{.Facing = ParticleFacing::Velocity,
+                        .Shape = EmitterShape::Cone,
+                        .Direction = {1, 0, 0},
+                        .Speed = 4,
+                        .Gravity = 10,
+                        .Size = 0.2f,
+                        .Stretch = 0.5f};
+    const std::vector<Particle> particles = Born(spark, 1);
+    const Quad seen = Particles(spark, particles, 0.3f).at(0);
+    const Vec3 flight = glm::normalize(Vec3(4, -3, 0));
+    EXPECT_LT(glm::distance(glm::normalize(TopOf(seen)), flight), 1e-3f);
+    EXPECT_NEAR(glm::length(TopOf(seen)) * 2, 0.2f + 5 * 0.5f, 1e-3f);
+    EXPECT_NEAR(glm::dot(seen.Corners[1] - seen.Corners[0], flight), 0, 1e-4f) << "its width lies across its way";
+    EXPECT_NEAR(seen.Width(), 0.2f, 1e-4f);
+    EXPECT_NEAR(seen.Center().x, 4 * 0.3f, 1e-4f);
+    EXPECT_NEAR(seen.Center().y, -5 * 0.3f * 0.3f, 1e-4f);
+}
+
+TEST_F(EffectsTest, ACopyOfAnEmitterStreamsRisesOrWaitsAsAsked) {
+    const Emitter flash = emitters::Flash(Orange, 1);
+    auto& steady =
+        At({}).Add<ParticleSystem>({.Emitters = {flash.PerSecond(20).With([](Emitter& e) { e.Lifetime = 5; })}});
+    auto& travelling = At({}).Add<ParticleSystem>(
+        {.Emitters = {flash.PerDistance(2).With([](Emitter& e) { e.Lifetime = 5; })}, .IsLooping = true});
+    auto& late = At({}).Add<ParticleSystem>({.Emitters = {flash.Delayed(0.5f).Delayed(0.25f)}});
+    RunFrames(1);
+    EXPECT_EQ(steady.ParticleCount(), 0u) << "a stream has no burst";
+    EXPECT_EQ(travelling.ParticleCount(), 0u);
+    RunFor(0.6);
+    EXPECT_EQ(late.ParticleCount(), 0u);
+    RunFor(0.2);
+    EXPECT_EQ(late.ParticleCount(), 1u);
+    EXPECT_NEAR(steady.ParticleCount(), 16, 1);
+
+    const Emitter raised = flash.Raised(2).Raised(1);
+    const Particle particle = Particle::Born(raised, 1, {}, {});
+    const Quad seen = Particles(raised, std::span(&particle, 1), 0.01f).at(0);
+    EXPECT_NEAR(seen.Center().y - seen.Width() / 2, 3, 1e-3f);
 }
 
 /// The ready emitters as the game makes them at some size.
