@@ -135,6 +135,28 @@ TEST_F(PlatformTest, ADragMovesFromWhereItPressedAndWheelsAndKeysLastOneFrame) {
     EXPECT_TRUE(input.Pointer().WasReleased);
     EXPECT_TRUE(input.Pointer().WasInterrupted) << "losing the focus is no tap";
     EXPECT_EQ(input.Steering(), Vec2(0));
+    input.Feed().ReleaseAll();
+    RunFrames(1);
+    EXPECT_FALSE(input.Pointer().WasReleased) << "what was not held is not let go";
+}
+
+TEST_F(PlatformTest, KeysAndTheStickSteerTogetherAtMostAtFullTurn) {
+    Input& input = Input::Get();
+    const auto steering = [&](std::initializer_list<Key> keys, Vec2 stick) {
+        input.Feed().ReleaseAll();
+        for (const Key key : keys) input.Feed().SetKey(key, true);
+        input.Feed().Stick = stick;
+        RunFrames(1);
+        return input.Steering();
+    };
+    EXPECT_EQ(steering({Key::S}, Vec2(0)), Vec2(0, -1));
+    EXPECT_EQ(steering({Key::Down, Key::Right}, Vec2(0)), glm::normalize(Vec2(1, -1)));
+    EXPECT_EQ(steering({Key::W, Key::Down}, Vec2(0)), Vec2(0));
+    EXPECT_EQ(steering({}, Vec2(0.5f, 0)), Vec2(0.5f, 0));
+    EXPECT_EQ(steering({Key::Left}, Vec2(0.25f, 0)), Vec2(-0.75f, 0));
+    EXPECT_EQ(input.GetAxis("Throttle"), 0);
+    input.SetAxis("Throttle", 0.5f);
+    EXPECT_EQ(input.GetAxis("Throttle"), 0.5f);
 }
 
 TEST_F(PlatformTest, PreferencesOfAnotherKindGiveTheFallbackAndDeletingForgetsThem) {
