@@ -241,6 +241,8 @@ TEST_F(PhysicsTest, OverlapsKeepTheNearestThatFitTheBuffer) {
     EXPECT_THAT(Physics::OverlapBox({-5, 0, 0}, {0.1f, 1, 1}, Euler(0, 90, 0), Layer::Default, many),
                 UnorderedElementsAre(row[0], row[1]));
     EXPECT_THAT(Physics::OverlapBox({-5, 0, 0}, {0.1f, 1, 1}, NoRotation, Layer::Default, many), IsEmpty());
+    EXPECT_THAT(Physics::OverlapSphere({28, 0, 0}, 40, Layer::Default, few), UnorderedElementsAre(row[3], row[4]))
+        << "nearest to where it looks, not to the middle of the world";
 }
 
 TEST_F(PhysicsTest, AChainDragsItsBallWithoutStretching) {
