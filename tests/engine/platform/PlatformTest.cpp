@@ -1,5 +1,6 @@
 #include "engine/data/Files.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Lifecycle.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
@@ -167,10 +168,23 @@ TEST_F(PlatformTest, PreferencesOfAnotherKindGiveTheFallbackAndDeletingForgetsTh
     EXPECT_EQ(preferences.GetString("Name", "none"), "none");
     EXPECT_EQ(preferences.GetString("Level", "none"), "Desert");
     EXPECT_EQ(preferences.GetInt("Level", 7), 7);
+    RunFrames(1);
     preferences.DeleteAll();
     EXPECT_EQ(preferences.GetString("Level", "none"), "none");
     RestartWorld();
     EXPECT_EQ(Preferences::Get().GetInt("Name", 7), 7) << "the deletion was saved";
+
+    WriteFileAtomically(DataPath("preferences.json"), R"({"Huge": 1e300, "Music": 0.5})");
+    RestartWorld();
+    EXPECT_EQ(Preferences::Get().GetFloat("Huge", 7), 7) << "no float holds it";
+    EXPECT_EQ(Preferences::Get().GetFloat("Music", 7), 0.5f);
+}
+
+TEST_F(PlatformTest, PreferencesAreSavedAtOnceWhenTheGameIsSuspended) {
+    Preferences::Get().SetInt("Consent", 1);
+    Lifecycle::Get().SetSuspended(true);
+    EXPECT_TRUE(ReadFile(DataPath("preferences.json"))) << "before the frame ends, which it may never do";
+    Lifecycle::Get().SetSuspended(false);
 }
 
 }  // namespace
