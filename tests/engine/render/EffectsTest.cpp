@@ -22,6 +22,7 @@ struct SubmitOf : Renderer {
 struct Quad {
     std::array<Vec3, 4> Corners;
     glm::u8vec4 Rgba;
+    std::array<Vec2, 4> Uvs;
 
     Vec3 Center() const { return (Corners[0] + Corners[1] + Corners[2] + Corners[3]) / 4.f; }
     /// The length of its first side, across a ribbon or a picture.
@@ -66,6 +67,16 @@ protected:
         return particles;
     }
 
+    /// The order in which the ground's quads are drawn, by their first corners.
+    std::vector<Vec3> GroundDrawingOrder() {
+        EffectBatch& ground = _list.OnGround(GroundOrder::Marks);
+        std::vector<Vec3> order;
+        const std::vector<uint32_t>& indices = ground.SortIndices();
+        for (size_t i = 0; i < indices.size(); i += 6) order.push_back(ground.Vertices()[indices[i]].Position);
+        return order;
+    }
+    const EffectAtlas::Region& Picture(std::string_view name) { return _list.Picture(name); }
+
     /// From now on the camera looks along the world's z from 20 units before the origin, with x to its right.
     void LookFromTheSide() {
         _camera->Object().SetPosition({0, 0, -20});
@@ -87,7 +98,8 @@ private:
         for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
             quads.push_back(
                 {{vertices[i].Position, vertices[i + 1].Position, vertices[i + 2].Position, vertices[i + 3].Position},
-                 vertices[i].Rgba});
+                 vertices[i].Rgba,
+                 {vertices[i].Uv, vertices[i + 1].Uv, vertices[i + 2].Uv, vertices[i + 3].Uv}});
         }
         return quads;
     }
@@ -268,8 +280,8 @@ TEST_F(EffectsTest, ASparkPointsTheWayItFliesAndStretchesWithItsSpeed) {
                         .Gravity = 10,
                         .Size = 0.2f,
                         .Stretch = 0.5f};
-    const std::vector<Particle> particles = Born(spark, 1);
-    const Quad seen = Particles(spark, particles, 0.3f).at(0);
+    const Particle particle = Particle::Born(spark, 1, {.Time = 2, .Travel = 2}, {});
+    const Quad seen = Particles(spark, std::span(&particle, 1), 2.3f).at(0);
     const Vec3 flight = glm::normalize(Vec3(4, -3, 0));
     EXPECT_LT(glm::distance(glm::normalize(TopOf(seen)), flight), 1e-3f);
     EXPECT_NEAR(glm::length(TopOf(seen)) * 2, 0.2f + 5 * 0.5f, 1e-3f);
@@ -299,6 +311,36 @@ TEST_F(EffectsTest, ACopyOfAnEmitterStreamsRisesOrWaitsAsAsked) {
     const Particle particle = Particle::Born(raised, 1, {}, {});
     const Quad seen = Particles(raised, std::span(&particle, 1), 0.01f).at(0);
     EXPECT_NEAR(seen.Center().y - seen.Width() / 2, 3, 1e-3f);
+}
+
+TEST_F(EffectsTest, AFlatRibbonLiesLevelAndShowsItsWholePictureAlongItEvenAtTheEdgeOfTheView) {
+    for (const float x : {-10.3f, 10.3f}) {
+        At({}).Add<LineRenderer>(
+            {.Points = {{x, 0, -4}, {x, 0, 0}, {x, 0, 6}}, .StartWidth = 1, .Style = {.IsFlat = true}});
+    }
+    const std::vector<Quad> strips = Collect(true);
+    ASSERT_EQ(strips.size(), 4u) << "both lines reach into the view by half their width";
+    const EffectAtlas::Region& beam = Picture("fx/beam");
+    for (const Quad& quad : strips) {
+        for (const Vec3& corner : quad.Corners) EXPECT_NEAR(corner.y, GroundClearance, 1e-5f);
+    }
+    EXPECT_NEAR(strips[0].Uvs[0].y, beam.At(0, 0).y, 1e-6f);
+    EXPECT_NEAR(strips[0].Uvs[2].y, beam.At(0, 0.5f).y, 1e-6f) << "by points, not by length";
+    EXPECT_NEAR(strips[1].Uvs[2].y, beam.At(0, 1).y, 1e-6f);
+}
+
+TEST_F(EffectsTest, OnTheGroundMarksLieUnderShadowsUnderDecalsUnderParticles) {
+    At({}).Add<ParticleSystem>({.Emitters = {{.Facing = ParticleFacing::Ground, .Burst = 1, .Size = 2}}});
+    At({}).Add<GroundDecal>({.Fill = Orange});
+    At({}).Add<BlobShadow>({});
+    At({}).Add<LineRenderer>({.Points = {{-1, 0, 0}, {1, 0, 0}}, .StartWidth = 1, .Style = {.IsFlat = true}});
+    RunFrames(1);
+    Collect(true);
+    const std::vector<Vec3> order = GroundDrawingOrder();
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_NEAR(order.front().x, -1, 1e-4f) << "the line's mark comes first";
+    EXPECT_NEAR(order.back().x, -1, 1e-4f) << "the particle comes last, its corner at the left";
+    EXPECT_NEAR(order.back().z, 1, 1e-4f);
 }
 
 /// The ready emitters as the game makes them at some size.
