@@ -89,8 +89,10 @@ protected:
         return object;
     }
 
+    Lighting Light;
+
 private:
-    void Begin() { _list.Begin(_camera->ViewFor(1), Lighting{}, false); }
+    void Begin() { _list.Begin(_camera->ViewFor(1), Light, false); }
     std::vector<Quad> Read(bool onGround) {
         const std::vector<EffectVertex>& vertices =
             (onGround ? _list.OnGround(GroundOrder::Marks) : _list.InAir({})).Vertices();
@@ -154,15 +156,15 @@ TEST_F(EffectsTest, ARibbonsCoreAndOutlineRunAlongItAndAPointWithoutDirectionAdd
     const Color outline{0, 0, 1};
     At({}).Add<LineRenderer>({.Points = {{0, 0, 0}, {0, 0, 0}, {5, 0, 0}},
                               .StartWidth = 1,
-                              .Tint = Orange,
+                              .Tint = Orange.WithAlpha(0.5f),
                               .Style = {.IsFlat = true, .Core = 0.4f, .Outline = outline}});
     const std::vector<Quad> strips = Collect(true);
     ASSERT_EQ(strips.size(), 3u * 2) << "an outline, the ribbon and its core, each of two pieces";
     EXPECT_NEAR(strips[1].Width(), 1.6f, 1e-4f);
-    EXPECT_EQ(strips[1].Rgba, glm::u8vec4(0, 0, 255, 255));
+    EXPECT_EQ(strips[1].Rgba, glm::u8vec4(0, 0, 128, 128)) << "the outline is as see-through as the ribbon";
     EXPECT_NEAR(strips[3].Width(), 1, 1e-4f);
     EXPECT_NEAR(strips[5].Width(), 0.4f, 1e-4f);
-    EXPECT_EQ(strips[5].Rgba, glm::u8vec4(255));
+    EXPECT_EQ(strips[5].Rgba, glm::u8vec4(128));
     EXPECT_NEAR(strips[2].Width(), 0, 1e-4f) << "the first point lies on the second";
 }
 
@@ -175,6 +177,7 @@ TEST_F(EffectsTest, TrailFlamesStandOnTheirPointsAndFlickerOutOfStep) {
     }
     const float nominal = 2 * 0.5f;
     float lowest = 10, highest = 0;
+    std::vector<float> firstHeights;
     for (int frame = 0; frame < 20; ++frame) {
         RunFrames(1);
         // Each point has a flame and the smaller tongue within it, after the trail's own ribbon of no width.
@@ -182,9 +185,21 @@ TEST_F(EffectsTest, TrailFlamesStandOnTheirPointsAndFlickerOutOfStep) {
         for (const Quad& quad : Collect()) {
             if (quad.Width() > 0.01f) flames.push_back(quad);
         }
-        for (size_t i = 0; i < flames.size() / 2; ++i) flames[i] = flames[2 * i];
-        flames.resize(flames.size() / 2);
+        std::vector<Quad> cores;
+        for (size_t i = 0; i < flames.size() / 2; ++i) {
+            cores.push_back(flames[2 * i + 1]);
+            flames[i] = flames[2 * i];
+        }
+        flames.resize(cores.size());
         ASSERT_EQ(flames.size(), static_cast<size_t>(trail.PointCount()));
+        const Quad& first = flames[0];
+        const Quad& tongue = cores[0];
+        const float firstHeight = glm::distance(first.Corners[1], first.Corners[2]);
+        EXPECT_NEAR(first.Width() / firstHeight, 0.8f, 0.01f);
+        EXPECT_NEAR(glm::distance(tongue.Corners[1], tongue.Corners[2]) / firstHeight, 0.52f, 0.01f);
+        EXPECT_NEAR(tongue.Width() / first.Width(), 0.52f, 0.01f);
+        EXPECT_EQ(tongue.Rgba, glm::u8vec4(255)) << "the tongue covers what is behind it";
+        firstHeights.push_back(firstHeight);
         for (int i = 0; i < trail.PointCount(); ++i) {
             const Quad& flame = flames[i];
             const Vec3 foot = (flame.Corners[2] + flame.Corners[3]) / 2.f;
@@ -200,6 +215,8 @@ TEST_F(EffectsTest, TrailFlamesStandOnTheirPointsAndFlickerOutOfStep) {
     EXPECT_LT(highest, 1.25f * nominal);
     EXPECT_LT(lowest, 0.9f * nominal);
     EXPECT_GT(highest, 1.1f * nominal);
+    EXPECT_GT(std::ranges::max(firstHeights) - std::ranges::min(firstHeights), 0.2f * nominal)
+        << "each flame flickers many times a second";
 }
 
 TEST_F(EffectsTest, ABlobShadowFallsAwayFromTheSunFurtherForATallThingAndFadesWithHeight) {
@@ -226,6 +243,10 @@ TEST_F(EffectsTest, ABlobShadowFallsAwayFromTheSunFurtherForATallThingAndFadesWi
     EXPECT_NEAR(high.Rgba.a, low.Rgba.a / 2.f, 1);
     blob.Object().SetPosition({0, 12, 0});
     EXPECT_FALSE(shadow());
+    Light.GroundHeight = 12;
+    const Quad raised = shadow().value();
+    EXPECT_EQ(raised.Rgba, low.Rgba) << "on ground as high as the thing";
+    EXPECT_NEAR(raised.Center().y, 12 + GroundClearance, 1e-4f);
 }
 
 /// The way from a picture's centre to the middle of its top edge.
