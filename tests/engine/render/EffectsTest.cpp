@@ -67,12 +67,12 @@ protected:
         return particles;
     }
 
-    /// The order in which the ground's quads are drawn, by their first corners.
-    std::vector<Vec3> GroundDrawingOrder() {
+    /// The colours of the ground's quads, in the order in which they are drawn.
+    std::vector<glm::u8vec4> GroundDrawingOrder() {
         EffectBatch& ground = _list.OnGround(GroundOrder::Marks);
-        std::vector<Vec3> order;
+        std::vector<glm::u8vec4> order;
         const std::vector<uint32_t>& indices = ground.SortIndices();
-        for (size_t i = 0; i < indices.size(); i += 6) order.push_back(ground.Vertices()[indices[i]].Position);
+        for (size_t i = 0; i < indices.size(); i += 6) order.push_back(ground.Vertices()[indices[i]].Rgba);
         return order;
     }
     const EffectAtlas::Region& Picture(std::string_view name) { return _list.Picture(name); }
@@ -228,6 +228,17 @@ TEST_F(EffectsTest, ABlobShadowFallsAwayFromTheSunFurtherForATallThingAndFadesWi
         EXPECT_LE(quads.size(), 1u);
         return quads.empty() ? std::optional<Quad>() : quads[0];
     };
+    Light.SunDirection = {0, -1, 0};
+    blob.Object().SetRotation(Euler(0, 90, 0));
+    const Quad noon = shadow().value();
+    EXPECT_NEAR(noon.Width(), 2 * 1.4f, 1e-3f) << "a little larger than its footprint, for its soft edge";
+    EXPECT_NEAR(glm::distance(noon.Corners[1], noon.Corners[2]), 1.4f, 1e-3f);
+    EXPECT_LT(glm::distance(glm::normalize(noon.Corners[1] - noon.Corners[0]), blob.Object().Right()), 1e-4f);
+    blob.Object().SetRotation(NoRotation);
+    Light = {};
+    blob.Object().SetPosition({30, 0, 0});
+    EXPECT_FALSE(shadow()) << "out of view";
+    blob.Object().SetPosition({});
     const Quad low = shadow().value();
     const float shift = glm::dot(Vec2(low.Center().x, low.Center().z), away);
     EXPECT_GT(shift, 0.05f);
@@ -357,11 +368,52 @@ TEST_F(EffectsTest, OnTheGroundMarksLieUnderShadowsUnderDecalsUnderParticles) {
     At({}).Add<LineRenderer>({.Points = {{-1, 0, 0}, {1, 0, 0}}, .StartWidth = 1, .Style = {.IsFlat = true}});
     RunFrames(1);
     Collect(true);
-    const std::vector<Vec3> order = GroundDrawingOrder();
+    const std::vector<glm::u8vec4> order = GroundDrawingOrder();
     ASSERT_GE(order.size(), 4u);
-    EXPECT_NEAR(order.front().x, -1, 1e-4f) << "the line's mark comes first";
-    EXPECT_NEAR(order.back().x, -1, 1e-4f) << "the particle comes last, its corner at the left";
-    EXPECT_NEAR(order.back().z, 1, 1e-4f);
+    const auto isShade = [](glm::u8vec4 rgba) { return rgba.b > rgba.r; };
+    EXPECT_EQ(order.front(), glm::u8vec4(255)) << "the line's mark";
+    EXPECT_TRUE(isShade(order[1])) << "the shadow";
+    for (size_t i = 2; i + 1 < order.size(); ++i) EXPECT_FALSE(isShade(order[i]) || order[i] == glm::u8vec4(255)) << i;
+    EXPECT_EQ(order.back(), glm::u8vec4(255)) << "the particle";
+}
+
+TEST_F(EffectsTest, ADecalCoversItsTurnedShapeAndItsProgressGrowsFromTheBack) {
+    auto& zone = At({}).Add<GroundDecal>(
+        {.Shape = GroundDecal::Outline::Rectangle, .Size = {4, 2}, .Fill = Orange, .Progress = Colors::White});
+    zone.Object().SetRotation(Euler(0, 30, 0));
+    RunFor(0.5);
+    const Vec3 right = zone.Object().Right(), ahead = zone.Object().Forward();
+    const std::vector<Quad> quads = Collect(true);
+    float furthestAhead = -10, backmost = 10;
+    std::set<std::pair<int, int>> corners;
+    for (const Quad& quad : quads) {
+        for (const Vec3& corner : quad.Corners) {
+            const Vec2 local(glm::dot(corner, right), glm::dot(corner, ahead));
+            EXPECT_LE(std::abs(local.x), 2.06f);
+            EXPECT_LE(std::abs(local.y), 1.06f);
+            if (glm::distance(glm::abs(local), Vec2(1.85f, 0.85f)) < 0.01f) corners.insert({local.x > 0, local.y > 0});
+            if (quad.Rgba == glm::u8vec4(255)) {
+                furthestAhead = std::max(furthestAhead, local.y);
+                backmost = std::min(backmost, local.y);
+            }
+        }
+    }
+    EXPECT_EQ(corners.size(), 4u) << "it reaches all four corners";
+    EXPECT_NEAR(backmost, -(1 - 0.15f), 0.01f);
+    EXPECT_NEAR(furthestAhead, 0, 0.01f) << "half its fill time has filled half of it from the back";
+
+    zone.Object().Destroy();
+    At({}).Add<GroundDecal>({.Fill = Orange});
+    std::vector<float> angles;
+    for (const Quad& quad : Collect(true)) {
+        for (const Vec3& corner : quad.Corners) {
+            EXPECT_LE(glm::length(Vec2(corner.x, corner.z)), 1.06f);
+            if (glm::length(Vec2(corner.x, corner.z)) > 0.5f) angles.push_back(std::atan2(corner.z, corner.x));
+        }
+    }
+    std::ranges::sort(angles);
+    angles.push_back(angles.front() + 2 * Pi);
+    for (size_t i = 1; i < angles.size(); ++i) EXPECT_LT(angles[i] - angles[i - 1], 2 * Pi / 48 + 1e-3f);
 }
 
 /// The ready emitters as the game makes them at some size.
