@@ -48,6 +48,17 @@ TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutwards) {
     }
 }
 
+TEST_F(ModelTest, APlateIsOneFlatFaceOfItsSize) {
+    const Model model = Read(OnePart(R"("plate": [2, 3])"));
+    const Mesh& plate = model.Merged->Data();
+    Vec3 area(0);
+    for (size_t i = 0; i < plate.Indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return plate.Vertices[plate.Indices[i + n]].Position; };
+        area += glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.f;
+    }
+    EXPECT_NEAR(glm::length(area), 6, 1e-4f) << "its triangles cover it once, all facing one way";
+}
+
 TEST_F(ModelTest, AMistakeNamesItsFileAndField) {
     const std::pair<std::string, std::string> cases[] = {
         {OnePart(R"("box": [1, 0, 1])"), "toy.json: parts[0].box"},

@@ -231,6 +231,26 @@ TEST_F(DrawingTest, ATrailBreaksWhereItStoppedAndGoesOnFromWhereItStartsAgain) {
     EXPECT_EQ(Hue(5, 0), 'r');
 }
 
+TEST_F(DrawingTest, CopiesOfAMeshShowTheirFrontsMirroredOrNotAndBlendFarthestFirst) {
+    const MeshPtr square = Square(4, Colors::White);
+    At({-5, 0, 5}).Add<MeshRenderer>({.Mesh = square, .Material = {.Tint = Red}});
+    At({5, 0, 5}).Add<MeshRenderer>({.Mesh = square, .Material = {.Tint = Red}}).Object().SetLocalScale({-1, 1, 1});
+    const Material glass{.Blend = Blending::Alpha, .IsLit = false};
+    const auto pane = [&](const Vec3& position, const Color& tint) {
+        Material material = glass;
+        material.Tint = tint;
+        At(position).Add<MeshRenderer>({.Mesh = square, .Material = material});
+    };
+    pane({0, 2, -5}, Blue.WithAlpha(0.5f));
+    pane({0, 1, -5}, Red.WithAlpha(0.5f));
+
+    Draw();
+    EXPECT_EQ(Hue(-5, 5), 'r');
+    EXPECT_EQ(Hue(5, 5), 'r') << "a mirrored copy keeps its front";
+    const glm::ivec3 overlap = Seen(0, -5);
+    EXPECT_GT(overlap.b, overlap.r + 40) << "the nearer pane is laid over the farther";
+}
+
 TEST_F(DrawingTest, ASceneViewShowsItsCamerasLayerUprightOverTheWorld) {
     At({}).Add<MeshRenderer>({.Mesh = Square(20, Green)});
     At({5, 0, 5}).Add<MeshRenderer>({.Mesh = Square(2, Red)}).Object().SetLayer(Hidden);

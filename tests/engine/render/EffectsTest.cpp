@@ -402,7 +402,22 @@ TEST_F(EffectsTest, ADecalCoversItsTurnedShapeAndItsProgressGrowsFromTheBack) {
     EXPECT_NEAR(backmost, -(1 - 0.15f), 0.01f);
     EXPECT_NEAR(furthestAhead, 0, 0.01f) << "half its fill time has filled half of it from the back";
 
+    zone.Object().SetLocalScale({2, 5, 1});
+    float widest = 0;
+    for (const Quad& quad : Collect(true)) {
+        for (const Vec3& corner : quad.Corners) widest = std::max(widest, std::abs(glm::dot(corner, right)));
+    }
+    EXPECT_NEAR(widest, 2 * 2 - 0.15f, 0.01f) << "it grows with its object's width, and its rim does not";
+
     zone.Object().Destroy();
+    auto& marker = At({}).Add<GroundDecal>({.Rim = Orange, .RimWidth = 0, .Picture = "fx/ring", .Spin = 90});
+    RunFor(1);
+    const std::vector<Quad> spun = Collect(true);
+    ASSERT_EQ(spun.size(), 1u) << "only its picture";
+    EXPECT_LT(glm::distance(TopOf(spun[0]), Vec3(1, 0, 0)), 1e-3f)
+        << "a quarter turn in a second, from ahead to the right";
+    marker.Object().Destroy();
+
     At({}).Add<GroundDecal>({.Fill = Orange});
     std::vector<float> angles;
     for (const Quad& quad : Collect(true)) {
