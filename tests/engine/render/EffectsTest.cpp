@@ -411,11 +411,11 @@ TEST_F(EffectsTest, ADecalCoversItsTurnedShapeAndItsProgressGrowsFromTheBack) {
 
     zone.Object().Destroy();
     auto& marker = At({}).Add<GroundDecal>({.Rim = Orange, .RimWidth = 0, .Picture = "fx/ring", .Spin = 90});
-    RunFor(1);
+    RunFor(0.5);
     const std::vector<Quad> spun = Collect(true);
     ASSERT_EQ(spun.size(), 1u) << "only its picture";
-    EXPECT_LT(glm::distance(TopOf(spun[0]), Vec3(1, 0, 0)), 1e-3f)
-        << "a quarter turn in a second, from ahead to the right";
+    EXPECT_LT(glm::distance(TopOf(spun[0]), Vec3(1, 0, 1) / std::sqrt(2.f)), 1e-3f)
+        << "an eighth of a turn in half a second, from ahead towards the right";
     marker.Object().Destroy();
 
     At({}).Add<GroundDecal>({.Fill = Orange});

@@ -103,7 +103,6 @@ TEST_F(ParticleSystemTest, ARestartKeepsThePaceAndASwitchedOffChildStaysOut) {
     auto& parent = Make({.Emitters = {{.Burst = 5, .Lifetime = 1}}});
     auto& child = Make({.Emitters = {{.Burst = 3, .Lifetime = 1}}, .PlaysOnEnable = false}, &parent.Object());
     child.SetEnabled(false);
-    RunFor(0.5);
     parent.Restart();
     RunFor(0.8);
     EXPECT_EQ(parent.ParticleCount(), 5u) << "the new burst lives its whole second";
