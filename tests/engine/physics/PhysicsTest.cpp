@@ -186,6 +186,16 @@ TEST_F(PhysicsTest, AListenerMaySwitchOffOrDestroyWhatItHearsOf) {
     EXPECT_THAT(zone.Heard, ElementsAre("enter Ball", "exit ?"));
 }
 
+TEST_F(PhysicsTest, AKinematicBodyIgnoresPushesAndStaysWhereItIsPut) {
+    Rigidbody& post = AddBall({2, 0, 0}, {.IsKinematic = true});
+    post.SetVelocity({5, 0, 0});
+    post.SetAngularVelocity({0, 3, 0});
+    RunFor(0.5);
+    EXPECT_EQ(post.Velocity(), Vec3(0));
+    EXPECT_EQ(post.AngularVelocity(), Vec3(0));
+    EXPECT_EQ(post.Object().Position(), Vec3(2, 0, 0));
+}
+
 TEST_F(PhysicsTest, ContactsAreToldUnlessThePairIsIgnored) {
     BoxCollider& ground = AddGround();
     Rigidbody& landing = AddBall({0, 1, 0}, {});
