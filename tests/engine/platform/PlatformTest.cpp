@@ -1,7 +1,9 @@
 #include "engine/data/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Lifecycle.h"
+#include "engine/platform/MemoryUse.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Window.h"
 #include "support/EngineTest.h"
 #include "support/FullDisk.h"
 
@@ -136,9 +138,12 @@ TEST_F(PlatformTest, ADragMovesFromWhereItPressedAndWheelsAndKeysLastOneFrame) {
     EXPECT_TRUE(input.Pointer().WasReleased);
     EXPECT_TRUE(input.Pointer().WasInterrupted) << "losing the focus is no tap";
     EXPECT_EQ(input.Steering(), Vec2(0));
+    RunFrames(1);
+    EXPECT_FALSE(input.Pointer().IsDown) << "and stays up";
     input.Feed().ReleaseAll();
     RunFrames(1);
     EXPECT_FALSE(input.Pointer().WasReleased) << "what was not held is not let go";
+    EXPECT_FALSE(input.Pointer().IsDown);
 }
 
 TEST_F(PlatformTest, KeysAndTheStickSteerTogetherAtMostAtFullTurn) {
@@ -185,6 +190,26 @@ TEST_F(PlatformTest, PreferencesAreSavedAtOnceWhenTheGameIsSuspended) {
     Lifecycle::Get().SetSuspended(true);
     EXPECT_TRUE(ReadFile(DataPath("preferences.json"))) << "before the frame ends, which it may never do";
     Lifecycle::Get().SetSuspended(false);
+}
+
+TEST_F(PlatformTest, AWindowCountsTheMousesPlaceInPixelsFromItsBottomLeft) {
+    const Window window({.Size = glm::ivec2(200, 300), .IsOffscreen = true});
+    EXPECT_EQ(window.Size(), glm::ivec2(200, 300));
+    EXPECT_EQ(window.ToPixels(10, 20), Vec2(10, 280));
+}
+
+TEST_F(PlatformTest, MemoryInUseGrowsWithWhatIsTakenAndTouched) {
+    const MemoryUse before = MemoryUse::Measure();
+    EXPECT_GT(before.Resident, size_t{1} << 20);
+    EXPECT_LT(before.Resident, size_t{1} << 40);
+    constexpr size_t Taken = size_t{64} << 20;
+    const auto block = std::make_unique_for_overwrite<char[]>(Taken);
+    volatile char* const touched = block.get();
+    for (size_t i = 0; i < Taken; i += 4096) touched[i] = 1;
+    const MemoryUse after = MemoryUse::Measure();
+    EXPECT_GE(after.Heap, before.Heap + Taken);
+    EXPECT_LT(after.Heap, before.Heap + 2 * Taken);
+    EXPECT_GE(after.Resident, before.Resident + Taken * 9 / 10);
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST_F(SceneTest, AScenesEarlyObjectsStandActiveAndAFallenTreeTakesAllItsBranche
     root.Destroy();
     EXPECT_TRUE(branch.IsDestroyed());
     EXPECT_TRUE(leaf.IsDestroyed());
+    EXPECT_FALSE(leaf.IsActive());
     leaf.Destroy();
     RunFrames(1);
     EXPECT_EQ(World::Get<SceneGraph>().ObjectCount(), before - 3);
