@@ -207,8 +207,11 @@ TEST_F(PlatformTest, MemoryInUseGrowsWithWhatIsTakenAndTouched) {
     volatile char* const touched = block.get();
     for (size_t i = 0; i < Taken; i += 4096) touched[i] = 1;
     const MemoryUse after = MemoryUse::Measure();
+#if !__has_feature(address_sanitizer)
+    // The sanitizer's allocator is its own, and the C library's figures do not see it.
     EXPECT_GE(after.Heap, before.Heap + Taken);
     EXPECT_LT(after.Heap, before.Heap + 2 * Taken);
+#endif
     EXPECT_GE(after.Resident, before.Resident + Taken * 9 / 10);
 }
 
