@@ -166,6 +166,9 @@ TEST_F(EffectsTest, ARibbonsCoreAndOutlineRunAlongItAndAPointWithoutDirectionAdd
     EXPECT_NEAR(strips[5].Width(), 0.4f, 1e-4f);
     EXPECT_EQ(strips[5].Rgba, glm::u8vec4(128));
     EXPECT_NEAR(strips[2].Width(), 0, 1e-4f) << "the first point lies on the second";
+    for (const Quad& strip : strips) {
+        for (const Vec3& corner : strip.Corners) EXPECT_NEAR(corner.y, GroundClearance, 1e-5f) << "it lies level";
+    }
 }
 
 TEST_F(EffectsTest, TrailFlamesStandOnTheirPointsAndFlickerOutOfStep) {
@@ -241,7 +244,8 @@ TEST_F(EffectsTest, ABlobShadowFallsAwayFromTheSunFurtherForATallThingAndFadesWi
     blob.Object().SetPosition({});
     const Quad low = shadow().value();
     const float shift = glm::dot(Vec2(low.Center().x, low.Center().z), away);
-    EXPECT_GT(shift, 0.05f);
+    EXPECT_NEAR(shift, 0.3f * glm::length(Vec2(sun.x, sun.z)) / -sun.y, 1e-3f) << "the lower the sun, the further";
+    EXPECT_GT(low.Width(), 2 * 1.4f) << "drawn out away from the sun";
     EXPECT_NEAR(low.Center().y, GroundClearance, 1e-4f);
     blob.Object().SetLocalScale({1, 3, 1});
     const Quad tall = shadow().value();
