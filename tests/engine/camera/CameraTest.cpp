@@ -78,6 +78,32 @@ TEST_F(CameraTest, BlendsToTheHighestPriorityAndBack) {
     EXPECT_NEAR(CameraX(), 20, 0.1f);
 }
 
+TEST_F(CameraTest, TakesTheLeadersFieldOfViewAndAimsAtItsTargetWithItsOffset) {
+    VirtualCamera& view = Following(Car);
+    SceneObject& boss = SceneObject::Create("Boss");
+    boss.SetPosition({40, 0, 0});
+    VirtualCamera& bossView = SceneObject::Create("Boss view")
+                                  .Add<VirtualCamera>({.Follow = boss,
+                                                       .FollowOffset = {0, 10, -7},
+                                                       .LookAt = boss,
+                                                       .LookAtOffset = {0, 0, 6},
+                                                       .FieldOfView = 30});
+    view.SetFieldOfView(70);
+    RunFrames(1);
+    EXPECT_EQ(Main.FieldOfView(), 70);
+
+    Fps = 16;
+    bossView.SetPriority(10);
+    RunFrames(8);
+    EXPECT_NEAR(Main.FieldOfView(), 50, 0.01f) << "half way through the blend";
+    RunFrames(8);
+    EXPECT_FALSE(Brain.IsBlending()) << "it has arrived as the blend ends";
+    EXPECT_EQ(Main.FieldOfView(), 30);
+    const Vec3 aim = Main.WorldToScreen(boss.Position() + Vec3(0, 0, 6));
+    EXPECT_NEAR(aim.x, 360, 0.1f);
+    EXPECT_NEAR(aim.y, 640, 0.1f);
+}
+
 TEST_F(CameraTest, ManyShakesStayWithinTheStrongestAndDieDown) {
     Following(Car);
     for (int i = 0; i < 20; ++i) ShakeCamera(0.3f, 0.5f);

@@ -48,6 +48,17 @@ TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutwards) {
     }
 }
 
+TEST_F(ModelTest, APlateIsOneFlatFaceOfItsSize) {
+    const Model model = Read(OnePart(R"("plate": [2, 3])"));
+    const Mesh& plate = model.Merged->Data();
+    Vec3 area(0);
+    for (size_t i = 0; i < plate.Indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return plate.Vertices[plate.Indices[i + n]].Position; };
+        area += glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.f;
+    }
+    EXPECT_NEAR(glm::length(area), 6, 1e-4f) << "its triangles cover it once, all facing one way";
+}
+
 TEST_F(ModelTest, AMistakeNamesItsFileAndField) {
     const std::pair<std::string, std::string> cases[] = {
         {OnePart(R"("box": [1, 0, 1])"), "toy.json: parts[0].box"},
@@ -91,6 +102,64 @@ TEST_F(ModelTest, AVariantRecoloursAndAddsToItsBase) {
 
 TEST_F(ModelTest, EveryModelOfTheGameLoads) {
     EXPECT_NO_THROW(LoadModels());
+}
+
+TEST_F(ModelTest, AClipPassesThroughItsKeysWithoutOvershootingAndLoopsOrHolds) {
+    Clip clip{.Length = 4, .Tracks = {{.Move = {{0, Vec3(0)}, {1, Vec3(10)}, {3, Vec3(30)}, {4, Vec3(0)}}}}};
+    const auto at = [&](double time) {
+        NodePose pose;
+        clip.Sample(time, std::span(&pose, 1));
+        return pose.Move.x;
+    };
+    clip.IsLinear = true;
+    EXPECT_FLOAT_EQ(at(2), 20);
+    EXPECT_FLOAT_EQ(at(3.5), 15);
+    clip.IsLinear = false;
+    for (const auto& [time, value] : {std::pair(0.0, 0.f), {1, 10}, {3, 30}, {4, 0}, {9, 0}})
+        EXPECT_NEAR(at(time), value, 1e-4f) << time;
+    EXPECT_GT(at(2), 10);
+    EXPECT_LT(at(2), 30);
+    float highest = 0;
+    for (double time = 0; time <= 4; time += 0.05) highest = std::max(highest, at(time));
+    EXPECT_LE(highest, 30 + 1e-4f) << "it turns back at its highest key, not beyond";
+    EXPECT_GT(at(0.5), 0);
+    EXPECT_LT(at(0.5), 10);
+    clip.IsLooping = true;
+    EXPECT_NEAR(at(5), 10, 1e-4f);
+}
+
+TEST_F(ModelTest, ALoopingClipsEventsComeOncePerPassEvenOnItsEnd) {
+    Clip clip{.Length = 1, .IsLooping = true, .Events = {{.Time = 0.5f, .Name = "Step"}, {.Time = 1, .Name = "End"}}};
+    const auto met = [&](double from, double to) {
+        std::vector<const ClipEvent*> events;
+        clip.CollectEvents(from, to, events);
+        std::string names;
+        for (const ClipEvent* event : events) names += event->Name + " ";
+        return names;
+    };
+    EXPECT_EQ(met(0, 0.5), "");
+    EXPECT_EQ(met(0.5, 1), "Step ");
+    EXPECT_EQ(met(1, 2.6), "End Step End Step ");
+    clip.IsLooping = false;
+    EXPECT_EQ(met(0.9, 5), "End ");
+    EXPECT_EQ(Clip{}.RootMotionBetween(0, 1), Vec3(0));
+}
+
+TEST_F(ModelTest, SeeThroughNodesBlendAndTintsAndFlashesReachEveryPart) {
+    const Model model = Read(R"({"nodes": [{"name": "Hull", "parts": [{"box": 1, "color": "red"}]},
+        {"name": "Glass", "opacity": 0.5, "parts": [{"box": 1, "color": "red"}]}]})");
+    ModelInstance& instance = AttachModel(SceneObject::Create("Car"), model);
+    const auto& hull = instance.Node("Hull").Require<MeshRenderer>();
+    const auto& glass = instance.Node("Glass").Require<MeshRenderer>();
+    EXPECT_EQ(hull.Tint(), Colors::White);
+    EXPECT_EQ(glass.Tint().A, 0.5f);
+    instance.SetTint(Color{0, 1, 0, 0.8f});
+    EXPECT_EQ(hull.Tint(), (Color{0, 1, 0, 0.8f}));
+    EXPECT_EQ(glass.Tint(), (Color{0, 1, 0, 0.4f}));
+    instance.SetFlash(Colors::White);
+    EXPECT_EQ(glass.Flash(), Colors::White);
+    EXPECT_THAT([] { GetModel("soldiers/shambler").GetClip("Somersault"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("'soldiers/shambler' has no clip 'Somersault'")));
 }
 
 }  // namespace

@@ -186,6 +186,16 @@ TEST_F(PhysicsTest, AListenerMaySwitchOffOrDestroyWhatItHearsOf) {
     EXPECT_THAT(zone.Heard, ElementsAre("enter Ball", "exit ?"));
 }
 
+TEST_F(PhysicsTest, AKinematicBodyIgnoresPushesAndStaysWhereItIsPut) {
+    Rigidbody& post = AddBall({2, 0, 0}, {.IsKinematic = true});
+    post.SetVelocity({5, 0, 0});
+    post.SetAngularVelocity({0, 3, 0});
+    RunFor(0.5);
+    EXPECT_EQ(post.Velocity(), Vec3(0));
+    EXPECT_EQ(post.AngularVelocity(), Vec3(0));
+    EXPECT_EQ(post.Object().Position(), Vec3(2, 0, 0));
+}
+
 TEST_F(PhysicsTest, ContactsAreToldUnlessThePairIsIgnored) {
     BoxCollider& ground = AddGround();
     Rigidbody& landing = AddBall({0, 1, 0}, {});
@@ -241,6 +251,8 @@ TEST_F(PhysicsTest, OverlapsKeepTheNearestThatFitTheBuffer) {
     EXPECT_THAT(Physics::OverlapBox({-5, 0, 0}, {0.1f, 1, 1}, Euler(0, 90, 0), Layer::Default, many),
                 UnorderedElementsAre(row[0], row[1]));
     EXPECT_THAT(Physics::OverlapBox({-5, 0, 0}, {0.1f, 1, 1}, NoRotation, Layer::Default, many), IsEmpty());
+    EXPECT_THAT(Physics::OverlapSphere({28, 0, 0}, 40, Layer::Default, few), UnorderedElementsAre(row[3], row[4]))
+        << "nearest to where it looks, not to the middle of the world";
 }
 
 TEST_F(PhysicsTest, AChainDragsItsBallWithoutStretching) {

@@ -9,6 +9,7 @@
 #include "engine/render/SceneLighting.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "engine/render/gl/Texture.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/shadows/BlobShadow.h"
@@ -200,6 +201,54 @@ TEST_F(DrawingTest, EffectsShowAtTheirPlaceAndScaleInTwoCalls) {
     EXPECT_EQ(Hue(6.5f, 5), 'b');
     EXPECT_EQ(Hue(7.5f, 5), '-');
     EXPECT_EQ(GetGraphics().Counters().DrawCalls, 2u);
+}
+
+TEST_F(DrawingTest, ATrailBreaksWhereItStoppedAndGoesOnFromWhereItStartsAgain) {
+    auto& trail =
+        At({-8, 0, 0})
+            .Add<TrailRenderer>(
+                {.Time = 100, .Width = 2, .WidthOverLife = {1}, .ColorOverLife = {Red}, .Style = {.IsFlat = true}});
+    const auto driveTo = [&](float x) {
+        while (trail.Object().Position().x < x) {
+            trail.Object().SetPosition(trail.Object().Position() + Vec3(0.25f, 0, 0));
+            RunFrames(1);
+        }
+    };
+    driveTo(-3);
+    trail.SetEmitting(false);
+    driveTo(3);
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        EXPECT_EQ(Hue(-5, 0), 'r');
+        EXPECT_EQ(Hue(0, 0), '-') << "a trail that stopped does not follow its object";
+    }
+    trail.SetEmitting(true);
+    driveTo(8);
+    Draw();
+    EXPECT_EQ(Hue(-5, 0), 'r');
+    EXPECT_EQ(Hue(0, 0), '-') << "the new mark does not join onto the last";
+    EXPECT_EQ(Hue(5, 0), 'r');
+}
+
+TEST_F(DrawingTest, CopiesOfAMeshShowTheirFrontsMirroredOrNotAndBlendFarthestFirst) {
+    const MeshPtr square = Square(4, Colors::White);
+    At({-5, 0, 5}).Add<MeshRenderer>({.Mesh = square, .Material = {.Tint = Red}});
+    At({5, 0, 5}).Add<MeshRenderer>({.Mesh = square, .Material = {.Tint = Red}}).Object().SetLocalScale({-1, 1, 1});
+    const Material glass{.Blend = Blending::Alpha, .IsLit = false};
+    const auto pane = [&](const Vec3& position, const Color& tint) {
+        Material material = glass;
+        material.Tint = tint;
+        At(position).Add<MeshRenderer>({.Mesh = square, .Material = material});
+    };
+    pane({0, 2, -5}, Blue.WithAlpha(0.5f));
+    pane({0, 1, -5}, Red.WithAlpha(0.5f));
+
+    Draw();
+    EXPECT_EQ(Hue(-5, 5), 'r');
+    EXPECT_EQ(Hue(5, 5), 'r') << "a mirrored copy keeps its front";
+    const glm::ivec3 overlap = Seen(0, -5);
+    EXPECT_GT(overlap.b, overlap.r + 40) << "the nearer pane is laid over the farther";
 }
 
 TEST_F(DrawingTest, ASceneViewShowsItsCamerasLayerUprightOverTheWorld) {

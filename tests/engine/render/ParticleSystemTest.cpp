@@ -99,6 +99,18 @@ TEST_F(ParticleSystemTest, AListenerMayPoolReplayOrDestroyIt) {
     EXPECT_FALSE(object);
 }
 
+TEST_F(ParticleSystemTest, ARestartKeepsThePaceAndASwitchedOffChildStaysOut) {
+    auto& parent = Make({.Emitters = {{.Burst = 5, .Lifetime = 1}}});
+    auto& child = Make({.Emitters = {{.Burst = 3, .Lifetime = 1}}, .PlaysOnEnable = false}, &parent.Object());
+    child.SetEnabled(false);
+    parent.Restart();
+    RunFor(0.8);
+    EXPECT_EQ(parent.ParticleCount(), 5u) << "the new burst lives its whole second";
+    EXPECT_EQ(child.ParticleCount(), 0u);
+    RunFor(0.3);
+    EXPECT_EQ(Stops, 1) << "a child that is off does not hold its parent back";
+}
+
 TEST_F(ParticleSystemTest, LeavesTheGamesRandomNumbersAlone) {
     const float expected = Random::Value();
     RestartWorld();

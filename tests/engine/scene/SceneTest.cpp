@@ -113,6 +113,27 @@ TEST_F(SceneTest, ALoadEndsTheOldScenesTasksAndTweensButKeepsKeptObjects) {
     EXPECT_TRUE(kept);
 }
 
+TEST_F(SceneTest, AScenesEarlyObjectsStandActiveAndAFallenTreeTakesAllItsBranches) {
+    Scenes& scenes = World::Get<Scenes>();
+    scenes.Add({.Name = "Loading", .EarlyObjects = {"Probe"}});
+    scenes.LoadNow("Loading");
+    const std::vector<Probe*> probes = World::Get<SceneGraph>().FindAll<Probe>();
+    ASSERT_EQ(probes.size(), 1u);
+    EXPECT_TRUE(probes[0]->Object().IsActive());
+
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& branch = root.AddChild("Branch");
+    SceneObject& leaf = branch.AddChild("Leaf");
+    const size_t before = World::Get<SceneGraph>().ObjectCount();
+    root.Destroy();
+    EXPECT_TRUE(branch.IsDestroyed());
+    EXPECT_TRUE(leaf.IsDestroyed());
+    EXPECT_FALSE(leaf.IsActive());
+    leaf.Destroy();
+    RunFrames(1);
+    EXPECT_EQ(World::Get<SceneGraph>().ObjectCount(), before - 3);
+}
+
 TEST_F(SceneTest, ASceneContainerShadowsTheApplicationsAndMakesOnlyEagerBindingsAhead) {
     struct Clock {};
     struct Eager {
