@@ -66,6 +66,20 @@ TEST_F(AudioSourceTest, ALoopEndsWithItsObjectAndSurvivesASuspension) {
     EXPECT_EQ(Peak(Listen(0.1)), 0);
 }
 
+TEST_F(AudioSourceTest, TheMixFallsSilentInTheBackgroundAndTakesUpAgainOnReturn) {
+    Start(Tone, {.Loop = true});
+    RunFor(0.5);
+    // The frame under way when the news comes still runs, and so does the first one back.
+    const Samples away = Record([this] {
+        Lifecycle::Get().SetSuspended(true);
+        RunFrames(1);
+        Lifecycle::Get().SetSuspended(false);
+        RunFrames(1);
+    });
+    EXPECT_EQ(Peak(away), 0);
+    EXPECT_GT(AmplitudeOf(Listen(0.5), 440), 0.1f);
+}
+
 TEST_F(AudioSourceTest, PositionalSoundsFadeWithDistanceAndComeFromTheirSide) {
     SceneObject::Create("Camera").Add<Camera>({});
     AudioSource& source = Start(Tone, {.Loop = true, .DopplerLevel = 0, .MinDistance = 40, .MaxDistance = 120});

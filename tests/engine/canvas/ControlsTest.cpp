@@ -160,6 +160,25 @@ TEST_F(ControlsTest, AFlickCoastsOnAndSpringsBackFromTheEnd) {
     EXPECT_NEAR(list.NormalizedPosition().y, 0, 1e-5);
 }
 
+TEST_F(ControlsTest, ATouchThatStopsACoastingListOpensNothingUnderIt) {
+    ScrollView& list = AddView(Root, {720, 6000}, false);
+    Box(list.Content().Object(), {}, {720, 6000}).Add<Button>({}).Clicked.Subscribe(this, [this] {
+        Clicks.push_back("a/item");
+    });
+    Press({300, 100});
+    MoveTo({300, 500}, 8);
+    Release();
+    RunFrames(5);
+
+    Tap({300, 600});
+    const float stopped = list.NormalizedPosition().y;
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(list.NormalizedPosition().y, stopped);
+    EXPECT_THAT(Clicks, IsEmpty());
+    Tap({300, 600});
+    EXPECT_THAT(Clicks, ElementsAre("a/item"));
+}
+
 struct Numbers final : IListDataSource {
     int Count = 1000;
 
