@@ -54,6 +54,55 @@ TEST_F(AudioSourceTest, ACaptureTakesUpASoundWhereItIs) {
     EXPECT_NEAR((heard.Values.rend() - last) / 2.0 / heard.Rate, 0.3, 0.02);
 }
 
+TEST_F(AudioSourceTest, ACaptureTakesUpAStreamWhereItIs) {
+    const AudioClip music(AssetPath("music/loading.ogg"));
+    AudioSource& source = Start(music);
+    const Samples fromTheStart = Listen(2);
+    source.Play();
+    RunFor(1);
+    const Samples later = Listen(1);
+
+    // The mixer softens the first millisecond of any new voice.
+    const size_t second = 2 * later.Rate, onset = second / 100;
+    Samples difference;
+    for (size_t i = onset; i < second; ++i)
+        difference.Values.push_back(later.Values[i] - fromTheStart.Values[i + second]);
+    EXPECT_GT(Peak(later), 0.1f);
+    EXPECT_LT(Peak(difference), 0.01f);
+}
+
+TEST_F(AudioSourceTest, OnlyAnotherClipStopsTheSound) {
+    AudioSource& source = Start(Tone, {.Loop = true});
+    source.SetClip(&Tone);
+    EXPECT_GT(AmplitudeOf(Listen(0.2), 440), 0.1f);
+    const AudioClip other = MakeTone(DataDir(), 1000, 1);
+    source.SetClip(&other);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(Peak(Listen(0.2)), 0);
+}
+
+TEST_F(AudioSourceTest, APanBeyondTheSidesIsHeardFromThatSideAlone) {
+    for (const float pan : {-3.f, 3.f}) {
+        AudioSource& source = Start(Tone, {.Loop = true, .StereoPan = pan});
+        const Samples heard = Listen(0.2);
+        const int side = pan > 0 ? 1 : 0;
+        EXPECT_GT(AmplitudeOf(heard, 440, side), 0.1f) << pan;
+        EXPECT_LT(AmplitudeOf(heard, 440, 1 - side), 0.01f) << pan;
+        source.Object().Destroy();
+    }
+}
+
+TEST_F(AudioSourceTest, AWavFileReadsBackAsItWasWritten) {
+    const Samples written{.Channels = 2, .Rate = 22050, .Values = {7, -7, 1200, -32768, 32767, 0}};
+    const std::filesystem::path file = DataDir() / "short.wav";
+    WriteWav(file, written);
+    const Samples read = ReadWav(file);
+    EXPECT_EQ(read.Channels, 2);
+    EXPECT_EQ(read.Rate, 22050);
+    EXPECT_EQ(read.Values, written.Values);
+    EXPECT_EQ(std::filesystem::file_size(file), 44 + 2 * written.Values.size());
+}
+
 TEST_F(AudioSourceTest, ALoopEndsWithItsObjectAndSurvivesASuspension) {
     AudioSource& source = Start(Tone, {.Loop = true});
     World::Get<AudioSystem>().StartCapture();

@@ -1,9 +1,13 @@
+#include "engine/camera/Camera.h"
 #include "engine/canvas/graphics/Groups.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/SceneView.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneLighting.h"
 #include "support/CanvasTest.h"
 
 namespace engine {
@@ -56,6 +60,50 @@ TEST_F(CanvasDrawingTest, AFittedPictureWithoutRoomIsLeftOut) {
     Box(Root, {100, 100}, {0, 0}).Add<Image>({.Sprite = "ui/circle", .Type = ImageType::Fitted});
     Draw();
     EXPECT_EQ(World::Get<Graphics>().Counters().Triangles, triangles);
+}
+
+TEST_F(CanvasDrawingTest, OnlyAnUprightOpaquePictureOverTheWholeScreenHidesWhatIsUnderIt) {
+    Box(Root, {0, 0}, {50, 50}).Add<Image>({.Tint = Colors::White});
+    Draw();
+    const size_t triangles = World::Get<Graphics>().Counters().Triangles;
+
+    // Turned, a square this size leaves the corners of the screen uncovered.
+    SceneObject& turned = Box(Root, {-340, -60}, {1400, 1400});
+    turned.Add<Image>({.Tint = Colors::Black});
+    turned.SetLocalRotation(AngleAxis(45, Axis::Forward));
+    Draw();
+    EXPECT_EQ(RedAt(2, 2), 255);
+    EXPECT_EQ(RedAt(360, 640), 0);
+
+    turned.SetLocalRotation(NoRotation);
+    Draw();
+    EXPECT_EQ(RedAt(2, 2), 0);
+    EXPECT_EQ(World::Get<Graphics>().Counters().Triangles, triangles - 2);
+}
+
+TEST_F(CanvasDrawingTest, ASceneViewDrawsItsCameraAtLeastAsFineAsTheScreen) {
+    // A red square that fills the right half of what the camera sees, out of the main camera's sight.
+    constexpr Layer Turntable{5};
+    Mesh square;
+    square.AddFace({{0, 0, -1}, {0, 0, 1}, {1, 0, 1}, {1, 0, -1}}, Color{1, 0, 0});
+    SceneObject& model = SceneObject::Create("Model");
+    model.Add<MeshRenderer>({.Mesh = Share(std::move(square))});
+    model.SetLayer(Turntable);
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetPosition({0, 20, 0});
+    eye.SetRotation(Euler(90, 0, 0));
+    Camera& camera = eye.Add<Camera>({.OrthographicSize = 1,
+                                      .Layers = Turntable,
+                                      .IsMain = false,
+                                      .OwnLighting = Lighting{.Background = Colors::Black}});
+
+    Box(Root, {100, 100}, {100, 100}).Add<SceneView>({.Source = camera, .MinResolution = 8});
+    for (const int quality : {0, 1}) {
+        World::Get<Graphics>().SetQuality(quality);
+        Draw();
+        EXPECT_LT(RedAt(147, 150), 5) << quality;
+        EXPECT_GT(RedAt(152, 150), 250) << quality;
+    }
 }
 
 TEST_F(CanvasDrawingTest, TypingRevealsCharactersInPlaceAndTextSharesTheSpritesDrawCall) {

@@ -54,6 +54,20 @@ TEST_F(LayoutTest, ARowSharesSpareRoomAndSkipsHiddenChildren) {
     EXPECT_THAT(RectOf(wide).ScreenRect().Max, IsAt(Vec2(480, 80)));
 }
 
+TEST_F(LayoutTest, AColumnPutsItsChildrenWhereItsAlignmentSays) {
+    // Two children of 100 by 100 in a column of 300 by 500; (0, 0) is the bottom left.
+    const std::pair<Vec2, Vec2> cases[] = {{{0, 1}, {0, 400}}, {{0.5f, 0.5f}, {100, 250}}, {{1, 0}, {200, 100}}};
+    for (const auto& [alignment, corner] : cases) {
+        SceneObject& column = Box(Root, {}, {300, 500});
+        column.Add<LinearLayout>({.Direction = LayoutDirection::Column, .Alignment = alignment});
+        const SceneObject& first = Box(column, {}, {100, 100});
+        Box(column, {}, {100, 100});
+        RunFrames(1);
+        EXPECT_THAT(RectOf(first).ScreenRect().Min, IsAt(corner)) << alignment.x << ", " << alignment.y;
+        column.Destroy();
+    }
+}
+
 TEST_F(LayoutTest, NestedFittersSettleInOnePass) {
     SceneObject& column = Box(Root, {}, {330, 0});
     column.Add<LinearLayout>({.Direction = LayoutDirection::Column, .StretchAcross = true});
@@ -174,6 +188,8 @@ TEST_F(TextTest, ANumberKeepsItsUnitOnItsLine) {
         {"в 5\nс", "в 5", {U"в 5", U"с"}}};
     for (const auto& [text, firstPart, lines] : cases) EXPECT_EQ(broken(text, width(firstPart)), lines) << text;
     EXPECT_EQ(width("5\u00a0с"), width("5 с"));
+    // Spaces at the end of a line do not push the next one along.
+    EXPECT_EQ(width("шире   \nшире"), width("шире"));
 }
 
 TEST_F(TextTest, ColourTagsAreNotCharactersAndBrokenOnesStay) {

@@ -128,6 +128,12 @@ TEST_F(AnimationTest, ALimbReachesItsTargetWithTheKneeUp) {
     RunFrames(1);
     EXPECT_LT(glm::distance(foot.Position(), target.Position()), 1e-2f);
     EXPECT_GT(knee.Position().y, knee.Parent()->Position().y);
+
+    // A target on the hip gives no direction, and the leg keeps its pose.
+    const Vec3 reached = foot.Position();
+    target.SetPosition(walker.Node("ThighRearL").Position());
+    RunFrames(1);
+    EXPECT_LT(glm::distance(foot.Position(), reached), 1e-3f);
 }
 
 }  // namespace
