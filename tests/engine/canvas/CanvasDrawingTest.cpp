@@ -1,4 +1,5 @@
 #include "engine/camera/Camera.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Groups.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/SceneView.h"
@@ -125,6 +126,35 @@ TEST_F(CanvasDrawingTest, TypingRevealsCharactersInPlaceAndTextSharesTheSpritesD
     EXPECT_EQ(litPixels(0), stem);
     EXPECT_EQ(litPixels(200), 0);
     EXPECT_EQ(World::Get<Graphics>().Counters().DrawCalls, calls);
+}
+
+TEST_F(CanvasDrawingTest, AnOutlineWidensEachStrokeByItsWidthOnBothSides) {
+    const auto litPixels = [this] {
+        int count = 0;
+        for (int x = 0; x < 400; ++x) count += RedAt(x, 100) > 200;
+        return count;
+    };
+    int stem = 0;
+    for (const float outline : {0.f, 0.05f, 0.11f}) {
+        SceneObject& box = Box(Root, {0, 0}, {400, 200});
+        box.Add<Text>(
+            {.Content = "I", .Style = {.Size = 160, .OutlineColor = Colors::White, .Outline = outline, .Shadow = 0}});
+        Draw();
+        if (outline == 0) stem = litPixels();
+        EXPECT_NEAR(litPixels(), stem + 2 * outline * 160, 3) << outline;
+        box.Destroy();
+    }
+}
+
+TEST_F(CanvasDrawingTest, ADisabledButtonShowsItsOwnSprite) {
+    SceneObject& box = Box(Root, {0, 0}, {200, 200});
+    box.Add<Image>({.Sprite = "ui/rounded"});
+    auto& button = box.Add<Button>({.DisabledSprite = "ui/circle"});
+    for (const bool isInteractable : {false, false, true, true}) {
+        button.SetInteractable(isInteractable);
+        Draw();
+        EXPECT_EQ(RedAt(25, 25), isInteractable ? 255 : 0) << isInteractable;
+    }
 }
 
 TEST_F(CanvasDrawingTest, ANoBreakSpaceLooksLikeASpace) {

@@ -38,6 +38,19 @@ TEST_F(LayoutTest, ANewParentKeepsEitherTheAnchoredOrTheScreenPosition) {
     EXPECT_THAT(RectOf(staying).AnchoredPosition(), IsAt(Vec2(-80, -180)));
 }
 
+TEST_F(LayoutTest, AStretchedElementTakesOffsetsAndSizesInsideItsParent) {
+    SceneObject& parent = Box(Root, {100, 200}, {300, 400});
+    auto& child = parent.AddChild("Child").Add<RectTransform>(Placement::Stretched());
+    child.SetOffsets({10, 20}, {-30, -40});
+    EXPECT_THAT(child.ScreenRect().Min, IsAt(Vec2(110, 220)));
+    EXPECT_THAT(child.ScreenRect().Max, IsAt(Vec2(370, 560)));
+
+    child.SetSize({100, 50});
+    EXPECT_THAT(child.ScreenRect().Size(), IsAt(Vec2(100, 50)));
+    RectOf(parent).SetSizeDelta({500, 600});
+    EXPECT_THAT(child.ScreenRect().Size(), IsAt(Vec2(300, 250)));
+}
+
 TEST_F(LayoutTest, ARowSharesSpareRoomAndSkipsHiddenChildren) {
     SceneObject& row = Box(Root, {0, 0}, {500, 100});
     row.Add<LinearLayout>({.Spacing = 10, .Padding = Insets::All(20)});
