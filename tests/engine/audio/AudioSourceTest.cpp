@@ -153,6 +153,27 @@ TEST_F(AudioSourceTest, PositionalSoundsFadeWithDistanceAndComeFromTheirSide) {
     EXPECT_EQ(Peak(Listen(0.1)), 0);
 }
 
+TEST_F(AudioSourceTest, AGroupScalesEverythingBelowItAndSilenceIsSilent) {
+    AudioMixer& mixer = World::Get<AudioSystem>().Mixer;
+    mixer.AddGroup("Sounds");
+    mixer.AddGroup("Effects", "Sounds");
+    AudioSource& source = Start(Tone, {.Output = "Effects", .Loop = true});
+    const float full = AmplitudeOf(Listen(0.2), 440);
+
+    const std::tuple<float, float, float> cases[] = {{-6, -6, 0.251f}, {0, -20, 0.1f}, {-90, 10, 0}, {0, -81, 0}};
+    for (const auto& [sounds, effects, share] : cases) {
+        mixer.SetDecibels("Sounds", sounds);
+        mixer.SetDecibels("Effects", effects);
+        EXPECT_NEAR(AmplitudeOf(Listen(0.2), 440) / full, share, 0.005f) << sounds << " and " << effects;
+    }
+    EXPECT_FLOAT_EQ(mixer.Decibels("Effects"), -81);
+    mixer.SetDecibels("Sounds", -81);
+    mixer.SetDecibels("Effects", 1);
+    EXPECT_EQ(mixer.Gain("Effects"), 0) << "-80 dB is silence";
+    source.Object().Destroy();
+    EXPECT_THROW(Start(Tone, {.Output = "Music"}), std::invalid_argument);
+}
+
 TEST_F(AudioSourceTest, TheLimiterKeepsAPileOfSoundsFromClippingAndPriorityKeepsItsVoice) {
     for (int i = 0; i < 120; ++i) Start(Tone);
     const AudioClip important = MakeTone(DataDir(), 1000, 1);

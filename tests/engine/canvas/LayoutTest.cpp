@@ -228,15 +228,32 @@ TEST_F(TextTest, TheQueryListsWhatShowsAndFlagsMissingTermsAndGlyphs) {
                                                    FieldsAre("車", true, false), FieldsAre("5\u00a0s", true, true)));
 }
 
-using TermTest = EngineTest;
+class TermTest : public EngineTest {
+protected:
+    void UseTexts(std::string_view english, std::string_view russian) {
+        std::filesystem::copy(Options.AssetsDir / "fonts", _assets.Path() / "fonts");
+        WriteFileAtomically(_assets.Path() / "locales/en/test.json", english);
+        WriteFileAtomically(_assets.Path() / "locales/ru/test.json", russian);
+        Options.AssetsDir = _assets.Path();
+        RestartWorld();
+    }
+
+private:
+    TemporaryFolder _assets;
+};
+
+TEST_F(TermTest, ALanguageThatLacksATermIsRefused) {
+    UseTexts(R"({"Go": "Go", "Stop": "Stop"})", R"({"Go": "Вперёд"})");
+    try {
+        Localization::Get();
+        ADD_FAILURE() << "the texts were taken";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("locales/ru: Stop: missing, though 'en' has it"));
+    }
+}
 
 TEST_F(TermTest, ATermFollowsTheLanguageEvenWhileHiddenUntilATextIsSet) {
-    const TemporaryFolder assets;
-    std::filesystem::copy(Options.AssetsDir / "fonts", assets.Path() / "fonts");
-    WriteFileAtomically(assets.Path() / "locales/en/test.json", R"({"Go": "Go"})");
-    WriteFileAtomically(assets.Path() / "locales/ru/test.json", R"({"Go": "Вперёд"})");
-    Options.AssetsDir = assets.Path();
-    RestartWorld();
+    UseTexts(R"({"Go": "Go"})", R"({"Go": "Вперёд"})");
 
     SceneObject& label = SceneObject::Create("Label");
     label.SetActive(false);
