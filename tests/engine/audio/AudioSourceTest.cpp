@@ -71,6 +71,24 @@ TEST_F(AudioSourceTest, ACaptureTakesUpAStreamWhereItIs) {
     EXPECT_LT(Peak(difference), 0.01f);
 }
 
+TEST_F(AudioSourceTest, NoPitchHoldsTheSoundAndSwitchingItOffStopsIt) {
+    AudioSource& source = Start(Tone);
+    RunFor(0.5);
+    for (const float still : {0.f, -1.f}) {
+        source.Pitch = still;
+        const float held = source.PlaybackTime();
+        EXPECT_EQ(Peak(Listen(0.2)), 0) << still;
+        EXPECT_EQ(source.PlaybackTime(), held) << still;
+    }
+    source.Pitch = 1;
+    EXPECT_GT(AmplitudeOf(Listen(0.2), 440), 0.1f);
+
+    source.Object().SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
 TEST_F(AudioSourceTest, OnlyAnotherClipStopsTheSound) {
     AudioSource& source = Start(Tone, {.Loop = true});
     source.SetClip(&Tone);
@@ -172,6 +190,31 @@ TEST_F(AudioSourceTest, AGroupScalesEverythingBelowItAndSilenceIsSilent) {
     EXPECT_EQ(mixer.Gain("Effects"), 0) << "-80 dB is silence";
     source.Object().Destroy();
     EXPECT_THROW(Start(Tone, {.Output = "Music"}), std::invalid_argument);
+}
+
+TEST_F(AudioSourceTest, ASoundThatRacesAwayDropsInPitch) {
+    SceneObject::Create("Camera").Add<Camera>({});
+    AudioSource& source = Start(Tone, {.Loop = true, .SpatialBlend = 1, .MinDistance = 1000, .MaxDistance = 2000});
+    // At a third of the speed of sound, about a fifth lower.
+    const auto fly = [&] {
+        for (int frame = 0; frame < 60; ++frame) {
+            source.Object().SetPosition(source.Object().Position() + Vec3(0, 0, 343 / 3.f / 60));
+            RunFrames(1);
+        }
+    };
+    fly();
+    const Samples heard = Record(fly);
+    EXPECT_GT(AmplitudeOf(heard, 345), 0.02f);
+    EXPECT_GT(AmplitudeOf(heard, 345), 100 * AmplitudeOf(heard, 440));
+}
+
+TEST_F(AudioSourceTest, ALoopStoppedAtItsEndStaysStopped) {
+    const AudioClip shorter = MakeTone(DataDir(), 440, 0.99f);
+    AudioSource& source = Start(shorter, {.Loop = true});
+    RunFor(1);
+    source.Stop();
+    EXPECT_EQ(Peak(Listen(0.5)), 0);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, TheLimiterKeepsAPileOfSoundsFromClippingAndPriorityKeepsItsVoice) {

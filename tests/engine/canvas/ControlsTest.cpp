@@ -180,6 +180,16 @@ TEST_F(ControlsTest, ADragGoesToTheViewThatScrollsItsWayAndIsNoClick) {
     EXPECT_FLOAT_EQ(pages.NormalizedPosition().x, 0.5f);
 }
 
+TEST_F(ControlsTest, AFingerThatWandersLessThanTwoPerCentOfTheScreenStillTaps) {
+    ScrollView& list = AddView(Root, {720, 3000}, false);
+    AddButton(list.Content().Object(), {0, 2800}, "a/item");
+    Press({100, 840});
+    MoveTo({100, 852}, 4);
+    Release();
+    EXPECT_THAT(Clicks, ElementsAre("a/item"));
+    EXPECT_EQ(list.NormalizedPosition().y, 1);
+}
+
 TEST_F(ControlsTest, AFlickCoastsOnAndSpringsBackFromTheEnd) {
     ScrollView& list = AddView(Root, {720, 1800}, false);
     Press({300, 100});

@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/async/Task.h"
+
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
@@ -102,6 +104,35 @@ TEST_F(TweenTest, KillingATargetsTweensLeavesTheStepsOfANewSequence) {
     Tweens::Kill(&Object);
     RunFor(1);
     EXPECT_EQ(X(), 2);
+}
+
+TEST_F(TweenTest, APauseHoldsItWhereItIsAndATaskHearsHowItEnded) {
+    Tween move = MoveX(4, 1);
+    RunFor(0.25);
+    move.Pause();
+    RunFor(1);
+    EXPECT_NEAR(X(), 1, 1e-3f);
+    EXPECT_TRUE(move.IsActive());
+    EXPECT_FALSE(move.IsPlaying());
+    move.Play();
+    RunFor(0.5);
+    EXPECT_NEAR(X(), 3, 1e-3f);
+
+    std::vector<bool> endings;
+    TaskScope scope;
+    const auto watch = [&endings](Tween tween) -> Task { endings.push_back(co_await tween); };
+    scope.Run(watch(move));
+    scope.Run(watch(MoveX(0, 5).SetDelay(1)));
+    Tweens::Kill(&Object, true);
+    RunFrames(1);
+    EXPECT_EQ(X(), 0) << "the later tween was completed last";
+    EXPECT_THAT(endings, testing::ElementsAre(true, true));
+    Tween killed = MoveX(9, 1);
+    scope.Run(watch(killed));
+    killed.Kill();
+    RunFor(1);
+    EXPECT_THAT(endings, testing::ElementsAre(true, true, false));
+    EXPECT_EQ(X(), 0);
 }
 
 TEST_F(TweenTest, ItMayCompleteItselfFromItsOwnUpdate) {
