@@ -55,6 +55,16 @@ TEST_F(CanvasDrawingTest, SlicesFillsMasksGroupsAndCutoutsCoverTheRightPixels) {
         EXPECT_NEAR(RedAt(probe.x, probe.y), probe.z, 2) << probe.x << ", " << probe.y;
 }
 
+TEST_F(CanvasDrawingTest, ACutoutWithoutAShapeLeavesItsWholeRectangleClear) {
+    SceneObject& hole = Box(Root, {100, 100}, {200, 200});
+    hole.Add<Cutout>();
+    Box(hole, {-100, -100}, {400, 400}).Add<Image>();
+    Draw();
+    const glm::ivec3 probes[] = {{102, 102, 0}, {200, 200, 0}, {298, 298, 0}, {98, 200, 255}, {200, 302, 255}};
+    for (const glm::ivec3& probe : probes)
+        EXPECT_NEAR(RedAt(probe.x, probe.y), probe.z, 2) << probe.x << ", " << probe.y;
+}
+
 TEST_F(CanvasDrawingTest, AFittedPictureWithoutRoomIsLeftOut) {
     Draw();
     const size_t triangles = World::Get<Graphics>().Counters().Triangles;

@@ -161,6 +161,7 @@ TEST_F(ControlsTest, ADragGoesToTheViewThatScrollsItsWayAndIsNoClick) {
 
     Press({500, 550});
     MoveTo({520, 750}, 10);
+    EXPECT_EQ(list.Content().AnchoredPosition().x, 0) << "a list that scrolls up and down does not slide sideways";
     RunFor(0.5);
     Release();
     EXPECT_THAT(list.NormalizedPosition(), IsAt(Vec2(0, 0.9f)));
