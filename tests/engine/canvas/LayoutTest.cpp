@@ -252,6 +252,12 @@ TEST_F(TermTest, ALanguageThatLacksATermIsRefused) {
     }
 }
 
+TEST_F(TermTest, ArgumentsFillTheirSlotsWhereverTheyAreAndLeaveTheRest) {
+    UseTexts(R"({"Wave": "{1}: wave {0} of {1} {2}"})", R"({"Wave": "{1}: волна {0} {2}"})");
+    EXPECT_EQ(Localization::Get().Translate("Wave", {"3", "12"}), "12: wave 3 of 12 {2}");
+    EXPECT_EQ(Localization::Get().Translate("Wave", {"{0}{0}", "x"}), "x: wave {0}{0} of x {2}");
+}
+
 TEST_F(TermTest, ATermFollowsTheLanguageEvenWhileHiddenUntilATextIsSet) {
     UseTexts(R"({"Go": "Go"})", R"({"Go": "Вперёд"})");
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "engine/core/Random.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Vectors.h"
 
@@ -40,6 +41,31 @@ TEST(VectorsTest, EulerAnglesGiveTheRotationBackEvenLookingStraightUpOrDown) {
     const Quat up = LookRotation(Axis::Up, Axis::Up);
     EXPECT_LT(glm::distance(up * Axis::Forward, Axis::Up), 1e-5f);
     EXPECT_NEAR(Angle(NoRotation, RotateTowards(NoRotation, Euler(0, 90, 0), 30)), 30, 1e-3f);
+}
+
+TEST(RandomTest, DrawsCoverTheirRangeAndStayInIt) {
+    RandomStream random(7);
+    const std::pair<int, int> ranges[] = {{0, 3}, {-5, -2}, {-2, 2}, {4, 5}};
+    for (const auto& [min, max] : ranges) {
+        std::set<int> seen;
+        for (int i = 0; i < 200; ++i) seen.insert(random.Range(min, max));
+        EXPECT_EQ(seen.size(), static_cast<size_t>(max - min)) << min << " to " << max;
+        EXPECT_EQ(*seen.begin(), min);
+        EXPECT_EQ(*seen.rbegin(), max - 1);
+    }
+    EXPECT_EQ(random.Range(3, 3), 3);
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const float value = random.Value();
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+        EXPECT_NEAR(glm::length(random.OnUnitSphere()), 1, 1e-5f);
+        EXPECT_LE(glm::length(random.InsideUnitCircle()), 1);
+        EXPECT_LE(glm::length(random.InsideUnitSphere()), 1 + 1e-6f);
+    }
+    EXPECT_LT(lowest, 0.01f);
+    EXPECT_GT(highest, 0.99f);
+    EXPECT_LE(highest, 1);
 }
 
 }  // namespace
