@@ -108,13 +108,22 @@ TEST_F(CanvasDrawingTest, ASceneViewDrawsItsCameraAtLeastAsFineAsTheScreen) {
                                       .IsMain = false,
                                       .OwnLighting = Lighting{.Background = Colors::Black}});
 
-    Box(Root, {100, 100}, {100, 100}).Add<SceneView>({.Source = camera, .MinResolution = 8});
+    SceneObject& view = Box(Root, {100, 100}, {100, 100});
+    view.Add<SceneView>({.Source = camera, .MinResolution = 8});
     for (const int quality : {0, 1}) {
         World::Get<Graphics>().SetQuality(quality);
         Draw();
         EXPECT_LT(RedAt(147, 150), 5) << quality;
         EXPECT_GT(RedAt(152, 150), 250) << quality;
     }
+
+    // No picture is more than 2048 across: a view half as long again shows its edge softened.
+    RectOf(view).SetSizeDelta({100, 3072});
+    RectOf(view).SetAnchoredPosition({150, 640});
+    Draw();
+    int softened = 0;
+    for (int x = 145; x < 155; ++x) softened += RedAt(x, 640) > 20 && RedAt(x, 640) < 235;
+    EXPECT_GT(softened, 0);
 }
 
 TEST_F(CanvasDrawingTest, TypingRevealsCharactersInPlaceAndTextSharesTheSpritesDrawCall) {

@@ -144,8 +144,9 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerAndABarLetsItThrough) {
 
 TEST_F(ControlsTest, ASliderShowsItsShareAboveItsLowEndAndReportsOnlyChanges) {
     SceneObject& track = Box(Root, {}, {400, 100});
-    auto& filling = track.AddChild("Filling").Add<RectTransform>(Placement::Stretched());
+    auto& filling = track.AddChild("Filling").Add<RectTransform>({{0.3f, 0}, {1, 1}});
     auto& slider = track.Add<Slider>({.Filling = filling, .Min = 2, .Max = 10, .Value = 6});
+    EXPECT_THAT(filling.ScreenRect().Min, IsAt(Vec2(0, 0)));
     std::vector<float> reported;
     slider.ValueChanged.Subscribe(this, [&](float value) { reported.push_back(value); });
     EXPECT_THAT(filling.ScreenRect().Max, IsAt(Vec2(200, 100)));
