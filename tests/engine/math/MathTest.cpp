@@ -26,6 +26,7 @@ TEST(VectorsTest, StepsAndAnglesTakeTheShortWay) {
     EXPECT_NEAR(glm::distance(DirectionOfYaw(90), Vec2(1, 0)), 0, 1e-6f);
     EXPECT_NEAR(SignedAngle(Axis::Forward, Axis::Right, Axis::Up), 90, 1e-4f);
     EXPECT_NEAR(SignedAngle(Axis::Right, Axis::Forward, Axis::Up), -90, 1e-4f);
+    EXPECT_EQ(Angle(Vec3(0), Axis::Up), 0) << "no direction, no angle";
     EXPECT_FLOAT_EQ(InverseLerp(2, 6, 5), 0.75f);
     EXPECT_EQ(InverseLerp(2, 2, 5), 0);
 }
