@@ -49,7 +49,8 @@ uint64_t AudioSystem::Enlist(AudioSource& source) {
 void AudioSystem::Update() {
     if (_capture) _capture->Output->Render(_capture->Recording, _capture->Seconds += Time::UnscaledDeltaTime());
     AdvancePlaybacks();
-    if (Output()) SendVoices();
+    // The frame that learns of a suspension still runs, and must not wake the voices that were just hushed.
+    if (Output() && !Lifecycle::Get().IsSuspended()) SendVoices();
 }
 
 void AudioSystem::AdvancePlaybacks() {

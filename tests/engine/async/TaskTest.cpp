@@ -45,6 +45,13 @@ protected:
 
     Task Sleep(TimeMode mode) { co_await Delay(1, mode); }
 
+    Task Pauses() {
+        co_await WaitUntil([] { return true; });
+        Trace += "a";
+        co_await Delay(0);
+        Trace += "b";
+    }
+
     std::string Trace;
     int Steps = 0;
     TaskScope Scope;
@@ -65,6 +72,31 @@ TEST_F(TaskTest, CancellingEndsItAtItsWaitAndAWatcherCanTell) {
     EXPECT_EQ(Trace, "asked cleaned");
     RunFor(1);
     EXPECT_EQ(Trace, "asked cleaned cancelled");
+}
+
+TEST_F(TaskTest, EndsWithItsOwnerAndARestartLeavesOnlyTheNewOne) {
+    SceneObject& owner = SceneObject::Create("Owner");
+    TaskScope owned(&owner);
+    owned.Run(Ask());
+    owner.Destroy();
+    RunFor(1);
+    EXPECT_EQ(Trace, "asked cleaned");
+    EXPECT_FALSE(owned.IsRunning());
+
+    Trace.clear();
+    Scope.Run(Ask());
+    Scope.Restart(Ask());
+    EXPECT_TRUE(Scope.IsRunning());
+    RunFor(1);
+    EXPECT_EQ(Trace, "asked cleanedasked 42 cleaned");
+    EXPECT_FALSE(Scope.IsRunning());
+}
+
+TEST_F(TaskTest, AMetConditionGoesOnAtOnceAndEvenNoDelayWaitsAFrame) {
+    Scope.Run(Pauses());
+    EXPECT_EQ(Trace, "a");
+    RunFrames(1);
+    EXPECT_EQ(Trace, "ab");
 }
 
 TEST_F(TaskTest, MayDestroyItsOwnScope) {

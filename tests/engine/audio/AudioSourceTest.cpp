@@ -54,6 +54,73 @@ TEST_F(AudioSourceTest, ACaptureTakesUpASoundWhereItIs) {
     EXPECT_NEAR((heard.Values.rend() - last) / 2.0 / heard.Rate, 0.3, 0.02);
 }
 
+TEST_F(AudioSourceTest, ACaptureTakesUpAStreamWhereItIs) {
+    const AudioClip music(AssetPath("music/loading.ogg"));
+    AudioSource& source = Start(music);
+    const Samples fromTheStart = Listen(2);
+    source.Play();
+    RunFor(1);
+    const Samples later = Listen(1);
+
+    // The mixer softens the first millisecond of any new voice.
+    const size_t second = 2 * later.Rate, onset = second / 100;
+    Samples difference;
+    for (size_t i = onset; i < second; ++i)
+        difference.Values.push_back(later.Values[i] - fromTheStart.Values[i + second]);
+    EXPECT_GT(Peak(later), 0.1f);
+    EXPECT_LT(Peak(difference), 0.01f);
+}
+
+TEST_F(AudioSourceTest, NoPitchHoldsTheSoundAndSwitchingItOffStopsIt) {
+    AudioSource& source = Start(Tone);
+    RunFor(0.5);
+    for (const float still : {0.f, -1.f}) {
+        source.Pitch = still;
+        const float held = source.PlaybackTime();
+        EXPECT_EQ(Peak(Listen(0.2)), 0) << still;
+        EXPECT_EQ(source.PlaybackTime(), held) << still;
+    }
+    source.Pitch = 1;
+    EXPECT_GT(AmplitudeOf(Listen(0.2), 440), 0.1f);
+
+    source.Object().SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, OnlyAnotherClipStopsTheSound) {
+    AudioSource& source = Start(Tone, {.Loop = true});
+    source.SetClip(&Tone);
+    EXPECT_GT(AmplitudeOf(Listen(0.2), 440), 0.1f);
+    const AudioClip other = MakeTone(DataDir(), 1000, 1);
+    source.SetClip(&other);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(Peak(Listen(0.2)), 0);
+}
+
+TEST_F(AudioSourceTest, APanBeyondTheSidesIsHeardFromThatSideAlone) {
+    for (const float pan : {-3.f, 3.f}) {
+        AudioSource& source = Start(Tone, {.Loop = true, .StereoPan = pan});
+        const Samples heard = Listen(0.2);
+        const int side = pan > 0 ? 1 : 0;
+        EXPECT_GT(AmplitudeOf(heard, 440, side), 0.1f) << pan;
+        EXPECT_LT(AmplitudeOf(heard, 440, 1 - side), 0.01f) << pan;
+        source.Object().Destroy();
+    }
+}
+
+TEST_F(AudioSourceTest, AWavFileReadsBackAsItWasWritten) {
+    const Samples written{.Channels = 2, .Rate = 22050, .Values = {7, -7, 1200, -32768, 32767, 0}};
+    const std::filesystem::path file = DataDir() / "short.wav";
+    WriteWav(file, written);
+    const Samples read = ReadWav(file);
+    EXPECT_EQ(read.Channels, 2);
+    EXPECT_EQ(read.Rate, 22050);
+    EXPECT_EQ(read.Values, written.Values);
+    EXPECT_EQ(std::filesystem::file_size(file), 44 + 2 * written.Values.size());
+}
+
 TEST_F(AudioSourceTest, ALoopEndsWithItsObjectAndSurvivesASuspension) {
     AudioSource& source = Start(Tone, {.Loop = true});
     World::Get<AudioSystem>().StartCapture();
@@ -64,6 +131,20 @@ TEST_F(AudioSourceTest, ALoopEndsWithItsObjectAndSurvivesASuspension) {
 
     source.Object().Destroy();
     EXPECT_EQ(Peak(Listen(0.1)), 0);
+}
+
+TEST_F(AudioSourceTest, TheMixFallsSilentInTheBackgroundAndTakesUpAgainOnReturn) {
+    Start(Tone, {.Loop = true});
+    RunFor(0.5);
+    // The frame under way when the news comes still runs, and so does the first one back.
+    const Samples away = Record([this] {
+        Lifecycle::Get().SetSuspended(true);
+        RunFrames(1);
+        Lifecycle::Get().SetSuspended(false);
+        RunFrames(1);
+    });
+    EXPECT_EQ(Peak(away), 0);
+    EXPECT_GT(AmplitudeOf(Listen(0.5), 440), 0.1f);
 }
 
 TEST_F(AudioSourceTest, PositionalSoundsFadeWithDistanceAndComeFromTheirSide) {
@@ -88,6 +169,52 @@ TEST_F(AudioSourceTest, PositionalSoundsFadeWithDistanceAndComeFromTheirSide) {
 
     World::Get<AudioSystem>().ListenerVolume = 0;
     EXPECT_EQ(Peak(Listen(0.1)), 0);
+}
+
+TEST_F(AudioSourceTest, AGroupScalesEverythingBelowItAndSilenceIsSilent) {
+    AudioMixer& mixer = World::Get<AudioSystem>().Mixer;
+    mixer.AddGroup("Sounds");
+    mixer.AddGroup("Effects", "Sounds");
+    AudioSource& source = Start(Tone, {.Output = "Effects", .Loop = true});
+    const float full = AmplitudeOf(Listen(0.2), 440);
+
+    const std::tuple<float, float, float> cases[] = {{-6, -6, 0.251f}, {0, -20, 0.1f}, {-90, 10, 0}, {0, -81, 0}};
+    for (const auto& [sounds, effects, share] : cases) {
+        mixer.SetDecibels("Sounds", sounds);
+        mixer.SetDecibels("Effects", effects);
+        EXPECT_NEAR(AmplitudeOf(Listen(0.2), 440) / full, share, 0.005f) << sounds << " and " << effects;
+    }
+    EXPECT_FLOAT_EQ(mixer.Decibels("Effects"), -81);
+    mixer.SetDecibels("Sounds", -81);
+    mixer.SetDecibels("Effects", 1);
+    EXPECT_EQ(mixer.Gain("Effects"), 0) << "-80 dB is silence";
+    source.Object().Destroy();
+    EXPECT_THROW(Start(Tone, {.Output = "Music"}), std::invalid_argument);
+}
+
+TEST_F(AudioSourceTest, ASoundThatRacesAwayDropsInPitch) {
+    SceneObject::Create("Camera").Add<Camera>({});
+    AudioSource& source = Start(Tone, {.Loop = true, .SpatialBlend = 1, .MinDistance = 1000, .MaxDistance = 2000});
+    // At a third of the speed of sound, about a fifth lower.
+    const auto fly = [&] {
+        for (int frame = 0; frame < 60; ++frame) {
+            source.Object().SetPosition(source.Object().Position() + Vec3(0, 0, 343 / 3.f / 60));
+            RunFrames(1);
+        }
+    };
+    fly();
+    const Samples heard = Record(fly);
+    EXPECT_GT(AmplitudeOf(heard, 345), 0.02f);
+    EXPECT_GT(AmplitudeOf(heard, 345), 100 * AmplitudeOf(heard, 440));
+}
+
+TEST_F(AudioSourceTest, ALoopStoppedAtItsEndStaysStopped) {
+    const AudioClip shorter = MakeTone(DataDir(), 440, 0.99f);
+    AudioSource& source = Start(shorter, {.Loop = true});
+    RunFor(1);
+    source.Stop();
+    EXPECT_EQ(Peak(Listen(0.5)), 0);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(AudioSourceTest, TheLimiterKeepsAPileOfSoundsFromClippingAndPriorityKeepsItsVoice) {

@@ -1,9 +1,14 @@
+#include "engine/camera/Camera.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Groups.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/SceneView.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SceneLighting.h"
 #include "support/CanvasTest.h"
 
 namespace engine {
@@ -50,12 +55,75 @@ TEST_F(CanvasDrawingTest, SlicesFillsMasksGroupsAndCutoutsCoverTheRightPixels) {
         EXPECT_NEAR(RedAt(probe.x, probe.y), probe.z, 2) << probe.x << ", " << probe.y;
 }
 
+TEST_F(CanvasDrawingTest, ACutoutWithoutAShapeLeavesItsWholeRectangleClear) {
+    SceneObject& hole = Box(Root, {100, 100}, {200, 200});
+    hole.Add<Cutout>();
+    Box(hole, {-100, -100}, {400, 400}).Add<Image>();
+    Draw();
+    const glm::ivec3 probes[] = {{102, 102, 0}, {200, 200, 0}, {298, 298, 0}, {98, 200, 255}, {200, 302, 255}};
+    for (const glm::ivec3& probe : probes)
+        EXPECT_NEAR(RedAt(probe.x, probe.y), probe.z, 2) << probe.x << ", " << probe.y;
+}
+
 TEST_F(CanvasDrawingTest, AFittedPictureWithoutRoomIsLeftOut) {
     Draw();
     const size_t triangles = World::Get<Graphics>().Counters().Triangles;
     Box(Root, {100, 100}, {0, 0}).Add<Image>({.Sprite = "ui/circle", .Type = ImageType::Fitted});
     Draw();
     EXPECT_EQ(World::Get<Graphics>().Counters().Triangles, triangles);
+}
+
+TEST_F(CanvasDrawingTest, OnlyAnUprightOpaquePictureOverTheWholeScreenHidesWhatIsUnderIt) {
+    Box(Root, {0, 0}, {50, 50}).Add<Image>({.Tint = Colors::White});
+    Draw();
+    const size_t triangles = World::Get<Graphics>().Counters().Triangles;
+
+    // Turned, a square this size leaves the corners of the screen uncovered.
+    SceneObject& turned = Box(Root, {-340, -60}, {1400, 1400});
+    turned.Add<Image>({.Tint = Colors::Black});
+    turned.SetLocalRotation(AngleAxis(45, Axis::Forward));
+    Draw();
+    EXPECT_EQ(RedAt(2, 2), 255);
+    EXPECT_EQ(RedAt(360, 640), 0);
+
+    turned.SetLocalRotation(NoRotation);
+    Draw();
+    EXPECT_EQ(RedAt(2, 2), 0);
+    EXPECT_EQ(World::Get<Graphics>().Counters().Triangles, triangles - 2);
+}
+
+TEST_F(CanvasDrawingTest, ASceneViewDrawsItsCameraAtLeastAsFineAsTheScreen) {
+    // A red square that fills the right half of what the camera sees, out of the main camera's sight.
+    constexpr Layer Turntable{5};
+    Mesh square;
+    square.AddFace({{0, 0, -1}, {0, 0, 1}, {1, 0, 1}, {1, 0, -1}}, Color{1, 0, 0});
+    SceneObject& model = SceneObject::Create("Model");
+    model.Add<MeshRenderer>({.Mesh = Share(std::move(square))});
+    model.SetLayer(Turntable);
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetPosition({0, 20, 0});
+    eye.SetRotation(Euler(90, 0, 0));
+    Camera& camera = eye.Add<Camera>({.OrthographicSize = 1,
+                                      .Layers = Turntable,
+                                      .IsMain = false,
+                                      .OwnLighting = Lighting{.Background = Colors::Black}});
+
+    SceneObject& view = Box(Root, {100, 100}, {100, 100});
+    view.Add<SceneView>({.Source = camera, .MinResolution = 8});
+    for (const int quality : {0, 1}) {
+        World::Get<Graphics>().SetQuality(quality);
+        Draw();
+        EXPECT_LT(RedAt(147, 150), 5) << quality;
+        EXPECT_GT(RedAt(152, 150), 250) << quality;
+    }
+
+    // No picture is more than 2048 across: a view half as long again shows its edge softened.
+    RectOf(view).SetSizeDelta({100, 3072});
+    RectOf(view).SetAnchoredPosition({150, 640});
+    Draw();
+    int softened = 0;
+    for (int x = 145; x < 155; ++x) softened += RedAt(x, 640) > 20 && RedAt(x, 640) < 235;
+    EXPECT_GT(softened, 0);
 }
 
 TEST_F(CanvasDrawingTest, TypingRevealsCharactersInPlaceAndTextSharesTheSpritesDrawCall) {
@@ -77,6 +145,35 @@ TEST_F(CanvasDrawingTest, TypingRevealsCharactersInPlaceAndTextSharesTheSpritesD
     EXPECT_EQ(litPixels(0), stem);
     EXPECT_EQ(litPixels(200), 0);
     EXPECT_EQ(World::Get<Graphics>().Counters().DrawCalls, calls);
+}
+
+TEST_F(CanvasDrawingTest, AnOutlineWidensEachStrokeByItsWidthOnBothSides) {
+    const auto litPixels = [this] {
+        int count = 0;
+        for (int x = 0; x < 400; ++x) count += RedAt(x, 100) > 200;
+        return count;
+    };
+    int stem = 0;
+    for (const float outline : {0.f, 0.05f, 0.11f}) {
+        SceneObject& box = Box(Root, {0, 0}, {400, 200});
+        box.Add<Text>(
+            {.Content = "I", .Style = {.Size = 160, .OutlineColor = Colors::White, .Outline = outline, .Shadow = 0}});
+        Draw();
+        if (outline == 0) stem = litPixels();
+        EXPECT_NEAR(litPixels(), stem + 2 * outline * 160, 3) << outline;
+        box.Destroy();
+    }
+}
+
+TEST_F(CanvasDrawingTest, ADisabledButtonShowsItsOwnSprite) {
+    SceneObject& box = Box(Root, {0, 0}, {200, 200});
+    box.Add<Image>({.Sprite = "ui/rounded"});
+    auto& button = box.Add<Button>({.DisabledSprite = "ui/circle"});
+    for (const bool isInteractable : {false, false, true, true}) {
+        button.SetInteractable(isInteractable);
+        Draw();
+        EXPECT_EQ(RedAt(25, 25), isInteractable ? 255 : 0) << isInteractable;
+    }
 }
 
 TEST_F(CanvasDrawingTest, ANoBreakSpaceLooksLikeASpace) {

@@ -5,6 +5,7 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Groups.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/RawImage.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Input.h"
 #include "support/CanvasTest.h"
@@ -82,6 +83,22 @@ TEST_F(ControlsTest, OnlyWhatATapReachesIsListedAndItsPointWorks) {
 
     dialog.Add<CanvasGroup>({.BlocksRaycasts = false});
     EXPECT_THAT(Reachable(), ElementsAre("main/covered", "main/peeking"));
+
+    // A button over a whole canvas is named after the canvas itself.
+    above.Add<Button>({.Name = "skip"});
+    EXPECT_THAT(Reachable(), ElementsAre("Dialogs/skip"));
+}
+
+TEST_F(ControlsTest, AButtonDarkensWhileItIsHeldUnlessItMustKeepItsLook) {
+    const Button& button = AddButton(Root, {}, "a/dark");
+    const auto& flat = Box(Root, {300, 0}, {200, 100}).Add<Button>({.Darkens = false});
+    Press({50, 50});
+    EXPECT_FLOAT_EQ(button.Brightness(), 0.85f);
+    Release();
+    EXPECT_FLOAT_EQ(button.Brightness(), 1);
+    Press({400, 50});
+    EXPECT_TRUE(flat.IsPressed());
+    EXPECT_FLOAT_EQ(flat.Brightness(), 1);
 }
 
 TEST_F(ControlsTest, TapsPassThroughACutoutAndStopAtAMask) {
@@ -93,6 +110,8 @@ TEST_F(ControlsTest, TapsPassThroughACutoutAndStopAtAMask) {
     SceneObject& hole = Box(Root, {300, 300}, {200, 400});
     hole.Add<Cutout>();
     Box(hole, {-300, -300}, {720, 1280}).Add<Image>({.RaycastTarget = true});
+    // A pattern over a button is only for the eye.
+    Box(Root, {300, 300}, {200, 100}).Add<RawImage>({.Sprite = "ui/rounded"});
     EXPECT_THAT(Reachable(), ElementsAre("a/lit"));
 }
 
@@ -123,6 +142,19 @@ TEST_F(ControlsTest, ASliderFollowsTheFingerAndABarLetsItThrough) {
     EXPECT_FALSE(filling.Object().IsActive());
 }
 
+TEST_F(ControlsTest, ASliderShowsItsShareAboveItsLowEndAndReportsOnlyChanges) {
+    SceneObject& track = Box(Root, {}, {400, 100});
+    auto& filling = track.AddChild("Filling").Add<RectTransform>({{0.3f, 0}, {1, 1}});
+    auto& slider = track.Add<Slider>({.Filling = filling, .Min = 2, .Max = 10, .Value = 6});
+    EXPECT_THAT(filling.ScreenRect().Min, IsAt(Vec2(0, 0)));
+    std::vector<float> reported;
+    slider.ValueChanged.Subscribe(this, [&](float value) { reported.push_back(value); });
+    EXPECT_THAT(filling.ScreenRect().Max, IsAt(Vec2(200, 100)));
+    for (const float value : {6.f, 8.f, 8.f, 20.f}) slider.SetValue(value);
+    EXPECT_THAT(reported, ElementsAre(8, 10));
+    EXPECT_THAT(filling.ScreenRect().Max, IsAt(Vec2(400, 100)));
+}
+
 TEST_F(ControlsTest, ADragGoesToTheViewThatScrollsItsWayAndIsNoClick) {
     ScrollView& pages = AddView(Root, {1440, 1000}, true);
     ScrollView& list = AddView(pages.Content().Object(), {720, 3000}, false);
@@ -130,6 +162,7 @@ TEST_F(ControlsTest, ADragGoesToTheViewThatScrollsItsWayAndIsNoClick) {
 
     Press({500, 550});
     MoveTo({520, 750}, 10);
+    EXPECT_EQ(list.Content().AnchoredPosition().x, 0) << "a list that scrolls up and down does not slide sideways";
     RunFor(0.5);
     Release();
     EXPECT_THAT(list.NormalizedPosition(), IsAt(Vec2(0, 0.9f)));
@@ -149,6 +182,16 @@ TEST_F(ControlsTest, ADragGoesToTheViewThatScrollsItsWayAndIsNoClick) {
     EXPECT_FLOAT_EQ(pages.NormalizedPosition().x, 0.5f);
 }
 
+TEST_F(ControlsTest, AFingerThatWandersLessThanTwoPerCentOfTheScreenStillTaps) {
+    ScrollView& list = AddView(Root, {720, 3000}, false);
+    AddButton(list.Content().Object(), {0, 2800}, "a/item");
+    Press({100, 840});
+    MoveTo({100, 852}, 4);
+    Release();
+    EXPECT_THAT(Clicks, ElementsAre("a/item"));
+    EXPECT_EQ(list.NormalizedPosition().y, 1);
+}
+
 TEST_F(ControlsTest, AFlickCoastsOnAndSpringsBackFromTheEnd) {
     ScrollView& list = AddView(Root, {720, 1800}, false);
     Press({300, 100});
@@ -158,6 +201,25 @@ TEST_F(ControlsTest, AFlickCoastsOnAndSpringsBackFromTheEnd) {
     EXPECT_TRUE(RunUntil([&] { return list.NormalizedPosition().y < 0; }, 1));
     RunFor(1.5);
     EXPECT_NEAR(list.NormalizedPosition().y, 0, 1e-5);
+}
+
+TEST_F(ControlsTest, ATouchThatStopsACoastingListOpensNothingUnderIt) {
+    ScrollView& list = AddView(Root, {720, 6000}, false);
+    Box(list.Content().Object(), {}, {720, 6000}).Add<Button>({}).Clicked.Subscribe(this, [this] {
+        Clicks.push_back("a/item");
+    });
+    Press({300, 100});
+    MoveTo({300, 500}, 8);
+    Release();
+    RunFrames(5);
+
+    Tap({300, 600});
+    const float stopped = list.NormalizedPosition().y;
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(list.NormalizedPosition().y, stopped);
+    EXPECT_THAT(Clicks, IsEmpty());
+    Tap({300, 600});
+    EXPECT_THAT(Clicks, ElementsAre("a/item"));
 }
 
 struct Numbers final : IListDataSource {
@@ -197,7 +259,8 @@ TEST_F(ControlsTest, ARecyclingListKeepsFewCellsAndSurvivesAShrinkingSource) {
 TEST_F(ControlsTest, TheJoystickFeedsTheAxesFromFingerOrKeysAndLetsGoWhenHidden) {
     SceneObject& zone = Box(Root, {}, {720, 800});
     SceneObject& base = Box(zone, {260, 100}, {200, 200});
-    zone.Add<Joystick>({.Base = RectOf(base), .Knob = base.AddChild("Knob").Add<RectTransform>(), .Radius = 100});
+    auto& knob = base.AddChild("Knob").Add<RectTransform>();
+    zone.Add<Joystick>({.Base = RectOf(base), .Knob = knob, .Radius = 100});
     const auto axes = [] { return 100.f * Vec2(Input::Get().GetAxis("Horizontal"), Input::Get().GetAxis("Vertical")); };
 
     Press({100, 500});
@@ -206,6 +269,7 @@ TEST_F(ControlsTest, TheJoystickFeedsTheAxesFromFingerOrKeysAndLetsGoWhenHidden)
     EXPECT_THAT(axes(), IsAt(Vec2(50, 0)));
     MoveTo({400, 900});
     EXPECT_THAT(axes(), IsAt(Vec2(60, 80)));
+    EXPECT_THAT(knob.AnchoredPosition(), IsAt(Vec2(60, 80)));
     Release();
     EXPECT_THAT(axes(), IsAt(Vec2(0)));
     EXPECT_THAT(base.Position(), IsAt(Vec2(360, 200)));

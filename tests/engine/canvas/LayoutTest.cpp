@@ -38,6 +38,19 @@ TEST_F(LayoutTest, ANewParentKeepsEitherTheAnchoredOrTheScreenPosition) {
     EXPECT_THAT(RectOf(staying).AnchoredPosition(), IsAt(Vec2(-80, -180)));
 }
 
+TEST_F(LayoutTest, AStretchedElementTakesOffsetsAndSizesInsideItsParent) {
+    SceneObject& parent = Box(Root, {100, 200}, {300, 400});
+    auto& child = parent.AddChild("Child").Add<RectTransform>(Placement::Stretched());
+    child.SetOffsets({10, 20}, {-30, -40});
+    EXPECT_THAT(child.ScreenRect().Min, IsAt(Vec2(110, 220)));
+    EXPECT_THAT(child.ScreenRect().Max, IsAt(Vec2(370, 560)));
+
+    child.SetSize({100, 50});
+    EXPECT_THAT(child.ScreenRect().Size(), IsAt(Vec2(100, 50)));
+    RectOf(parent).SetSizeDelta({500, 600});
+    EXPECT_THAT(child.ScreenRect().Size(), IsAt(Vec2(300, 250)));
+}
+
 TEST_F(LayoutTest, ARowSharesSpareRoomAndSkipsHiddenChildren) {
     SceneObject& row = Box(Root, {0, 0}, {500, 100});
     row.Add<LinearLayout>({.Spacing = 10, .Padding = Insets::All(20)});
@@ -52,6 +65,20 @@ TEST_F(LayoutTest, ARowSharesSpareRoomAndSkipsHiddenChildren) {
     EXPECT_THAT(RectOf(single).ScreenRect().Max, IsAt(Vec2(220, 80)));
     EXPECT_THAT(RectOf(wide).ScreenRect().Min, IsAt(Vec2(230, 20)));
     EXPECT_THAT(RectOf(wide).ScreenRect().Max, IsAt(Vec2(480, 80)));
+}
+
+TEST_F(LayoutTest, AColumnPutsItsChildrenWhereItsAlignmentSays) {
+    // Two children of 100 by 100 in a column of 300 by 500; (0, 0) is the bottom left.
+    const std::pair<Vec2, Vec2> cases[] = {{{0, 1}, {0, 400}}, {{0.5f, 0.5f}, {100, 250}}, {{1, 0}, {200, 100}}};
+    for (const auto& [alignment, corner] : cases) {
+        SceneObject& column = Box(Root, {}, {300, 500});
+        column.Add<LinearLayout>({.Direction = LayoutDirection::Column, .Alignment = alignment});
+        const SceneObject& first = Box(column, {}, {100, 100});
+        Box(column, {}, {100, 100});
+        RunFrames(1);
+        EXPECT_THAT(RectOf(first).ScreenRect().Min, IsAt(corner)) << alignment.x << ", " << alignment.y;
+        column.Destroy();
+    }
 }
 
 TEST_F(LayoutTest, NestedFittersSettleInOnePass) {
@@ -174,6 +201,8 @@ TEST_F(TextTest, ANumberKeepsItsUnitOnItsLine) {
         {"в 5\nс", "в 5", {U"в 5", U"с"}}};
     for (const auto& [text, firstPart, lines] : cases) EXPECT_EQ(broken(text, width(firstPart)), lines) << text;
     EXPECT_EQ(width("5\u00a0с"), width("5 с"));
+    // Spaces at the end of a line do not push the next one along.
+    EXPECT_EQ(width("шире   \nшире"), width("шире"));
 }
 
 TEST_F(TextTest, ColourTagsAreNotCharactersAndBrokenOnesStay) {
@@ -199,15 +228,38 @@ TEST_F(TextTest, TheQueryListsWhatShowsAndFlagsMissingTermsAndGlyphs) {
                                                    FieldsAre("車", true, false), FieldsAre("5\u00a0s", true, true)));
 }
 
-using TermTest = EngineTest;
+class TermTest : public EngineTest {
+protected:
+    void UseTexts(std::string_view english, std::string_view russian) {
+        std::filesystem::copy(Options.AssetsDir / "fonts", _assets.Path() / "fonts");
+        WriteFileAtomically(_assets.Path() / "locales/en/test.json", english);
+        WriteFileAtomically(_assets.Path() / "locales/ru/test.json", russian);
+        Options.AssetsDir = _assets.Path();
+        RestartWorld();
+    }
+
+private:
+    TemporaryFolder _assets;
+};
+
+TEST_F(TermTest, ALanguageThatLacksATermIsRefused) {
+    UseTexts(R"({"Go": "Go", "Stop": "Stop"})", R"({"Go": "Вперёд"})");
+    try {
+        Localization::Get();
+        ADD_FAILURE() << "the texts were taken";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("locales/ru: Stop: missing, though 'en' has it"));
+    }
+}
+
+TEST_F(TermTest, ArgumentsFillTheirSlotsWhereverTheyAreAndLeaveTheRest) {
+    UseTexts(R"({"Wave": "{1}: wave {0} of {1} {2}"})", R"({"Wave": "{1}: волна {0} {2}"})");
+    EXPECT_EQ(Localization::Get().Translate("Wave", {"3", "12"}), "12: wave 3 of 12 {2}");
+    EXPECT_EQ(Localization::Get().Translate("Wave", {"{0}{0}", "x"}), "x: wave {0}{0} of x {2}");
+}
 
 TEST_F(TermTest, ATermFollowsTheLanguageEvenWhileHiddenUntilATextIsSet) {
-    const TemporaryFolder assets;
-    std::filesystem::copy(Options.AssetsDir / "fonts", assets.Path() / "fonts");
-    WriteFileAtomically(assets.Path() / "locales/en/test.json", R"({"Go": "Go"})");
-    WriteFileAtomically(assets.Path() / "locales/ru/test.json", R"({"Go": "Вперёд"})");
-    Options.AssetsDir = assets.Path();
-    RestartWorld();
+    UseTexts(R"({"Go": "Go"})", R"({"Go": "Вперёд"})");
 
     SceneObject& label = SceneObject::Create("Label");
     label.SetActive(false);

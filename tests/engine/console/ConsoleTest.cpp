@@ -1,5 +1,8 @@
 #include "engine/console/Console.h"
 
+#include "engine/console/DebugOverlay.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Window.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -36,6 +39,80 @@ TEST_F(ConsoleTest, CompletesNamesAndArguments) {
     EXPECT_THAT(Console::Get().Complete("gi"), testing::ElementsAre("Give me"));
     EXPECT_THAT(Console::Get().Complete("Give me m"), testing::ElementsAre("Give me Money", "Give me Metal"));
     EXPECT_THAT(Console::Get().Complete("Give me Fuel 1 "), testing::IsEmpty());
+}
+
+class ConsoleOverlayTest : public ConsoleTest {
+protected:
+    ConsoleOverlayTest() {
+        World::Get<DebugOverlay>().EnableConsole();
+        Console::Get().ShowsStats = true;
+    }
+    ~ConsoleOverlayTest() override { StopWorld(); }
+
+    /// One drawn frame, in which the keyboard types this and presses that key; and one more to let the key go.
+    void Frame(std::string typed = "", std::optional<Key> key = {}) {
+        Input::Devices& keyboard = Input::Get().Feed();
+        keyboard.Text = std::move(typed);
+        if (key) keyboard.SetKey(*key, true);
+        RunFrames(1);
+        World::Current().Draw();
+        if (!key) return;
+        keyboard.SetKey(*key, false);
+        Frame();
+    }
+
+    bool HearsKeys() {
+        Input::Get().Feed().SetKey(Key::A, true);
+        Frame();
+        Input::Get().Feed().SetKey(Key::A, false);
+        return Input::Get().IsKeyDown(Key::A);
+    }
+
+    void Enter(const std::string& line) {
+        Frame(line);
+        Frame("", Key::Enter);
+        // The line runs in this frame, and the field takes the keyboard again in the next.
+        Frame();
+        Frame();
+    }
+
+private:
+    Window _window{{.Size = glm::ivec2(720, 1280), .IsOffscreen = true}};
+};
+
+TEST_F(ConsoleOverlayTest, ALineTypedInTheConsoleRunsInTheNextFrameAndComesBackFromTheHistory) {
+    // The tab at the left edge, under the top third.
+    Input::Get().Feed().MovePointer({20, 880});
+    // A window that sizes itself shows from its second frame.
+    Frame();
+    Frame();
+    Input::Get().Feed().SetPointerDown(true);
+    Frame();
+    Input::Get().Feed().SetPointerDown(false);
+    Frame();
+    EXPECT_FALSE(HearsKeys()) << "the game hears nothing while the console is open";
+    Frame();
+
+    Enter("Give me Fuel 2");
+    EXPECT_EQ(Given, "2 Fuel");
+    EXPECT_TRUE(WasLogged("> Give me Fuel 2"));
+
+    Frame("gi");
+    Frame("", Key::Tab);
+    Enter("Metal 3");
+    EXPECT_EQ(Given, "2 Fuel3 Metal");
+
+    Frame("", Key::Up);
+    Frame("", Key::Up);
+    Frame("", Key::Down);
+    Frame("", Key::Enter);
+    Frame();
+    EXPECT_EQ(Given, "2 Fuel3 Metal3 Metal");
+
+    Frame("", Key::Escape);
+    EXPECT_TRUE(HearsKeys());
+    Frame("`", Key::Backquote);
+    EXPECT_FALSE(HearsKeys());
 }
 
 }  // namespace

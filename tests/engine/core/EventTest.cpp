@@ -50,10 +50,11 @@ TEST_F(EventTest, AThrowingSubscriberIsLoggedAndTheRestStillRun) {
     Event<> event;
     Listener listener;
     event.Subscribe(this, [] { throw std::runtime_error("boom"); });
+    event.Subscribe(this, [] { throw 7; });
     event.Subscribe(&listener, &Listener::Count);
     event.Raise();
     EXPECT_EQ(listener.Calls, 1);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("boom"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("boom", "Unknown exception"));
 }
 
 TEST_F(EventTest, AnEndedSubscriptionMayHoldTheLastShareOfItsSource) {

@@ -28,6 +28,30 @@ TEST_F(FeedbackTest, PlaysItsStepsInTimeAndEndsOnTheirLastValues) {
     EXPECT_EQ(Card.LocalScale().x, 2);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(player.IsPlaying());
+
+    player.Play();
+    RunFor(0.5);
+    EXPECT_NEAR(Card.LocalScale().x, 1, 0.01f) << "played again from the start";
+    RunFor(0.6);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(FeedbackTest, ParticlesStopAfterTheirTimeOrRunOnWithoutOne) {
+    const auto sparksFor = [](std::optional<float> duration) -> ParticleSystem& {
+        SceneObject& object = SceneObject::Create("Sparks");
+        auto& sparks =
+            object.Add<ParticleSystem>({.Emitters = {{.Rate = 10}}, .IsLooping = true, .PlaysOnEnable = false});
+        object.Add<FeedbackPlayer>({.Steps = {feedbacks::Particles(sparks, duration)}}).Play();
+        return sparks;
+    };
+    const ParticleSystem& timed = sparksFor(0.5f);
+    const ParticleSystem& endless = sparksFor(std::nullopt);
+    RunFor(0.4);
+    EXPECT_TRUE(timed.IsPlaying());
+    EXPECT_FALSE(endless.Object().Get<FeedbackPlayer>()->IsPlaying()) << "its part is over at once";
+    RunFor(0.2);
+    EXPECT_FALSE(timed.IsPlaying());
+    EXPECT_TRUE(endless.IsPlaying());
 }
 
 TEST_F(FeedbackTest, StoppingEndsWhatItStartedAndSkipsTheRest) {
@@ -63,6 +87,11 @@ TEST_F(FeedbackTest, AShakeRestartedMidwayStillReturnsItsTarget) {
     shaker.StartShaking();
     RunFor(1);
     EXPECT_LT(glm::distance(Card.LocalPosition(), Vec3(1, 2, 3)), 1e-5f);
+
+    shaker.StartShaking();
+    RunFrames(2);
+    shaker.SetEnabled(false);
+    EXPECT_LT(glm::distance(Card.LocalPosition(), Vec3(1, 2, 3)), 1e-5f) << "switched off midway";
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ protected:
             "Idle": {"length": 1, "loop": true},
             "Run": {"length": 0.04, "loop": true, "default": true, "rootMotion": [0, 0, 0.2],
                     "events": [{"time": 0.01, "name": "Step"}], "tracks": {"Body": {"move": [[0, 0, 2, 0]]}}},
-            "Jump": {"length": 1, "linear": true, "tracks": {"Body": {"move": [[0, 0, 0, 0], [1, 0, 4, 0]]}},
+            "Jump": {"length": 1, "linear": true, "tracks": {"Body": {"move": [[0, 0, 0, 0], [1, 0, 4, 0]],
+                     "turn": [[0, 0, 90, 0]], "scale": [[0, 2, 2, 2]]}},
                      "events": [{"time": 1, "name": "Land", "value": 3}, {"time": 0, "name": "Start"}]}}})"))));
     SceneObject& Puppet = SceneObject::Create("Puppet");
     ModelInstance& Instance = AttachModel(Puppet, Source);
@@ -64,10 +65,18 @@ TEST_F(AnimationTest, AClipPlayersPoseLastsOnlyWhileTheFrameIsDrawn) {
     EXPECT_EQ(Height(), 0);
 
     float drawnHeight = 0;
-    World::At(Phase::DrawWorld).Subscribe(this, [&] { drawnHeight = Height(); });
+    Vec3 drawnScale;
+    World::At(Phase::DrawWorld).Subscribe(this, [&] {
+        drawnHeight = Height();
+        drawnScale = Instance.Node("Body").LocalScale();
+    });
     World::Current().Draw();
     EXPECT_NEAR(drawnHeight, 2, 0.1f);
+    EXPECT_EQ(drawnScale, Vec3(2));
     EXPECT_EQ(Height(), 0);
+    const SceneObject& body = Instance.Node("Body");
+    EXPECT_EQ(body.LocalRotation(), NoRotation);
+    EXPECT_EQ(body.LocalScale(), Vec3(1));
 }
 
 TEST_F(AnimationTest, ATransitionFadesAndLeavesTheGamesNodesAlone) {
@@ -128,6 +137,12 @@ TEST_F(AnimationTest, ALimbReachesItsTargetWithTheKneeUp) {
     RunFrames(1);
     EXPECT_LT(glm::distance(foot.Position(), target.Position()), 1e-2f);
     EXPECT_GT(knee.Position().y, knee.Parent()->Position().y);
+
+    // A target on the hip gives no direction, and the leg keeps its pose.
+    const Vec3 reached = foot.Position();
+    target.SetPosition(walker.Node("ThighRearL").Position());
+    RunFrames(1);
+    EXPECT_LT(glm::distance(foot.Position(), reached), 1e-3f);
 }
 
 }  // namespace

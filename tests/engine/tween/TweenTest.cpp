@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/async/Task.h"
+
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
@@ -65,11 +67,72 @@ TEST_F(TweenTest, AnUnscaledShakeEndsWhereItBeganWhileTimeStandsStill) {
     EXPECT_EQ(Object.Position(), Vec3(0));
 }
 
+TEST_F(TweenTest, AShakeSwingsAsFarAsItsStrengthAndNoFurther) {
+    Tweens::ShakePosition(Object, {0.5f, 0, 0}, 1);
+    float widest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        widest = std::max(widest, std::abs(X()));
+        EXPECT_EQ(Object.Position().y, 0);
+    }
+    EXPECT_GT(widest, 0.2f);
+    EXPECT_LE(widest, 0.5f);
+}
+
+TEST(EaseTest, EachFamilyGivesItsInOutAndInOutFormsFromOneCurve) {
+    // Each family's "in" form at a half.
+    const std::pair<Ease, float> families[] = {
+        {Ease::InSine, 0.2929f},  {Ease::InQuad, 0.25f},    {Ease::InCubic, 0.125f},       {Ease::InQuart, 0.0625f},
+        {Ease::InExpo, 0.03125f}, {Ease::InBack, -0.0877f}, {Ease::InElastic, -0.015625f}, {Ease::InBounce, 0.234375f}};
+    for (const auto& [in, half] : families) {
+        const auto out = static_cast<Ease>(static_cast<int>(in) + 1),
+                   inOut = static_cast<Ease>(static_cast<int>(in) + 2);
+        EXPECT_NEAR(Evaluate(in, 0.5f), half, 1e-4f) << static_cast<int>(in);
+        EXPECT_NEAR(Evaluate(out, 0.5f), 1 - half, 1e-4f) << static_cast<int>(in);
+        EXPECT_NEAR(Evaluate(inOut, 0.25f), half / 2, 1e-4f) << static_cast<int>(in);
+        EXPECT_NEAR(Evaluate(inOut, 0.75f), 1 - half / 2, 1e-4f) << static_cast<int>(in);
+        for (const Ease ease : {in, out, inOut}) {
+            EXPECT_EQ(Evaluate(ease, 0), 0);
+            EXPECT_EQ(Evaluate(ease, 1), 1);
+        }
+    }
+    EXPECT_FLOAT_EQ(Evaluate(Ease::Linear, 0.3f), 0.3f);
+}
+
 TEST_F(TweenTest, KillingATargetsTweensLeavesTheStepsOfANewSequence) {
     Sequence(this).Append(MoveX(2, 1));
     Tweens::Kill(&Object);
     RunFor(1);
     EXPECT_EQ(X(), 2);
+}
+
+TEST_F(TweenTest, APauseHoldsItWhereItIsAndATaskHearsHowItEnded) {
+    Tween move = MoveX(4, 1);
+    RunFor(0.25);
+    move.Pause();
+    RunFor(1);
+    EXPECT_NEAR(X(), 1, 1e-3f);
+    EXPECT_TRUE(move.IsActive());
+    EXPECT_FALSE(move.IsPlaying());
+    move.Play();
+    RunFor(0.5);
+    EXPECT_NEAR(X(), 3, 1e-3f);
+
+    std::vector<bool> endings;
+    TaskScope scope;
+    const auto watch = [&endings](Tween tween) -> Task { endings.push_back(co_await tween); };
+    scope.Run(watch(move));
+    scope.Run(watch(MoveX(0, 5).SetDelay(1)));
+    Tweens::Kill(&Object, true);
+    RunFrames(1);
+    EXPECT_EQ(X(), 0) << "the later tween was completed last";
+    EXPECT_THAT(endings, testing::ElementsAre(true, true));
+    Tween killed = MoveX(9, 1);
+    scope.Run(watch(killed));
+    killed.Kill();
+    RunFor(1);
+    EXPECT_THAT(endings, testing::ElementsAre(true, true, false));
+    EXPECT_EQ(X(), 0);
 }
 
 TEST_F(TweenTest, ItMayCompleteItselfFromItsOwnUpdate) {
