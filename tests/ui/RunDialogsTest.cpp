@@ -99,6 +99,33 @@ TEST_F(RunDialogsTest, TheTimeLineFollowsTheWavesAndIsRecorded) {
               slider.Value());
 }
 
+TEST_F(RunDialogsTest, TheTimeLineStandsStillThroughABossFightAndRecordsOnlyTheWaves) {
+    PlanOnly(LevelId::Desert, R"({"SpawnLimit": 5, "Parts": [
+        {"Waves": [{"Enemy": "enemies/Shambler", "Amount": 1, "Duration": 4,
+                    "Allocation": {"Shape": "RandomInCircle", "Radius": 20}}]},
+        {"Boss": "bosses/Butcher", "BattlefieldSize": [40, 44], "MinCount": 0, "MaxCount": 0,
+         "Allocation": {"Shape": "LinearInCircle", "Radius": 4}},
+        {"Waves": [{"Enemy": "enemies/Shambler", "Amount": 1, "Duration": 20,
+                    "Allocation": {"Shape": "RandomInCircle", "Radius": 20}}]}]})");
+    bool isBossFight = false;
+    Resolve<ISignalBusService>().Subscribe<OnPartChangeStatus>(this, [&](const OnPartChangeStatus& signal) {
+        isBossFight = signal.Status == PartStatus::Start && signal.CurrentPartType == PartType::BossFight;
+    });
+    StartRace(LevelId::Desert);
+    Car().Health().AppendBlocks(1'000'000);
+    const Slider& slider = *FindAll<LevelTimeLine>().at(0)->Object().GetInChildren<Slider>();
+    ASSERT_TRUE(RunUntil([&] { return isBossFight; }, 10));
+    // The last second's step still ends.
+    RunFor(1.5);
+    EXPECT_NEAR(slider.Value(), 4, 0.1);
+    RunFor(9);
+    EXPECT_NEAR(slider.Value(), 4, 0.1);
+
+    Wreck();
+    ASSERT_TRUE(Opens("ResultDialog", 15));
+    EXPECT_NEAR(Records().GetTimeWithoutBossFight(LevelId::Desert), 4, 0.1);
+}
+
 TEST_F(RunDialogsTest, ThePauseMutesTheEffectsWithoutSavingIt) {
     StartEmptyRace();
     RunFor(1);

@@ -163,12 +163,30 @@ TEST_F(GunTest, ABottleLeadsItsTargetAndBurnsThereForItsTicks) {
     }));
     const Vec3 zone = InUse("guns/BottleZone").front()->Position();
     EXPECT_NEAR(zone.x - walker.Position().x, 3 * 0.45f / 0.25f * 9.5f / 13, 0.3f);
+    // Over the ground it warns of, and as wide as the blast.
+    EXPECT_NEAR(zone.y - walker.Position().y, 0.2f, 0.01f);
+    EXPECT_EQ(InUse("guns/BottleZone").front()->LocalScale(),
+              Vec3(GroupOf(Id::MolotovCocktail).Get<float>(PropertyId::ProjectileExplosionRadius)));
 
     walker.SetPosition(zone);
     RunFor(4.5);
     EXPECT_EQ(Hits.size(), 6u);
     EXPECT_THAT(InUse("guns/BottleZone"), testing::IsEmpty());
     EXPECT_THAT(InUse("projectiles/Molotov"), testing::IsEmpty());
+}
+
+TEST_F(GunTest, ARocketCarriesItsExhaustAtItsNozzleAndLeavesItToFadeWhereItBlew) {
+    Arm(Id::Rpg);
+    Watch({0, 0, 14});
+    ASSERT_TRUE(RunUntil([this] { return !InUse("projectiles/Rocket").empty(); }));
+    RunFrames(3);
+    const SceneObject& rocket = *InUse("projectiles/Rocket").front();
+    const std::vector exhausts = InUse("guns/RocketExhaust");
+    ASSERT_EQ(exhausts.size(), 1u);
+    EXPECT_LT(glm::distance(exhausts[0]->Position(), rocket.Find("Nozzle")->Position()), 0.01f);
+    ASSERT_TRUE(RunUntil([this] { return !Hits.empty(); }));
+    RunFor(3);
+    EXPECT_THAT(InUse("guns/RocketExhaust"), testing::IsEmpty());
 }
 
 TEST_F(GunTest, ACancelledThrowTakesItsZoneBack) {
