@@ -12,6 +12,7 @@
 #include "support/RunScreensTest.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/cards/AbilityViews.h"
+#include "ui/hud/ExperienceProgressBar.h"
 #include "ui/hud/LevelTimeLine.h"
 
 namespace app {
@@ -124,6 +125,43 @@ TEST_F(RunDialogsTest, TheTimeLineStandsStillThroughABossFightAndRecordsOnlyTheW
     Wreck();
     ASSERT_TRUE(Opens("ResultDialog", 15));
     EXPECT_NEAR(Records().GetTimeWithoutBossFight(LevelId::Desert), 4, 0.1);
+}
+
+TEST_F(RunDialogsTest, TheExperienceBarFillsTowardTheNextLevelAndItsBadgeCountsTheLevels) {
+    StartEmptyRace();
+    const ExperienceProgressBar& bar = *FindActive<ExperienceProgressBar>().at(0);
+    const std::vector images = bar.Object().GetAllInChildren<Image>();
+    const Image& filling = **std::ranges::find(images, "ui/bar_fill", &Image::GetSprite);
+    const RectTransform& glint = RectOf(*bar.Object().GetInChildren<ExpProgressBarMask>());
+    // The glint rides on the filling's end, along a track of 632 units, and is 44 wide.
+    const auto glintAt = [&glint] { return (glint.AnchoredPosition().x + 0.6f * 44) / 632; };
+    const SceneObject& badge = (*std::ranges::find(images, "icons/StarFull", &Image::GetSprite))->Object();
+    EXPECT_THAT(Texts(bar.Object()), Contains("1"));
+    EXPECT_EQ(filling.FillAmount(), 0);
+
+    // The badge swells at each gain, also at one that comes while it is swollen.
+    Earn(3);
+    RunFrames(3);
+    Earn(1);
+    RunFrames(3);
+    EXPECT_GT(badge.LocalScale().x, 1.02f);
+    RunFor(0.3);
+    EXPECT_NEAR(filling.FillAmount(), 0.4f, 1e-3);
+    EXPECT_NEAR(glintAt(), 0.4f, 1e-3);
+    EXPECT_EQ(badge.LocalScale(), Vec3(1));
+
+    Earn(7);
+    TakeCard();
+    RunFor(0.3);
+    EXPECT_THAT(Texts(bar.Object()), Contains("2"));
+    EXPECT_NEAR(filling.FillAmount(), 0.1f, 1e-3);
+    EXPECT_NEAR(glintAt(), 0.1f, 1e-3);
+
+    // Gained past a level and a half at once: one level comes, and the bar stops at its end.
+    Earn(24);
+    RunFor(0.3);
+    EXPECT_EQ(filling.FillAmount(), 1);
+    EXPECT_NEAR(glintAt(), 1, 1e-3);
 }
 
 TEST_F(RunDialogsTest, ThePauseMutesTheEffectsWithoutSavingIt) {
