@@ -5,6 +5,7 @@
 #include "gameplay/player/area/BombBehaviour.h"
 #include "gameplay/player/area/ChainsView.h"
 #include "gameplay/player/area/FireTrail.h"
+#include "gameplay/player/area/ForceField.h"
 #include "gameplay/player/area/GuardianView.h"
 #include "gameplay/player/detection/SphereObjectsDetector.h"
 #include "support/EnemyTest.h"
@@ -224,6 +225,17 @@ TEST_F(AreaWeaponsTest, AFieldHumsWhileTheCarHasItAndGuardiansWhileTheyCircle) {
     EXPECT_TRUE(hums("weapons/guardian-loop"));
     RunFor(duration / 2 + 0.5);
     EXPECT_FALSE(hums("weapons/guardian-loop"));
+}
+
+TEST_F(AreaWeaponsTest, TheFieldIsDrawnAsWideAsItReachesAtEveryLevel) {
+    Arm(Id::ForceField);
+    const SceneObject& field = FindActive<ForceField>().at(0)->Object();
+    PropertyGroup& group = GroupOf(Id::ForceField);
+    for (const Id raise : {Id::ForceField, Id::Microchip, Id::ForceField}) {
+        GroupOf(raise).AppendLevel();
+        RunFrames(1);
+        EXPECT_EQ(field.LocalScale(), Vec3(2 * group.Get<float>(PropertyId::CastRadius))) << EnumName(raise);
+    }
 }
 
 TEST_F(AreaWeaponsTest, ASoldierStaysSlowAfterLeavingTheField) {
