@@ -322,6 +322,60 @@ TEST_F(RunDialogsTest, AVictorysTenRewardsAllShowFromTheFirstRow) {
     }
 }
 
+TEST_F(RunDialogsTest, TheResultShowsTheOutcomeKillsTimeAndARecordOnlyWhenOneIsBeaten) {
+    struct Case {
+        ResultStatus Status;
+        float Seconds, Record, Kills;
+        int Rewards;
+        std::vector<std::string> Shown, Hidden;
+        const char* Sound;
+    };
+    const std::string none = "Nothing this time. Defeat more enemies to earn rewards!";
+    for (const Case& run : {Case{ResultStatus::Victory,
+                                 125,
+                                 100,
+                                 42,
+                                 2,
+                                 {"VICTORY!", "42", "02:05", "RECORD!"},
+                                 {"DEFEAT", none},
+                                 "run/victory"},
+                            Case{ResultStatus::Defeat,
+                                 100,
+                                 100,
+                                 0,
+                                 0,
+                                 {"DEFEAT", "0", "01:40", none},
+                                 {"VICTORY!", "RECORD!"},
+                                 "run/defeat"}}) {
+        SCOPED_TRACE(EnumName(run.Status));
+        StartEmptyRace();
+        FixedRewards generator;
+        const std::array kinds{CountableItemId::Money, CountableItemId::Spares};
+        for (const CountableItemId id : std::span(kinds).first(run.Rewards))
+            generator.Contents.push_back(std::make_shared<ResourceContent>(CountableItemConfig::Of(id), 5));
+        for (const auto& [id, amount] :
+             {std::pair{CountableItemId::Time, run.Seconds}, {CountableItemId::InRaceKills, run.Kills}}) {
+            Counter(id).ResetCountable();
+            Counter(id).Append(amount);
+        }
+        Resolve<IDialogService>().CallDialog(ResultDialogArgs::DialogName,
+                                             ResultDialogArgs{.EquipmentService = &Resolve<EquipmentService>(),
+                                                              .ContentGenerator = &generator,
+                                                              .Status = run.Status,
+                                                              .LevelTimeRecord = run.Record});
+        const std::set<std::string> heard = SoundsDuring(1);
+        ASSERT_TRUE(RunUntil([this] { return CanTap("ResultDialog/close"); }));
+        RunFor(1);
+        EXPECT_THAT(heard, Contains(run.Sound));
+        EXPECT_THAT(Texts(), IsSupersetOf(run.Shown));
+        for (const std::string& text : run.Hidden) EXPECT_THAT(Texts(), Not(Contains(text)));
+        const auto& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        EXPECT_THAT(dialog.GetInChildren<ScrollView>()->Content().Object().Children(), SizeIs(run.Rewards));
+        Resolve<IDialogService>().ActiveDialogs().back()->Hide();
+        RunFor(3);
+    }
+}
+
 TEST_F(RunDialogsTest, ThePlainWaysOutLeadToTheMenuAndDoNotStayOverIt) {
     for (const auto& [dialog, button] : {std::pair("ArenaTransitionDialog", "ok"), {"LevelResultDialog", "close"}}) {
         SCOPED_TRACE(dialog);
