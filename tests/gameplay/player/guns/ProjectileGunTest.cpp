@@ -184,7 +184,21 @@ TEST_F(GunTest, ARocketCarriesItsExhaustAtItsNozzleAndLeavesItToFadeWhereItBlew)
     const std::vector exhausts = InUse("guns/RocketExhaust");
     ASSERT_EQ(exhausts.size(), 1u);
     EXPECT_LT(glm::distance(exhausts[0]->Position(), rocket.Find("Nozzle")->Position()), 0.01f);
+    // The puff at the launch and the blast are as wide as the blast reaches.
+    const Vec3 width(2 * GroupOf(Id::Rpg).Get<float>(PropertyId::ProjectileExplosionRadius));
+    ASSERT_EQ(InUse("guns/RocketLaunch").size(), 1u);
+    EXPECT_EQ(InUse("guns/RocketLaunch")[0]->LocalScale(), width);
+    // It climbs in an arc and faces the way it flies.
+    const Vec3 from = rocket.Position();
+    RunFrames(2);
+    const Vec3 heading = rocket.Position() - from;
+    EXPECT_GT(heading.y, 0);
+    EXPECT_GT(Normalized(heading).y, 0.05f);
+    EXPECT_LT(glm::distance(Normalized(heading), rocket.Forward()), 0.02f);
     ASSERT_TRUE(RunUntil([this] { return !Hits.empty(); }));
+    ASSERT_EQ(InUse("guns/RocketBlast").size(), 1u);
+    EXPECT_EQ(InUse("guns/RocketBlast")[0]->LocalScale(), width);
+    EXPECT_LT(glm::length(ProjectOnPlane(InUse("guns/RocketBlast")[0]->Position() - Vec3(0, 0, 14), Axis::Up)), 1);
     RunFor(3);
     EXPECT_THAT(InUse("guns/RocketExhaust"), testing::IsEmpty());
 }
