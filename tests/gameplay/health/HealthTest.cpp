@@ -264,6 +264,15 @@ TEST_F(HealthTest, TheReloadBarHoldsThroughAPause) {
     Pause().Continue();
     RunFor(0.5);
     EXPECT_NEAR(bar.Value(), 0.5f, 0.03f);
+
+    // One that begins in a pause, as a level taken from a card does, empties the bar and waits.
+    Pause().Pause();
+    reload.Reload();
+    RunFor(1);
+    EXPECT_EQ(bar.Value(), 0);
+    Pause().Continue();
+    RunFor(1);
+    EXPECT_NEAR(bar.Value(), 0.5f, 0.03f);
 }
 
 TEST_F(HealthTest, RammingHurtsByTheBumpersPresentLevel) {

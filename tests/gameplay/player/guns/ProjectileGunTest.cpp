@@ -203,6 +203,38 @@ TEST_F(GunTest, ARocketCarriesItsExhaustAtItsNozzleAndLeavesItToFadeWhereItBlew)
     EXPECT_THAT(InUse("guns/RocketExhaust"), testing::IsEmpty());
 }
 
+TEST_F(GunTest, TheTurretTracksItsTargetRecoilsAtEachShotAndSwingsBackToTheFrontAfter) {
+    Arm(Id::JustAGun);
+    SceneObject& target = Watch({8, 0, 3}).Object();
+    const SceneObject& view = FindActive<BaseGunView>().at(0)->Object();
+    const SceneObject& turret = *view.Find("Turret");
+    const SceneObject& barrel = *view.Find("Barrel");
+    const auto aimedAt = [&](const Vec3& point) {
+        return Angle(ProjectOnPlane(turret.Forward(), Axis::Up), ProjectOnPlane(point - view.Position(), Axis::Up));
+    };
+    ASSERT_TRUE(RunUntil([this] { return !Hits.empty(); }));
+    EXPECT_LT(aimedAt(target.Position()), 2);
+    const ParticleSystem& flash = view.Find("Flash")->Require<ParticleSystem>();
+    float squeezed = 1;
+    bool flashed = false;
+    for (int frame = 0; frame < Fps / 2; ++frame) {
+        RunFrames(1);
+        squeezed = std::min(squeezed, barrel.LocalScale().z);
+        flashed |= flash.IsPlaying();
+    }
+    EXPECT_TRUE(flashed);
+    EXPECT_LT(squeezed, 0.9f) << "the barrel recoils";
+    EXPECT_GT(squeezed, 0.79f);
+
+    const Vec3 lost = target.Position();
+    target.SetActive(false);
+    RunFrames(2);
+    EXPECT_LT(aimedAt(lost), 30) << "no snap back";
+    RunFor(1.5);
+    EXPECT_LT(aimedAt(view.Position() + Car().Object().Forward()), 1);
+    EXPECT_EQ(barrel.LocalScale(), Vec3(1));
+}
+
 TEST_F(GunTest, ACancelledThrowTakesItsZoneBack) {
     Arm(Id::MolotovCocktail);
     Watch({0, 0, 9});
