@@ -1,6 +1,8 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "gameplay/player/view/BaseGunView.h"
 #include "support/CarTest.h"
 
 namespace app {
@@ -201,6 +203,16 @@ TEST_F(CarLooksTest, TheEngineRisesWithSpeedAScreechWithADriftAndAWreckIsSilent)
     Car().Health().Kill(DamageDealerType::Enemy);
     RunFor(1);
     EXPECT_EQ(engine->Options.Volume, 0);
+}
+
+TEST_F(CarLooksTest, TheTurretSitsOnItsMountAndIsDrawnWithTheCar) {
+    const SceneObject& turret = FindActive<BaseGunView>().at(0)->Object();
+    EXPECT_EQ(turret.Parent()->Name(), "TurretMount");
+    EXPECT_EQ(turret.LocalPosition(), Vec3(0));
+    // The garage's camera sees only the car's layer.
+    const std::vector pieces = turret.GetAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(pieces.empty());
+    for (const MeshRenderer* piece : pieces) EXPECT_EQ(piece->Object().GetLayer(), Car().Object().GetLayer());
 }
 
 TEST_F(CarLooksTest, ALandingAKnockAndARamAreHeardButANudgeIsNot) {
