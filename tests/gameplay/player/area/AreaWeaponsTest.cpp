@@ -62,6 +62,14 @@ protected:
         return glm::length(ProjectOnPlane(point - Car().Object().Position(), Axis::Up));
     }
 
+    /// The switched-on instances of a pooled effect or object.
+    template <class T>
+    static std::vector<T*> FindByName(std::string_view name) {
+        std::vector found = FindActive<T>();
+        std::erase_if(found, [name](const T* component) { return component->Object().Name() != name; });
+        return found;
+    }
+
     float Damage = 0;
     int Hits = 0;
 };
@@ -388,6 +396,11 @@ TEST_F(AreaWeaponsTest, AVortexBombPullsBeforeItBlowsAndWaitsOutAPause) {
     EXPECT_EQ(Hits, 0);
     RunFor(0.3);
     EXPECT_EQ(Hits, 1);
+    // The blast is drawn as wide as it reaches.
+    const std::vector blasts = FindByName<ParticleSystem>("VortexBlast");
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_EQ(blasts[0]->Object().LocalScale(),
+              Vec3(2 * GroupOf(Id::BombsEvolution).Get<float>(PropertyId::ProjectileExplosionRadius)));
 }
 
 }  // namespace
