@@ -14,6 +14,7 @@
 #include "ui/dialogs/cards/AbilityViews.h"
 #include "ui/hud/ExperienceProgressBar.h"
 #include "ui/hud/LevelTimeLine.h"
+#include "ui/hud/PauseButtonHandler.h"
 
 namespace app {
 namespace {
@@ -164,6 +165,21 @@ TEST_F(RunDialogsTest, TheExperienceBarFillsTowardTheNextLevelAndItsBadgeCountsT
     EXPECT_NEAR(glintAt(), 1, 1e-3);
 }
 
+TEST_F(RunDialogsTest, APauseReleasedAfterCardsCameUpOpensNothingOverThem) {
+    StartEmptyRace();
+    Button& pause = *FindActive<PauseButtonHandler>().at(0)->Object().GetInChildren<Button>();
+    Earn(10);
+    ASSERT_TRUE(Opens("InRaceRewardDialog"));
+    pause.Click();
+    RunFor(0.5);
+    EXPECT_THAT(Dialogs(), ElementsAre("InRaceRewardDialog"));
+    TakeCard();
+    pause.Click();
+    ASSERT_TRUE(Opens("PauseDialog"));
+    // It lists what the car has.
+    EXPECT_THAT(SlotPictures<AbilityPauseView>(), Contains(GroupOf(PropertyGroupId::JustAGun).Icon()));
+}
+
 TEST_F(RunDialogsTest, ThePauseMutesTheEffectsWithoutSavingIt) {
     StartEmptyRace();
     RunFor(1);
@@ -210,6 +226,9 @@ TEST_F(RunDialogsTest, EveryOwnedWeaponShowsAlsoWhenAnEvolutionReplacedIt) {
 TEST_F(RunDialogsTest, ThePriceRevivesOnlyWhenItIsPaid) {
     SetGems(Price());
     ReachTheOffer();
+    const SceneObject& offer = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    EXPECT_THAT(Texts(offer), Contains(fmt::format("{}", Price())));
+    EXPECT_THAT(Sprites(offer), Contains(Counter(CountableItemId::Gems).Icon()));
     SetGems(Price() - 1);
     Tap("ReviveDialog/price");
     EXPECT_TRUE(Car().IsDead());

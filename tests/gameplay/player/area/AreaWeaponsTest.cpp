@@ -348,6 +348,27 @@ TEST_F(AreaWeaponsTest, ABallFasterThanItsThresholdHurtsNothing) {
     }
 }
 
+TEST_F(AreaWeaponsTest, AFireTrailBurnsBetweenAndOnItsTwoTracksAndNotBesideThem) {
+    Car().Health().AppendBlocks(1'000'000);
+    Arm(Id::FireTrail);
+    Steer({0, 1});
+    RunFor(1.5);
+    Steer({});
+    RunFor(0.3);
+    // Laid behind the car, on the left track and a little beyond the right one, each side alike.
+    const float z = Car().Object().Position().z - 4;
+    std::map<float, int> burns;
+    for (const float x : {-0.9f, 1.6f, 0.9f, -1.6f}) {
+        Health& health = AddDummy(Vec3(x, 0, z) - Car().Object().Position()).GetHealth();
+        health.Damaged.Subscribe(this, [&burns, x](float) { ++burns[x]; });
+    }
+    RunFor(1);
+    EXPECT_GT(burns[-0.9f], 0);
+    EXPECT_GT(burns[0.9f], 0);
+    EXPECT_EQ(burns[1.6f], 0);
+    EXPECT_EQ(burns[-1.6f], 0);
+}
+
 TEST_F(AreaWeaponsTest, AFireTrailBurnsOutAndGivesItsVoiceBack) {
     const AudioPlayer3D& voices = Resolve<AudioService>().Player3D();
     const int free = voices.FreeAgentsAmount();
