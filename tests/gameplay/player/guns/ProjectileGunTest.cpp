@@ -1,6 +1,7 @@
 #include "GunTest.h"
 
 #include "content/guns/GunLooks.h"
+#include "engine/feedback/FollowTarget.h"
 #include "gameplay/player/view/CarAppearance.h"
 #include "gameplay/projectiles/BaseProjectile.h"
 #include "gameplay/projectiles/HomingProjectile.h"
@@ -350,7 +351,11 @@ TEST_F(GunTest, ADroneGoesRoundItsRingAndGivesItsVoiceBack) {
     Tune(Id::DroneA, PropertyId::Cooldown, 5);
     Tune(Id::DroneA, PropertyId::Delay, 0.2f);
     GroupOf(Id::DroneA).AppendLevel();
-    const Vec3 centre = ProjectOnPlane(InUse("drones/DroneA").front()->Position(), Axis::Up);
+    // At its place beside the car at once, since the first shot may come before it has followed.
+    const SceneObject& drone = *InUse("drones/DroneA").front();
+    EXPECT_LT(glm::distance(drone.Position(), Car().Object().Position() + drone.Require<FollowTarget>().Offset()),
+              0.01f);
+    const Vec3 centre = ProjectOnPlane(drone.Position(), Axis::Up);
     std::vector<Ref<Health>> ring;
     for (const Vec3& side : {Axis::Right, Axis::Forward, -Axis::Right, -Axis::Forward})
         ring.emplace_back(Watch(centre + side * 7.f));
