@@ -1,14 +1,17 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Lifecycle.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/scenes/SceneLoadService.h"
 #include "kit/ads/IAdvertisementService.h"
 #include "support/GameTest.h"
+#include "ui/startup/LoadingCurtain.h"
 
 namespace app {
 namespace {
@@ -82,6 +85,45 @@ TEST_F(StartupTest, TheCurtainStopsTapsFromTheRequestUntilItHasLifted) {
     EXPECT_FALSE(CanTap("consent/accept"));
     RunFor(0.3);
     EXPECT_TRUE(CanTap("consent/accept"));
+}
+
+TEST_F(StartupTest, TheCurtainsDoorsMeetAroundTheEmblemOverALoadAndPartAfterIt) {
+    RunFor(1);
+    const SceneObject& curtain = FindAll<LoadingCurtain>().at(0)->Object();
+    std::vector<const RectTransform*> doors;
+    const SceneObject* emblem = nullptr;
+    for (const Image* image : curtain.GetAllInChildren<Image>()) {
+        if (image->GetSprite() == "ui/hazard")
+            doors.push_back(&RectOf(*image).ParentRect()->Object().Require<RectTransform>());
+        if (image->GetSprite() == "art/Logo") emblem = &image->Object();
+    }
+    ASSERT_EQ(doors.size(), 2u);
+    ASSERT_TRUE(emblem);
+    EXPECT_FALSE(emblem->IsActive());
+    // From the middle of the screen, how far the upper door's edge and the lower one's stand.
+    const float middle = static_cast<float>(Screen::Get().Size().y) / 2;
+    const auto gaps = [&] {
+        return std::pair{doors[0]->ScreenRect().Min.y - middle, middle - doors[1]->ScreenRect().Max.y};
+    };
+    if (doors[0]->ScreenRect().Min.y < doors[1]->ScreenRect().Min.y) std::swap(doors[0], doors[1]);
+
+    auto& scenes = Resolve<SceneLoadService>();
+    bool isClosed = false;
+    scenes.LoadCurtainShown.Subscribe(this, [&] {
+        isClosed = true;
+        EXPECT_NEAR(gaps().first, 0, 0.5f);
+        EXPECT_NEAR(gaps().second, 0, 0.5f);
+        EXPECT_EQ(emblem->LocalScale(), Vec3(1));
+    });
+    scenes.LoadScene("Loading", {}, true);
+    RunFrames(4);
+    EXPECT_TRUE(emblem->IsActive());
+    EXPECT_GT(gaps().first, 50);
+    EXPECT_NEAR(gaps().first, gaps().second, 0.5f);
+    EXPECT_EQ(emblem->LocalScale(), Vec3(0)) << "the emblem grows in over the second half";
+    ASSERT_TRUE(RunUntil([&] { return isClosed; }, 2));
+    RunFor(2);
+    EXPECT_FALSE(emblem->IsActive());
 }
 
 }  // namespace

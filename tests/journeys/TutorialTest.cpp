@@ -347,6 +347,21 @@ TEST_F(TutorialTest, ARunStartsWithoutFuelAndWithTheWeaponLeftOff) {
     EXPECT_TRUE(GroupOf(PropertyGroupId::JustAGun).IsActive());
 }
 
+TEST_F(TutorialTest, ThePlayerWhoHasJustEnoughFuelForTheStartIsGivenNone) {
+    const int price = ConfigOf(LevelId::Desert).ResourceAmount;
+    PlayUpTo(EquipmentIntroduction_OpenStartRacePage);
+    Do("console Reset Fuel");
+    Do(fmt::format("console Append Fuel {}", price));
+    Obey(EquipmentIntroduction_OpenStartRacePage);
+    Await(EquipmentIntroduction_StartRace);
+    EXPECT_EQ(Counter(CountableItemId::Fuel).Amount(), price);
+    Tap("main/start");
+    ASSERT_TRUE(RunUntil([this] { return IsIn("RaceScene"); }));
+    EXPECT_EQ(Counter(CountableItemId::Fuel).Amount(), 0);
+    Relaunch();
+    EXPECT_EQ(Counter(CountableItemId::Fuel).Amount(), 0);
+}
+
 TEST_F(TutorialTest, FuelTakenWhileTheLessonAsksForTheStartIsGivenBackAtTheNextTap) {
     PlayUpTo(EquipmentIntroduction_StartRace);
     Do("console Reset Fuel");

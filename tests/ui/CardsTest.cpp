@@ -2,6 +2,7 @@
 #include "engine/localization/Localization.h"
 #include "model/entity/config/EntityLoader.h"
 #include "support/RunScreensTest.h"
+#include "ui/dialogs/cards/AbilityViews.h"
 #include "ui/dialogs/cards/InRaceRewardCard.h"
 #include "ui/widgets/ScrollIndicator.h"
 
@@ -55,6 +56,52 @@ TEST_F(CardsTest, OneAppendEarnsOneLevelAndLevelsQueue) {
     EXPECT_FALSE(Opens("InRaceRewardDialog"));
     EXPECT_FALSE(IsPaused());
     EXPECT_THAT(Texts(), Contains("3"));
+}
+
+TEST_F(CardsTest, ACardShowsItsLevelInStarsMarksWhatIsNewAndLightsTheNextStarWhenTaken) {
+    const auto lit = [](const InRaceRewardCard& card) {
+        std::vector<bool> stars;
+        for (const ActiveSwitcher* star :
+             card.Object().GetInChildren<LevelStars>()->Object().GetAllInChildren<ActiveSwitcher>())
+            stars.push_back(star->Object1().IsActiveSelf());
+        return stars;
+    };
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        Earn(10);
+        std::set<std::string> heard = SoundsDuring(1);
+        ASSERT_THAT(Dialogs(), ElementsAre("InRaceRewardDialog"));
+        EXPECT_THAT(heard, Contains("run/level-up"));
+        EXPECT_THAT(Texts(Resolve<IDialogService>().ActiveDialogs().back()->Object()), Contains(std::to_string(round)));
+        const std::vector cards = FindActive<InRaceRewardCard>();
+        ASSERT_EQ(cards.size(), 3);
+        for (const InRaceRewardCard* card : cards) {
+            const std::vector stars = lit(*card);
+            const auto level = std::ranges::count(stars, true);
+            EXPECT_THAT(stars, SizeIs(5));
+            EXPECT_TRUE(std::is_partitioned(stars.begin(), stars.end(), std::identity{})) << "lit from the first";
+            EXPECT_EQ(std::ranges::count(Texts(card->Object()), "NEW"), level == 0 ? 1 : 0);
+        }
+
+        const engine::Ref<InRaceRewardCard> taken = cards[0];
+        int level = -1;
+        bool isEvolution = false;
+        taken->Click.Subscribe(this, [&](const IInRaceRewardCardSource& source) {
+            const auto& ability = dynamic_cast<const AbilityCardSource&>(source);
+            level = ability.Level();
+            isEvolution = source.CardGroupColor() == AssociatedGroupColor::Purple;
+        });
+        const auto before = std::ranges::count(lit(*taken), true);
+        Tap("InRaceRewardDialog/card0");
+        heard = SoundsDuring(0.45);
+        ASSERT_TRUE(taken);
+        ASSERT_EQ(level, before);
+        const std::vector after = lit(*taken);
+        EXPECT_EQ(std::ranges::count(after, true), before + 1);
+        EXPECT_TRUE(after[before]);
+        EXPECT_THAT(heard, Contains(isEvolution ? "run/evolution" : "run/card-take"));
+        ASSERT_TRUE(RunUntil([this] { return Dialogs().empty(); }));
+    }
 }
 
 TEST_F(CardsTest, OnlyTheFirstTappedCardCounts) {

@@ -12,7 +12,9 @@
 #include "support/RunScreensTest.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/cards/AbilityViews.h"
+#include "ui/hud/ExperienceProgressBar.h"
 #include "ui/hud/LevelTimeLine.h"
+#include "ui/hud/PauseButtonHandler.h"
 
 namespace app {
 namespace {
@@ -99,6 +101,85 @@ TEST_F(RunDialogsTest, TheTimeLineFollowsTheWavesAndIsRecorded) {
               slider.Value());
 }
 
+TEST_F(RunDialogsTest, TheTimeLineStandsStillThroughABossFightAndRecordsOnlyTheWaves) {
+    PlanOnly(LevelId::Desert, R"({"SpawnLimit": 5, "Parts": [
+        {"Waves": [{"Enemy": "enemies/Shambler", "Amount": 1, "Duration": 4,
+                    "Allocation": {"Shape": "RandomInCircle", "Radius": 20}}]},
+        {"Boss": "bosses/Butcher", "BattlefieldSize": [40, 44], "MinCount": 0, "MaxCount": 0,
+         "Allocation": {"Shape": "LinearInCircle", "Radius": 4}},
+        {"Waves": [{"Enemy": "enemies/Shambler", "Amount": 1, "Duration": 20,
+                    "Allocation": {"Shape": "RandomInCircle", "Radius": 20}}]}]})");
+    bool isBossFight = false;
+    Resolve<ISignalBusService>().Subscribe<OnPartChangeStatus>(this, [&](const OnPartChangeStatus& signal) {
+        isBossFight = signal.Status == PartStatus::Start && signal.CurrentPartType == PartType::BossFight;
+    });
+    StartRace(LevelId::Desert);
+    Car().Health().AppendBlocks(1'000'000);
+    const Slider& slider = *FindAll<LevelTimeLine>().at(0)->Object().GetInChildren<Slider>();
+    ASSERT_TRUE(RunUntil([&] { return isBossFight; }, 10));
+    // The last second's step still ends.
+    RunFor(1.5);
+    EXPECT_NEAR(slider.Value(), 4, 0.1);
+    RunFor(9);
+    EXPECT_NEAR(slider.Value(), 4, 0.1);
+
+    Wreck();
+    ASSERT_TRUE(Opens("ResultDialog", 15));
+    EXPECT_NEAR(Records().GetTimeWithoutBossFight(LevelId::Desert), 4, 0.1);
+}
+
+TEST_F(RunDialogsTest, TheExperienceBarFillsTowardTheNextLevelAndItsBadgeCountsTheLevels) {
+    StartEmptyRace();
+    const ExperienceProgressBar& bar = *FindActive<ExperienceProgressBar>().at(0);
+    const std::vector images = bar.Object().GetAllInChildren<Image>();
+    const Image& filling = **std::ranges::find(images, "ui/bar_fill", &Image::GetSprite);
+    const RectTransform& glint = RectOf(*bar.Object().GetInChildren<ExpProgressBarMask>());
+    // The glint rides on the filling's end, along a track of 632 units, and is 44 wide.
+    const auto glintAt = [&glint] { return (glint.AnchoredPosition().x + 0.6f * 44) / 632; };
+    const SceneObject& badge = (*std::ranges::find(images, "icons/StarFull", &Image::GetSprite))->Object();
+    EXPECT_THAT(Texts(bar.Object()), Contains("1"));
+    EXPECT_EQ(filling.FillAmount(), 0);
+
+    // The badge swells at each gain, also at one that comes while it is swollen.
+    Earn(3);
+    RunFrames(3);
+    Earn(1);
+    RunFrames(3);
+    EXPECT_GT(badge.LocalScale().x, 1.02f);
+    RunFor(0.3);
+    EXPECT_NEAR(filling.FillAmount(), 0.4f, 1e-3);
+    EXPECT_NEAR(glintAt(), 0.4f, 1e-3);
+    EXPECT_EQ(badge.LocalScale(), Vec3(1));
+
+    Earn(7);
+    TakeCard();
+    RunFor(0.3);
+    EXPECT_THAT(Texts(bar.Object()), Contains("2"));
+    EXPECT_NEAR(filling.FillAmount(), 0.1f, 1e-3);
+    EXPECT_NEAR(glintAt(), 0.1f, 1e-3);
+
+    // Gained past a level and a half at once: one level comes, and the bar stops at its end.
+    Earn(24);
+    RunFor(0.3);
+    EXPECT_EQ(filling.FillAmount(), 1);
+    EXPECT_NEAR(glintAt(), 1, 1e-3);
+}
+
+TEST_F(RunDialogsTest, APauseReleasedAfterCardsCameUpOpensNothingOverThem) {
+    StartEmptyRace();
+    Button& pause = *FindActive<PauseButtonHandler>().at(0)->Object().GetInChildren<Button>();
+    Earn(10);
+    ASSERT_TRUE(Opens("InRaceRewardDialog"));
+    pause.Click();
+    RunFor(0.5);
+    EXPECT_THAT(Dialogs(), ElementsAre("InRaceRewardDialog"));
+    TakeCard();
+    pause.Click();
+    ASSERT_TRUE(Opens("PauseDialog"));
+    // It lists what the car has.
+    EXPECT_THAT(SlotPictures<AbilityPauseView>(), Contains(GroupOf(PropertyGroupId::JustAGun).Icon()));
+}
+
 TEST_F(RunDialogsTest, ThePauseMutesTheEffectsWithoutSavingIt) {
     StartEmptyRace();
     RunFor(1);
@@ -145,6 +226,9 @@ TEST_F(RunDialogsTest, EveryOwnedWeaponShowsAlsoWhenAnEvolutionReplacedIt) {
 TEST_F(RunDialogsTest, ThePriceRevivesOnlyWhenItIsPaid) {
     SetGems(Price());
     ReachTheOffer();
+    const SceneObject& offer = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    EXPECT_THAT(Texts(offer), Contains(fmt::format("{}", Price())));
+    EXPECT_THAT(Sprites(offer), Contains(Counter(CountableItemId::Gems).Icon()));
     SetGems(Price() - 1);
     Tap("ReviveDialog/price");
     EXPECT_TRUE(Car().IsDead());
@@ -254,6 +338,60 @@ TEST_F(RunDialogsTest, AVictorysTenRewardsAllShowFromTheFirstRow) {
         const Rect place = RectOf(*cell).ScreenRect();
         EXPECT_TRUE(place.Min.y > view.Min.y - 0.5f && place.Max.y < view.Max.y + 0.5f)
             << place.Min.y << ".." << place.Max.y << " outside " << view.Min.y << ".." << view.Max.y;
+    }
+}
+
+TEST_F(RunDialogsTest, TheResultShowsTheOutcomeKillsTimeAndARecordOnlyWhenOneIsBeaten) {
+    struct Case {
+        ResultStatus Status;
+        float Seconds, Record, Kills;
+        int Rewards;
+        std::vector<std::string> Shown, Hidden;
+        const char* Sound;
+    };
+    const std::string none = "Nothing this time. Defeat more enemies to earn rewards!";
+    for (const Case& run : {Case{ResultStatus::Victory,
+                                 125,
+                                 100,
+                                 42,
+                                 2,
+                                 {"VICTORY!", "42", "02:05", "RECORD!"},
+                                 {"DEFEAT", none},
+                                 "run/victory"},
+                            Case{ResultStatus::Defeat,
+                                 100,
+                                 100,
+                                 0,
+                                 0,
+                                 {"DEFEAT", "0", "01:40", none},
+                                 {"VICTORY!", "RECORD!"},
+                                 "run/defeat"}}) {
+        SCOPED_TRACE(EnumName(run.Status));
+        StartEmptyRace();
+        FixedRewards generator;
+        const std::array kinds{CountableItemId::Money, CountableItemId::Spares};
+        for (const CountableItemId id : std::span(kinds).first(run.Rewards))
+            generator.Contents.push_back(std::make_shared<ResourceContent>(CountableItemConfig::Of(id), 5));
+        for (const auto& [id, amount] :
+             {std::pair{CountableItemId::Time, run.Seconds}, {CountableItemId::InRaceKills, run.Kills}}) {
+            Counter(id).ResetCountable();
+            Counter(id).Append(amount);
+        }
+        Resolve<IDialogService>().CallDialog(ResultDialogArgs::DialogName,
+                                             ResultDialogArgs{.EquipmentService = &Resolve<EquipmentService>(),
+                                                              .ContentGenerator = &generator,
+                                                              .Status = run.Status,
+                                                              .LevelTimeRecord = run.Record});
+        const std::set<std::string> heard = SoundsDuring(1);
+        ASSERT_TRUE(RunUntil([this] { return CanTap("ResultDialog/close"); }));
+        RunFor(1);
+        EXPECT_THAT(heard, Contains(run.Sound));
+        EXPECT_THAT(Texts(), IsSupersetOf(run.Shown));
+        for (const std::string& text : run.Hidden) EXPECT_THAT(Texts(), Not(Contains(text)));
+        const auto& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        EXPECT_THAT(dialog.GetInChildren<ScrollView>()->Content().Object().Children(), SizeIs(run.Rewards));
+        Resolve<IDialogService>().ActiveDialogs().back()->Hide();
+        RunFor(3);
     }
 }
 

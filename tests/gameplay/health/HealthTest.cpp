@@ -77,6 +77,17 @@ TEST_F(HealthTest, HitsPassBlocksAndThenResistanceWhichNeverHeals) {
     EXPECT_TRUE(Car().IsDead());
 }
 
+TEST_F(HealthTest, AHitThatLeavesExactlyNothingWrecksTheCar) {
+    int deaths = 0;
+    Car().Died.Subscribe(this, [&] { ++deaths; });
+    Hit(Health().CurrentHealth() - 0.5f);
+    EXPECT_FALSE(Car().IsDead());
+    Hit(Health().CurrentHealth());
+    EXPECT_EQ(Health().CurrentHealth(), 0);
+    EXPECT_TRUE(Car().IsDead());
+    EXPECT_EQ(deaths, 1);
+}
+
 TEST_F(HealthTest, AnAutomaticRevivalStaysUsedWhenValuesChange) {
     std::vector<std::string> events;
     Car().Died.Subscribe(this, [&] { events.push_back("died"); });
@@ -178,6 +189,12 @@ TEST_F(HealthTest, TheWreckStaysBurntAndStillUntilItIsRevived) {
     EXPECT_EQ(Car().Object().Position(), wreck);
     EXPECT_EQ(paint.Tint(), (Color{0.6f, 0.3f, 0, 1}));
     EXPECT_EQ(bar.Value(), 0);
+    // The flames and smoke of the wreck, which would burn for 12 s.
+    const auto burning = [this] {
+        return std::ranges::count_if(Car().Object().Find("Centre")->GetAllInChildren<ParticleSystem>(),
+                                     [](const ParticleSystem* fire) { return fire->IsPlaying(); });
+    };
+    EXPECT_EQ(burning(), 1);
 
     Pause().Pause();
     Car().Revive();
@@ -188,6 +205,7 @@ TEST_F(HealthTest, TheWreckStaysBurntAndStillUntilItIsRevived) {
     EXPECT_EQ(Lost(), 0);
     EXPECT_GT(Car().Object().Position().z, wreck.z + 3);
     EXPECT_EQ(paint.Tint(), Colors::White);
+    EXPECT_EQ(burning(), 0);
 
     Car().Revive();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Trying to revive alive player")));
@@ -245,6 +263,15 @@ TEST_F(HealthTest, TheReloadBarHoldsThroughAPause) {
     RunFor(3);
     Pause().Continue();
     RunFor(0.5);
+    EXPECT_NEAR(bar.Value(), 0.5f, 0.03f);
+
+    // One that begins in a pause, as a level taken from a card does, empties the bar and waits.
+    Pause().Pause();
+    reload.Reload();
+    RunFor(1);
+    EXPECT_EQ(bar.Value(), 0);
+    Pause().Continue();
+    RunFor(1);
     EXPECT_NEAR(bar.Value(), 0.5f, 0.03f);
 }
 

@@ -1,9 +1,13 @@
 #include "engine/physics/Physics.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/scene/SceneGraph.h"
+#include "gameplay/effects/LightningArc.h"
 #include "gameplay/player/area/BombBehaviour.h"
 #include "gameplay/player/area/ChainsView.h"
 #include "gameplay/player/area/FireTrail.h"
+#include "gameplay/player/area/ForceField.h"
 #include "gameplay/player/area/GuardianView.h"
+#include "gameplay/player/detection/SphereObjectsDetector.h"
 #include "support/EnemyTest.h"
 
 namespace app {
@@ -56,6 +60,14 @@ protected:
 
     float DistanceFromCar(const Vec3& point) const {
         return glm::length(ProjectOnPlane(point - Car().Object().Position(), Axis::Up));
+    }
+
+    /// The switched-on instances of a pooled effect or object.
+    template <class T>
+    static std::vector<T*> FindByName(std::string_view name) {
+        std::vector found = FindActive<T>();
+        std::erase_if(found, [name](const T* component) { return component->Object().Name() != name; });
+        return found;
     }
 
     float Damage = 0;
@@ -149,12 +161,89 @@ INSTANTIATE_TEST_SUITE_P(Area, AreaFamilyTest,
                                          Family{Id::Bombs, Id::BombsEvolution}),
                          [](const auto& family) { return EnumName(family.param.Weapon); });
 
+class PulseReachTest : public AreaWeaponsTest, public testing::WithParamInterface<Id> {};
+
+TEST_P(PulseReachTest, APulseStrikesWithinItsRadiusAndNothingBeyond) {
+    Arm(GetParam());
+    const float radius = GroupOf(GetParam()).Get<float>(PropertyId::CastRadius);
+    // The car has one detector, and its guns look much further than any ring.
+    std::array<Ref<Collider>, 1> nearest;
+    Car().Object().Require<SphereObjectsDetector>().GetAllInRadius(3 * radius, nearest);
+    Enemy& dummy = AddDummy({3 * radius, 0, 0});
+    const float cooldown = GroupOf(GetParam()).Get<float>(PropertyId::Cooldown);
+    for (const auto& [offset, hurts] : {std::pair{1.5f, false}, {-0.5f, true}}) {
+        dummy.Object().SetPosition(Car().Object().Position() + Vec3(radius + offset, 0, 0));
+        Hits = 0;
+        RunFor(cooldown * 2.5);
+        EXPECT_EQ(Hits > 0, hurts) << offset << " m from the ring";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Area, PulseReachTest,
+                         testing::Values(Id::ElectricCoil, Id::ElectricCoilEvolution, Id::ForceField,
+                                         Id::ForceFieldEvolution),
+                         [](const auto& id) { return EnumName(id.param); });
+
 TEST_F(AreaWeaponsTest, TheCoilHitsOnlyItsNumberOfTargetsOncePerCooldown) {
     for (const float x : {-4.f, -2.f, 0.f, 2.f, 4.f}) AddDummy({x, 0, 5});
     Arm(Id::ElectricCoil);
     const int targets = GroupOf(Id::ElectricCoil).Get<int>(PropertyId::ParallelTargetsAmount);
     RunFor(GroupOf(Id::ElectricCoil).Get<float>(PropertyId::Cooldown) * 2.5);
     EXPECT_EQ(Hits, 3 * targets);
+}
+
+TEST_F(AreaWeaponsTest, TheCoilsBoltLeapsFromTheCoilToItsTargetAndThinsAwayInAMoment) {
+    const Enemy& dummy = AddDummy({3, 0, 0});
+    Arm(Id::ElectricCoil);
+    ASSERT_TRUE(RunUntil([this] { return Hits > 0; }));
+    RunFrames(1);
+    const auto bolts = [] {
+        std::vector<const LineRenderer*> shown;
+        for (const LightningArc* arc : FindActive<LightningArc>()) {
+            const auto& line = arc->Object().Require<LineRenderer>();
+            if (line.IsEnabled()) shown.push_back(&line);
+        }
+        return shown;
+    };
+    ASSERT_EQ(bolts().size(), 1u);
+    const LineRenderer& bolt = *bolts()[0];
+    EXPECT_LT(glm::distance(bolt.Points().front(), Car().Object().Find("ElectricCoil")->Position()), 0.01f);
+    EXPECT_LT(glm::distance(bolt.Points().back(), dummy.Object().Position() + Axis::Up * 1.2f), 0.01f);
+    const float width = bolt.Look().StartWidth;
+    RunFor(0.15);
+    EXPECT_LT(bolt.Look().StartWidth, width);
+    EXPECT_GT(bolt.Look().StartWidth, 0);
+    RunFor(0.2);
+    EXPECT_THAT(bolts(), testing::IsEmpty());
+}
+
+TEST_F(AreaWeaponsTest, AFieldHumsWhileTheCarHasItAndGuardiansWhileTheyCircle) {
+    const AudioPlayer3D& voices = Resolve<AudioService>().Player3D();
+    const auto hums = [&voices](const char* sound) { return voices.IsAudioDataPlaying(Sound(sound)); };
+    Arm(Id::ForceField);
+    RunFor(0.5);
+    EXPECT_TRUE(hums("weapons/force-field-loop"));
+    GroupOf(Id::ForceField).Deactivate();
+    RunFor(0.5);
+    EXPECT_FALSE(hums("weapons/force-field-loop"));
+
+    Arm(Id::Guardian);
+    const float duration = GroupOf(Id::Guardian).Get<float>(PropertyId::WholeDuration);
+    RunFor(duration / 2);
+    EXPECT_TRUE(hums("weapons/guardian-loop"));
+    RunFor(duration / 2 + 0.5);
+    EXPECT_FALSE(hums("weapons/guardian-loop"));
+}
+
+TEST_F(AreaWeaponsTest, TheFieldIsDrawnAsWideAsItReachesAtEveryLevel) {
+    Arm(Id::ForceField);
+    const SceneObject& field = FindActive<ForceField>().at(0)->Object();
+    PropertyGroup& group = GroupOf(Id::ForceField);
+    for (const Id raise : {Id::ForceField, Id::Microchip, Id::ForceField}) {
+        GroupOf(raise).AppendLevel();
+        RunFrames(1);
+        EXPECT_EQ(field.LocalScale(), Vec3(2 * group.Get<float>(PropertyId::CastRadius))) << EnumName(raise);
+    }
 }
 
 TEST_F(AreaWeaponsTest, ASoldierStaysSlowAfterLeavingTheField) {
@@ -259,6 +348,27 @@ TEST_F(AreaWeaponsTest, ABallFasterThanItsThresholdHurtsNothing) {
     }
 }
 
+TEST_F(AreaWeaponsTest, AFireTrailBurnsBetweenAndOnItsTwoTracksAndNotBesideThem) {
+    Car().Health().AppendBlocks(1'000'000);
+    Arm(Id::FireTrail);
+    Steer({0, 1});
+    RunFor(1.5);
+    Steer({});
+    RunFor(0.3);
+    // Laid behind the car, on the left track and a little beyond the right one, each side alike.
+    const float z = Car().Object().Position().z - 4;
+    std::map<float, int> burns;
+    for (const float x : {-0.9f, 1.6f, 0.9f, -1.6f}) {
+        Health& health = AddDummy(Vec3(x, 0, z) - Car().Object().Position()).GetHealth();
+        health.Damaged.Subscribe(this, [&burns, x](float) { ++burns[x]; });
+    }
+    RunFor(1);
+    EXPECT_GT(burns[-0.9f], 0);
+    EXPECT_GT(burns[0.9f], 0);
+    EXPECT_EQ(burns[1.6f], 0);
+    EXPECT_EQ(burns[-1.6f], 0);
+}
+
 TEST_F(AreaWeaponsTest, AFireTrailBurnsOutAndGivesItsVoiceBack) {
     const AudioPlayer3D& voices = Resolve<AudioService>().Player3D();
     const int free = voices.FreeAgentsAmount();
@@ -307,6 +417,11 @@ TEST_F(AreaWeaponsTest, AVortexBombPullsBeforeItBlowsAndWaitsOutAPause) {
     EXPECT_EQ(Hits, 0);
     RunFor(0.3);
     EXPECT_EQ(Hits, 1);
+    // The blast is drawn as wide as it reaches.
+    const std::vector blasts = FindByName<ParticleSystem>("VortexBlast");
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_EQ(blasts[0]->Object().LocalScale(),
+              Vec3(2 * GroupOf(Id::BombsEvolution).Get<float>(PropertyId::ProjectileExplosionRadius)));
 }
 
 }  // namespace

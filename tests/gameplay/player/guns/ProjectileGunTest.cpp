@@ -1,6 +1,7 @@
 #include "GunTest.h"
 
 #include "content/guns/GunLooks.h"
+#include "engine/feedback/FollowTarget.h"
 #include "gameplay/player/view/CarAppearance.h"
 #include "gameplay/projectiles/BaseProjectile.h"
 #include "gameplay/projectiles/HomingProjectile.h"
@@ -163,12 +164,76 @@ TEST_F(GunTest, ABottleLeadsItsTargetAndBurnsThereForItsTicks) {
     }));
     const Vec3 zone = InUse("guns/BottleZone").front()->Position();
     EXPECT_NEAR(zone.x - walker.Position().x, 3 * 0.45f / 0.25f * 9.5f / 13, 0.3f);
+    // Over the ground it warns of, and as wide as the blast.
+    EXPECT_NEAR(zone.y - walker.Position().y, 0.2f, 0.01f);
+    EXPECT_EQ(InUse("guns/BottleZone").front()->LocalScale(),
+              Vec3(GroupOf(Id::MolotovCocktail).Get<float>(PropertyId::ProjectileExplosionRadius)));
 
     walker.SetPosition(zone);
     RunFor(4.5);
     EXPECT_EQ(Hits.size(), 6u);
     EXPECT_THAT(InUse("guns/BottleZone"), testing::IsEmpty());
     EXPECT_THAT(InUse("projectiles/Molotov"), testing::IsEmpty());
+}
+
+TEST_F(GunTest, ARocketCarriesItsExhaustAtItsNozzleAndLeavesItToFadeWhereItBlew) {
+    Arm(Id::Rpg);
+    Watch({0, 0, 14});
+    ASSERT_TRUE(RunUntil([this] { return !InUse("projectiles/Rocket").empty(); }));
+    RunFrames(3);
+    const SceneObject& rocket = *InUse("projectiles/Rocket").front();
+    const std::vector exhausts = InUse("guns/RocketExhaust");
+    ASSERT_EQ(exhausts.size(), 1u);
+    EXPECT_LT(glm::distance(exhausts[0]->Position(), rocket.Find("Nozzle")->Position()), 0.01f);
+    // The puff at the launch and the blast are as wide as the blast reaches.
+    const Vec3 width(2 * GroupOf(Id::Rpg).Get<float>(PropertyId::ProjectileExplosionRadius));
+    ASSERT_EQ(InUse("guns/RocketLaunch").size(), 1u);
+    EXPECT_EQ(InUse("guns/RocketLaunch")[0]->LocalScale(), width);
+    // It climbs in an arc and faces the way it flies.
+    const Vec3 from = rocket.Position();
+    RunFrames(2);
+    const Vec3 heading = rocket.Position() - from;
+    EXPECT_GT(heading.y, 0);
+    EXPECT_GT(Normalized(heading).y, 0.05f);
+    EXPECT_LT(glm::distance(Normalized(heading), rocket.Forward()), 0.02f);
+    ASSERT_TRUE(RunUntil([this] { return !Hits.empty(); }));
+    ASSERT_EQ(InUse("guns/RocketBlast").size(), 1u);
+    EXPECT_EQ(InUse("guns/RocketBlast")[0]->LocalScale(), width);
+    EXPECT_LT(glm::length(ProjectOnPlane(InUse("guns/RocketBlast")[0]->Position() - Vec3(0, 0, 14), Axis::Up)), 1);
+    RunFor(3);
+    EXPECT_THAT(InUse("guns/RocketExhaust"), testing::IsEmpty());
+}
+
+TEST_F(GunTest, TheTurretTracksItsTargetRecoilsAtEachShotAndSwingsBackToTheFrontAfter) {
+    Arm(Id::JustAGun);
+    SceneObject& target = Watch({8, 0, 3}).Object();
+    const SceneObject& view = FindActive<BaseGunView>().at(0)->Object();
+    const SceneObject& turret = *view.Find("Turret");
+    const SceneObject& barrel = *view.Find("Barrel");
+    const auto aimedAt = [&](const Vec3& point) {
+        return Angle(ProjectOnPlane(turret.Forward(), Axis::Up), ProjectOnPlane(point - view.Position(), Axis::Up));
+    };
+    ASSERT_TRUE(RunUntil([this] { return !Hits.empty(); }));
+    EXPECT_LT(aimedAt(target.Position()), 2);
+    const ParticleSystem& flash = view.Find("Flash")->Require<ParticleSystem>();
+    float squeezed = 1;
+    bool flashed = false;
+    for (int frame = 0; frame < Fps / 2; ++frame) {
+        RunFrames(1);
+        squeezed = std::min(squeezed, barrel.LocalScale().z);
+        flashed |= flash.IsPlaying();
+    }
+    EXPECT_TRUE(flashed);
+    EXPECT_LT(squeezed, 0.9f) << "the barrel recoils";
+    EXPECT_GT(squeezed, 0.79f);
+
+    const Vec3 lost = target.Position();
+    target.SetActive(false);
+    RunFrames(2);
+    EXPECT_LT(aimedAt(lost), 30) << "no snap back";
+    RunFor(1.5);
+    EXPECT_LT(aimedAt(view.Position() + Car().Object().Forward()), 1);
+    EXPECT_EQ(barrel.LocalScale(), Vec3(1));
 }
 
 TEST_F(GunTest, ACancelledThrowTakesItsZoneBack) {
@@ -286,7 +351,11 @@ TEST_F(GunTest, ADroneGoesRoundItsRingAndGivesItsVoiceBack) {
     Tune(Id::DroneA, PropertyId::Cooldown, 5);
     Tune(Id::DroneA, PropertyId::Delay, 0.2f);
     GroupOf(Id::DroneA).AppendLevel();
-    const Vec3 centre = ProjectOnPlane(InUse("drones/DroneA").front()->Position(), Axis::Up);
+    // At its place beside the car at once, since the first shot may come before it has followed.
+    const SceneObject& drone = *InUse("drones/DroneA").front();
+    EXPECT_LT(glm::distance(drone.Position(), Car().Object().Position() + drone.Require<FollowTarget>().Offset()),
+              0.01f);
+    const Vec3 centre = ProjectOnPlane(drone.Position(), Axis::Up);
     std::vector<Ref<Health>> ring;
     for (const Vec3& side : {Axis::Right, Axis::Forward, -Axis::Right, -Axis::Forward})
         ring.emplace_back(Watch(centre + side * 7.f));
