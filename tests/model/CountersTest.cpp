@@ -40,6 +40,23 @@ TEST_F(CountersTest, TheConfigurationMustListEveryCounter) {
     Launch();
     EXPECT_THAT([] { LoadCountableItems(Json::Parse("{}", "counters.json")); },
                 testing::ThrowsMessage<JsonError>(testing::HasSubstr("InRaceExperience is missing")));
+    EXPECT_THAT(
+        [] { LoadCountableItems(Json::Parse(R"({"None": {"NameKey": "Item_Money", "Icon": "items/Money"}})")); },
+        testing::ThrowsMessage<JsonError>(testing::HasSubstr("None is not an item")));
+}
+
+TEST_F(CountersTest, AResetCounterStartsAgainFromNothingAlsoInItsSave) {
+    Launch();
+    CountableItem& kills = Counter(InRaceKills);
+    kills.Append(4);
+    kills.ResetCountable();
+    EXPECT_EQ(kills.Amount(), 0);
+    EXPECT_EQ(kills.InRaceReceived(), 0);
+    kills.Append(3);
+    EXPECT_EQ(kills.InRaceReceived(), 3);
+    Relaunch();
+    EXPECT_EQ(ReadSave("CountServiceModel")["ItemModels"][4].Dump(),
+              R"({"Id":5,"TotalReceived":3.0,"TotalSpent":0.0,"AppendsAmount":1})");
 }
 
 TEST_F(CountersTest, TheFirstSessionIsWrittenOnceAndKept) {
@@ -53,13 +70,16 @@ TEST_F(CountersTest, TheFirstSessionIsWrittenOnceAndKept) {
 TEST_F(CountersTest, ImpossibleSavedTotalsAreRepairedAndTheRestIsKept) {
     WriteSave("CountServiceModel", R"({"ItemModels":[
         {"Id":2,"TotalReceived":1e300,"TotalSpent":5}, {"Id":3,"TotalReceived":70,"TotalSpent":-4}, "rubbish",
-        {"Id":6,"TotalReceived":null}, {"Id":77,"TotalReceived":1}, {"Id":11,"TotalReceived":5,"TotalSpent":2}]})");
+        {"Id":6,"TotalReceived":null}, {"Id":77,"TotalReceived":1}, {"Id":11,"TotalReceived":5,"TotalSpent":2},
+        {"Id":12,"TotalReceived":0.5,"TotalSpent":0}]})");
     Launch();
     EXPECT_EQ(Counter(Money).Amount(), 0);
     EXPECT_EQ(Counter(Gems).Amount(), 70);
     EXPECT_EQ(Counter(Spares).Amount(), 0);
     EXPECT_EQ(Counter(KeyGold).Amount(), 3);
+    EXPECT_EQ(Counter(KeySilver).Amount(), 0.5f);
     EXPECT_TRUE(WasLogged("impossible TotalReceived"));
+    EXPECT_FALSE(WasLogged(R"({"Id":12)")) << "nothing to repair at the lowest totals";
 }
 
 TEST_F(CountersTest, ACounterWhoseTotalsOutgrowWholeFloatsStillCountsEveryAppendAndSpend) {
