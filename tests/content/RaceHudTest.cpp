@@ -1,8 +1,10 @@
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/text/Text.h"
 #include "foundation/view/ActiveSwitcher.h"
 #include "gameplay/run/hud/InRaceHud.h"
 #include "gameplay/run/plan/GameMaster.h"
+#include "kit/dialog/IDialogService.h"
 #include "support/RunScreensTest.h"
 #include "ui/hud/LevelTimeLine.h"
 
@@ -115,6 +117,40 @@ TEST_F(RaceHudTest, TheTimeLineLastsUntilEachPartsLastWaveEndsAndMarksTheBossesT
         marks.push_back(std::round((place.Center().x - track.Min.x) / track.Size().x * 65));
     }
     EXPECT_THAT(marks, ElementsAre(50, 65));
+}
+
+TEST_F(RaceHudTest, TheResultShowsTheRunsKillsAndTimeWithABreathingRecordBadge) {
+    StartEmptyRace();
+    Counter(CountableItemId::InRaceKills).Append(7);
+    RunFor(64);
+    Wreck();
+    ASSERT_TRUE(Opens("ReviveDialog"));
+    Tap("ReviveDialog/close");
+    ASSERT_TRUE(Opens("ResultDialog", 10));
+    RunFor(3);
+    const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    const std::vector texts = Texts(dialog);
+    EXPECT_THAT(texts, testing::IsSupersetOf({"DEFEAT", "7", "RECORD!"}));
+    // The revive's offer also took its seconds.
+    EXPECT_THAT(texts, testing::Contains(testing::MatchesRegex("01:0[4-9]")));
+
+    const Text* label = nullptr;
+    for (const Text* text : dialog.GetAllInChildren<Text>()) {
+        if (text->Term() == "Result_Record") label = text;
+    }
+    ASSERT_TRUE(label);
+    const SceneObject& badge = *label->Object().Parent();
+    std::vector<float> scales;
+    for (int frame = 0; frame < 72; ++frame) {
+        RunFrames(1);
+        scales.push_back(badge.LocalScale().x);
+    }
+    const auto [least, most] = std::ranges::minmax(scales);
+    EXPECT_GT(least, 0.999f);
+    EXPECT_LT(most, 1.101f);
+    EXPECT_GT(most, 1.09f);
+    EXPECT_GT(std::ranges::count_if(scales, [](float scale) { return scale > 1.02f && scale < 1.08f; }), 10)
+        << "swells and shrinks smoothly";
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ void ExpectLinedUp(std::string_view screen) {
     }
 }
 
+/// Nor does a screen show two buttons of one name, such as a corner's cross beside the dialog's own way out.
+void ExpectEachButtonOnce(std::string_view screen) {
+    std::set<std::string> names;
+    for (const ReachableButton& button : ReachableButtons()) {
+        EXPECT_TRUE(names.insert(button.Name).second) << "on " << screen << ", two buttons are " << button.Name;
+    }
+}
+
 class MenuScreensLineUpTest : public MenuTest {
 protected:
     // The consent comes first, and is checked before it is given.
@@ -44,6 +52,7 @@ protected:
         for (const char* button : buttons) {
             Press(button);
             ExpectLinedUp(button);
+            ExpectEachButtonOnce(button);
         }
     }
 };
@@ -104,6 +113,7 @@ TEST_F(RunScreensLineUpTest, TheHudAndEveryDialogOfARun) {
         Tap(button);
         RunFor(1);
         ExpectLinedUp(button);
+        ExpectEachButtonOnce(button);
     }
     Earn(10);
     ASSERT_TRUE(Opens("InRaceRewardDialog"));
@@ -114,10 +124,12 @@ TEST_F(RunScreensLineUpTest, TheHudAndEveryDialogOfARun) {
     ASSERT_TRUE(Opens("ReviveDialog"));
     RunFor(1);
     ExpectLinedUp("the revive offer");
+    ExpectEachButtonOnce("the revive offer");
     Tap("ReviveDialog/close");
     ASSERT_TRUE(Opens("ResultDialog", 10));
     RunFor(2);
     ExpectLinedUp("the result");
+    ExpectEachButtonOnce("the result");
 }
 
 }  // namespace

@@ -116,10 +116,21 @@ TEST_F(CountersTest, AnAccountLevelIsAnnouncedOnceAndTheLastNeedRepeats) {
     PlayerExperience experience(Resolve<CountService>(), data);
     std::vector<int> levels;
     experience.LevelChanged.Subscribe(this, [&] { levels.push_back(experience.CurrentLevel()); });
-    for (const float amount : {99, 1, 450}) experience.AppendExperience(amount, CountableChangerId::None, true);
+    std::vector<bool> bounces;
+    experience.ViewsUpdate.Subscribe(this, [&](bool bounce) { bounces.push_back(bounce); });
+    for (const float amount : {99.f, 0.5f, 1.f, 450.f})
+        experience.AppendExperience(amount, CountableChangerId::None, true);
     experience.UpdateViews(true);
     EXPECT_THAT(levels, ElementsAre(1, 3));
     EXPECT_EQ(experience.GetTotalExperienceInCurrentLevel(), 50);
+    // Only the gain that asks for it makes the bar bounce.
+    EXPECT_THAT(bounces, ElementsAre(false, false, false, false, true));
+    EXPECT_THROW(experience.AppendExperience(-1, CountableChangerId::None, true), std::invalid_argument);
+    for (const char* table : {R"({"NecessaryExpForLevel": [100, 0, 200]})", R"({"NecessaryExpForLevel": [100, -5]})"}) {
+        EXPECT_THAT([&] { (void)Json::Parse(table).As<ExperienceData>(); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr("every entry must be positive")))
+            << table;
+    }
 }
 
 class RecoveryTest : public ModelTest {
