@@ -1,6 +1,9 @@
+#include "engine/camera/Camera.h"
 #include "engine/canvas/controls/Slider.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Text.h"
+#include "foundation/effects/PlayEffect.h"
+#include "foundation/pool/ISceneObjectPool.h"
 #include "foundation/view/ActiveSwitcher.h"
 #include "gameplay/run/hud/InRaceHud.h"
 #include "gameplay/run/plan/GameMaster.h"
@@ -151,6 +154,24 @@ TEST_F(RaceHudTest, TheResultShowsTheRunsKillsAndTimeWithABreathingRecordBadge) 
     EXPECT_GT(most, 1.09f);
     EXPECT_GT(std::ranges::count_if(scales, [](float scale) { return scale > 1.02f && scale < 1.08f; }), 10)
         << "swells and shrinks smoothly";
+}
+
+TEST_F(RaceHudTest, ABlastShakesTheScreenAndItSettlesWhileASparkLeavesItStill) {
+    StartEmptyRace();
+    RunFor(1);
+    for (const auto& [effect, shakes] : {std::pair{"area/BombBlast", true}, {"guns/BulletHit", false}}) {
+        SCOPED_TRACE(effect);
+        const Vec3 rest = Camera::Main()->Object().Position();
+        PlayEffect(Resolve<ISceneObjectPool>(), effect, Car().Object().Position());
+        float farthest = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            RunFrames(1);
+            farthest = std::max(farthest, glm::distance(Camera::Main()->Object().Position(), rest));
+        }
+        EXPECT_EQ(farthest > 0.01f, shakes) << farthest;
+        RunFor(1);
+        EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), rest), 1e-3f);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/canvas/layout/RectTransform.h"
+#include "engine/localization/Localization.h"
 #include "journeys/menu/MenuTest.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/levels/LevelController.h"
@@ -71,6 +72,13 @@ TEST_F(MenuScreensLineUpTest, EveryPageAndDialogOfTheMenu) {
         Resolve<EquipmentService>().CreateNewEquipment(EquipmentId::Bumper1, RarityTypeId::Common, i);
     Restart();
     ExpectLinedUp("the main page");
+    for (const Level& level : Resolve<LevelController>().Levels()) {
+        EXPECT_TRUE(
+            IsShown(fmt::format("{}. {}", static_cast<int>(&level - &Resolve<LevelController>().Levels()[0]) + 1,
+                                Localization::Get().Translate("Location_" + EnumName(level.Id)))))
+            << EnumName(level.Id);
+        Press("main/next");
+    }
     Walk({"main/next",
           "main/next",
           "main/next",
@@ -100,6 +108,21 @@ TEST_F(MenuScreensLineUpTest, EveryPageAndDialogOfTheMenu) {
           "counters/gems",
           "shop/GemsPack_M",
           "store/cancel"});
+}
+
+TEST_F(MenuTest, AStartRefusedForWantOfFuelShakesTheFuelCounter) {
+    Counter(Fuel).TrySpendResource(Counter(Fuel).Amount() - 4);
+    RunFor(1);
+    const SceneObject& face = *Menu().Object().Find("Fuel")->Find("Face");
+    const Vec2 rest = RectOf(face).ScreenRect().Center();
+    Tap("main/start");
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunFrames(1);
+        farthest = std::max(farthest, glm::distance(RectOf(face).ScreenRect().Center(), rest));
+    }
+    EXPECT_GT(farthest, 1);
+    EXPECT_EQ(Counter(Fuel).Amount(), 4);
 }
 
 class RunScreensLineUpTest : public RunScreensTest {};
