@@ -40,6 +40,23 @@ TEST_F(CountersTest, TheConfigurationMustListEveryCounter) {
     Launch();
     EXPECT_THAT([] { LoadCountableItems(Json::Parse("{}", "counters.json")); },
                 testing::ThrowsMessage<JsonError>(testing::HasSubstr("InRaceExperience is missing")));
+    EXPECT_THAT(
+        [] { LoadCountableItems(Json::Parse(R"({"None": {"NameKey": "Item_Money", "Icon": "items/Money"}})")); },
+        testing::ThrowsMessage<JsonError>(testing::HasSubstr("None is not an item")));
+}
+
+TEST_F(CountersTest, AResetCounterStartsAgainFromNothingAlsoInItsSave) {
+    Launch();
+    CountableItem& kills = Counter(InRaceKills);
+    kills.Append(4);
+    kills.ResetCountable();
+    EXPECT_EQ(kills.Amount(), 0);
+    EXPECT_EQ(kills.InRaceReceived(), 0);
+    kills.Append(3);
+    EXPECT_EQ(kills.InRaceReceived(), 3);
+    Relaunch();
+    EXPECT_EQ(ReadSave("CountServiceModel")["ItemModels"][4].Dump(),
+              R"({"Id":5,"TotalReceived":3.0,"TotalSpent":0.0,"AppendsAmount":1})");
 }
 
 TEST_F(CountersTest, TheFirstSessionIsWrittenOnceAndKept) {
@@ -53,13 +70,16 @@ TEST_F(CountersTest, TheFirstSessionIsWrittenOnceAndKept) {
 TEST_F(CountersTest, ImpossibleSavedTotalsAreRepairedAndTheRestIsKept) {
     WriteSave("CountServiceModel", R"({"ItemModels":[
         {"Id":2,"TotalReceived":1e300,"TotalSpent":5}, {"Id":3,"TotalReceived":70,"TotalSpent":-4}, "rubbish",
-        {"Id":6,"TotalReceived":null}, {"Id":77,"TotalReceived":1}, {"Id":11,"TotalReceived":5,"TotalSpent":2}]})");
+        {"Id":6,"TotalReceived":null}, {"Id":77,"TotalReceived":1}, {"Id":11,"TotalReceived":5,"TotalSpent":2},
+        {"Id":12,"TotalReceived":0.5,"TotalSpent":0}]})");
     Launch();
     EXPECT_EQ(Counter(Money).Amount(), 0);
     EXPECT_EQ(Counter(Gems).Amount(), 70);
     EXPECT_EQ(Counter(Spares).Amount(), 0);
     EXPECT_EQ(Counter(KeyGold).Amount(), 3);
+    EXPECT_EQ(Counter(KeySilver).Amount(), 0.5f);
     EXPECT_TRUE(WasLogged("impossible TotalReceived"));
+    EXPECT_FALSE(WasLogged(R"({"Id":12)")) << "nothing to repair at the lowest totals";
 }
 
 TEST_F(CountersTest, ACounterWhoseTotalsOutgrowWholeFloatsStillCountsEveryAppendAndSpend) {
@@ -96,10 +116,21 @@ TEST_F(CountersTest, AnAccountLevelIsAnnouncedOnceAndTheLastNeedRepeats) {
     PlayerExperience experience(Resolve<CountService>(), data);
     std::vector<int> levels;
     experience.LevelChanged.Subscribe(this, [&] { levels.push_back(experience.CurrentLevel()); });
-    for (const float amount : {99, 1, 450}) experience.AppendExperience(amount, CountableChangerId::None, true);
+    std::vector<bool> bounces;
+    experience.ViewsUpdate.Subscribe(this, [&](bool bounce) { bounces.push_back(bounce); });
+    for (const float amount : {99.f, 0.5f, 1.f, 450.f})
+        experience.AppendExperience(amount, CountableChangerId::None, true);
     experience.UpdateViews(true);
     EXPECT_THAT(levels, ElementsAre(1, 3));
     EXPECT_EQ(experience.GetTotalExperienceInCurrentLevel(), 50);
+    // Only the gain that asks for it makes the bar bounce.
+    EXPECT_THAT(bounces, ElementsAre(false, false, false, false, true));
+    EXPECT_THROW(experience.AppendExperience(-1, CountableChangerId::None, true), std::invalid_argument);
+    for (const char* table : {R"({"NecessaryExpForLevel": [100, 0, 200]})", R"({"NecessaryExpForLevel": [100, -5]})"}) {
+        EXPECT_THAT([&] { (void)Json::Parse(table).As<ExperienceData>(); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr("every entry must be positive")))
+            << table;
+    }
 }
 
 class RecoveryTest : public ModelTest {

@@ -61,9 +61,12 @@ TEST_F(EntityTest, ValueCombinesEquipmentMultipliersAndBuffs) {
     auto& group = MakeGroup(R"("Damage": {"Value": 10, "Multipliers": ["Rpg.Multiplier"]}, "Multiplier": 2,
                                "HasForce": false)");
     auto& item = MakeGroup(R"("Damage": 5, "HasForce": true)");
+    Property& damage = group.GetProperty(PropertyId::Damage);
+    // Whoever follows the group hears of each piece and buff put on or taken off, with the value it leaves.
+    std::vector<float> heard;
+    group.ValueChanged.Subscribe(this, [&] { heard.push_back(damage.GetValue<float>()); });
     group.SetEquipment(item);
     group.SetEquipment(MakeGroup(R"("HasForce": false)"));
-    Property& damage = group.GetProperty(PropertyId::Damage);
     EXPECT_EQ(damage.GetValue<float>(), 30);
     EXPECT_TRUE(group.Get<bool>(PropertyId::HasForce));
 
@@ -76,6 +79,7 @@ TEST_F(EntityTest, ValueCombinesEquipmentMultipliersAndBuffs) {
 
     group.RemoveEquipment(item);
     EXPECT_FLOAT_EQ(damage.GetValue<float>(), 63);
+    EXPECT_THAT(heard, ElementsAre(30, 30, 45, 48, 33, 123, 63));
 }
 
 TEST_F(EntityTest, AnEvolutionWaitsForItsGroupsAndReplacesTheWeapon) {
@@ -147,6 +151,26 @@ TEST_F(EntityTest, AHandlerHearsOfEachChangeOnceAndOnlyWhileEnabled) {
         entity.GetPropertyGroup(Engine).AppendLevel();
     }
     EXPECT_THAT(handler.Speeds, ElementsAre(30, 50));
+}
+
+TEST_F(EntityTest, AGroupsKindGivesItsCardsColourAndAClosedGroupTakesNoUpgrade) {
+    Entity& entity = Make(R"({"MaxLevel": 3, "Groups": {
+        "Rpg": {"AbilityType": "Active", "Properties": {}},
+        "Microchip": {"AbilityType": "Passive", "Properties": {}},
+        "RpgEvolution": {"AbilityType": "Active", "IsEvolution": true, "Properties": {}},
+        "Movement": {"Properties": {}},
+        "JustAGun": {"AbilityType": "Active", "DisableUpgrades": true, "Properties": {}}}})");
+    const std::pair<PropertyGroupId, AssociatedGroupColor> colours[] = {
+        {Rpg, AssociatedGroupColor::Blue},
+        {Microchip, AssociatedGroupColor::Green},
+        {RpgEvolution, AssociatedGroupColor::Purple},
+        {Movement, AssociatedGroupColor::Gray},
+    };
+    for (const auto& [id, colour] : colours) {
+        EXPECT_EQ(entity.GetPropertyGroup(id).AssociatedColor(), colour) << EnumName(id);
+        EXPECT_TRUE(entity.GetPropertyGroup(id).CanUpgrade()) << EnumName(id);
+    }
+    EXPECT_FALSE(entity.GetPropertyGroup(JustAGun).CanUpgrade());
 }
 
 TEST_F(EntityTest, AMistakeNamesTheFileTheFieldAndTheReason) {

@@ -138,6 +138,20 @@ TEST_F(EquipmentTest, AMergeKeepsTheFirstItemsKindAndLevelAndIsOneWrite) {
     EXPECT_THROW(Inventory().Merge(*basic, *worn, *spare), std::invalid_argument);
 }
 
+TEST_F(EquipmentTest, TheCarHasThirtyLevelsWhateverItsRarityAndAnItemAsManyAsItsRarityGives) {
+    WriteSave("EquipmentModelContainer", R"({"EquipmentModels":[
+        {"Id":100,"Level":28,"IsActive":true}, {"Id":20,"RarityTypeId":1,"Level":18}]})");
+    Launch();
+    GiveEverything(1e6f);
+    for (const auto& [id, last] : {std::pair{CarSkinBattleBeetle, 29}, {Bumper1, 19}}) {
+        Equipment& item = **std::ranges::find(Inventory().AllEquipment(), id, &Equipment::Id);
+        EXPECT_TRUE(item.CanUpgrade()) << EnumName(id);
+        Inventory().Upgrade(item);
+        EXPECT_EQ(item.Level(), last);
+        EXPECT_FALSE(item.CanUpgrade()) << EnumName(id);
+    }
+}
+
 TEST_F(EquipmentTest, ImpossibleSavedItemsAreRepaired) {
     WriteSave("EquipmentModelContainer", R"({"EquipmentModels":[
         {"Id":20,"RarityTypeId":9,"Level":-3,"IsActive":true}, {"Id":21,"Level":500,"IsActive":true},

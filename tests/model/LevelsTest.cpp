@@ -65,9 +65,32 @@ TEST_F(LevelsTest, ImpossibleRecordsAreRepairedOrSkipped) {
         {"LevelId": 2, "LaunchesCount": 9}, {"LevelId": 4, "TimeRecord": 1e19}]})"));
     ASSERT_EQ(records.LevelsModels().size(), 2u);
     EXPECT_EQ(records.GetTimeRecord(LevelId::City), 0);
+    EXPECT_FALSE(records.IsLevelUnlocked(LevelId::City)) << "unless the record says so";
+
     EXPECT_TRUE(records.IsLevelUnlocked(LevelId::Winter3));
     EXPECT_EQ(records.GetTimeRecord(LevelId::Winter3), 0);
     EXPECT_EQ(records.GetLaunchesCount(LevelId::Winter3), 3);
+}
+
+TEST_F(LevelsTest, TheLaunchCountStopsAtItsTop) {
+    RestartWorld();
+    WriteSave("LevelsModelContainer", R"({"_levelsModels": [{"LevelId": 4, "LaunchesCount": 2147483647}]})");
+    Launch();
+    Records().AppendLaunchesCount(LevelId::City);
+    EXPECT_EQ(Records().GetLaunchesCount(LevelId::City), 2147483647);
+}
+
+TEST_F(LevelsTest, ASavedQuestIsDoneOrPaidOnlyWhenItsRecordSaysSo) {
+    const int first = DesertQuest(0).Config().ExecutionOrder, second = DesertQuest(1).Config().ExecutionOrder;
+    RestartWorld();
+    WriteSave("QuestsModelContainer", fmt::format(R"({{"CompletedQuestsModels": [{{"Id": {0}, "LevelId": {2}}},
+                                                     {{"Id": {1}, "LevelId": {2}, "IsCompleted": true}}]}})",
+                                                  first, second, static_cast<int>(LevelId::Desert)));
+    Launch();
+    EXPECT_FALSE(DesertQuest(0).IsCompleted());
+    EXPECT_FALSE(DesertQuest(0).IsRewardReceived());
+    EXPECT_TRUE(DesertQuest(1).IsCompleted());
+    EXPECT_FALSE(DesertQuest(1).IsRewardReceived());
 }
 
 TEST_F(LevelsTest, AQuestPaysOnceAndStaysCollected) {
