@@ -142,7 +142,7 @@ TEST_F(MainPageTest, AQuestPaysOnceHoweverOftenTakeIsTapped) {
     Press("main/quests");
     const Vec2 take = playtest::FindButton("QuestsDialog/take").value();
     for (int i = 0; i < 5; ++i) Do(fmt::format("tap {} {}", take.x, take.y));
-    RunFor(1.5);
+    EXPECT_THAT(SoundsDuring(1.5), Contains("ui/quest")) << "the claim is heard";
     EXPECT_FALSE(Resolve<QuestsService>().GetSortedQuestsForScene(LevelId::Desert)[1]->IsRewardReceived());
     EXPECT_EQ(Balance(resource), before + amount);
 

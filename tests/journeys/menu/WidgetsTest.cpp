@@ -1,10 +1,10 @@
 #include "content/widgets/Counters.h"
 #include "content/widgets/ItemCards.h"
 #include "engine/core/Time.h"
-#include "engine/tween/Ease.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/recovery/RecoverableResourcesController.h"
 #include "model/shop/content/IRewardContentView.h"
+#include "support/Curves.h"
 #include "support/GameTest.h"
 #include "ui/menu/account/UIProgressBar.h"
 #include "ui/widgets/items/RewardViews.h"
@@ -36,23 +36,13 @@ protected:
         return widget;
     }
 
-    /// Waits for a change to begin, and expects it to run from one value to the other along that curve frame by frame.
-    /// A change that waits out a delay may begin within a frame: its first step tells how far.
+    /// Waits for a change to begin, and expects it to run from one value to the other along that curve.
     void ExpectEasedAlong(const std::function<float()>& measure, float from, float to, Ease ease, float duration,
                           double wait = 1) {
         ASSERT_TRUE(RunUntil([&] { return measure() != from; }, wait));
-        const auto along = [&](double time) {
-            return from + (to - from) * Evaluate(ease, static_cast<float>(time / duration));
-        };
-        const double frame = 1.0 / 60;
-        double start = frame;
-        for (double time = 0; time <= frame; time += frame / 200) {
-            if (std::abs(along(time) - measure()) < std::abs(along(start) - measure())) start = time;
-        }
-        for (double time = start; time < duration; time += frame) {
-            EXPECT_NEAR(measure(), along(time), 0.01) << time << " s in";
-            RunFrames(1);
-        }
+        std::vector<float> seen;
+        for (int frame = 0; frame < static_cast<int>(duration * 60); ++frame, RunFrames(1)) seen.push_back(measure());
+        ExpectEased(seen, from, to, ease, duration);
     }
 
     Ref<SceneObject> _screen = KeptObject();
