@@ -389,6 +389,17 @@ TEST_F(TutorialTest, TheUpgradeLessonWaitsForGearAndForDialogs) {
     PlayFrom(EquipmentUpgrade_OpenEquipmentPage);
 }
 
+TEST_F(TutorialTest, ALessonThatLetsGoOfTheItemsPopUpTakesItAway) {
+    PlayUpTo(EquipmentUpgrade_ClickInfoBtn);
+    const HighlightedEquipmentItemView& popUp = TutorMenu(MenuRoot()).PopUp();
+    ASSERT_TRUE(popUp.IsShown());
+    // The upgrade it was to show can no longer be paid for.
+    Do("console Reset Money");
+    ASSERT_TRUE(RunUntil([this] { return !Tutor().DisplayedStep(); }, 3));
+    RunFor(1);
+    EXPECT_FALSE(popUp.IsShown()) << "it is not left standing without its lesson";
+}
+
 TEST_F(TutorialTest, AnOverlayThatHasShownNothingYetLetsTapsThrough) {
     RunFor(2);
     Tutor().View();

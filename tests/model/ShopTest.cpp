@@ -99,6 +99,24 @@ TEST_F(ShopTest, LimitsEndAtUtcMidnightOrAfterTheirInterval) {
     EXPECT_EQ(unlimited.GetPurchaseStatus(), Status::Available) << "a limit of 0 is none";
 }
 
+TEST_F(ShopTest, ADailyLimitIsWaitedOutAtTheEndOfTheDayOfTheLastBuyEvenWhenTheClockWasSetBack) {
+    LaunchAt("03/05/2031 12:00:00");
+    const int64_t now = Time::UtcTicks();
+    const auto daysAgo = [now](int days) {
+        return PurchaseCase{now - days * Time::TicksPerDay - Time::TicksPerDay / 24};
+    };
+    // Today's two buys came first; the last was made while the device's clock stood a day back.
+    const Purchase purchase = MakePurchase(
+        R"("DailyLimit": 2)", {.PurchaseCount = 3, .PurchaseHistory = {daysAgo(0), daysAgo(0), daysAgo(1)}});
+    EXPECT_LE(purchase.TimeLeftToAvailableStatus(), 0);
+    EXPECT_EQ(purchase.GetPurchaseStatus(), Status::Available) << "no countdown is left to wait for";
+
+    const Purchase today = MakePurchase(R"("DailyLimit": 2)",
+                                        {.PurchaseCount = 3, .PurchaseHistory = {daysAgo(1), daysAgo(0), daysAgo(0)}});
+    EXPECT_EQ(today.GetPurchaseStatus(), Status::WaitingForTimeLimit);
+    EXPECT_NEAR(today.TimeLeftToAvailableStatus(), 12 * 3600, 1);
+}
+
 TEST_F(ShopTest, APurchaseThatCannotBeSoldIsRefusedWithItsReason) {
     Launch();
     const std::vector<SandboxProduct> store{{.Id = "gems_s"}, {.Id = "gems_m"}};

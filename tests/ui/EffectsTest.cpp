@@ -1,7 +1,9 @@
+#include <deque>
 #include <vector>
 
 #include "engine/canvas/graphics/Image.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Ease.h"
 #include "support/CanvasTest.h"
 #include "ui/widgets/effects/ButtonScaleEffect.h"
 #include "ui/widgets/effects/PopInEffect.h"
@@ -37,6 +39,22 @@ TEST_F(EffectsTest, ASecondClickRestartsTheSquashFromTheRecordedScale) {
     EXPECT_NEAR(Element.LocalScale().x, 1.8f, 0.01) << "the first squash no longer pulls at it";
     RunFrames(20);
     EXPECT_EQ(Element.LocalScale(), Vec3(2));
+}
+
+TEST_F(EffectsTest, ASquashSlowsIntoThePressAndSlowsBackOutOfIt) {
+    auto& button = Element.Add<Button>();
+    Element.Add<ButtonScaleEffect>({.Button = button});
+    RunFrames(1);
+    button.Click();
+    constexpr float Half = 0.125f;
+    for (int frame = 1; frame <= 15; ++frame) {
+        RunFrames(1);
+        const float time = static_cast<float>(frame) / 60;
+        // Each half starts fast and comes slowly to its end.
+        const float expected = time <= Half ? 2 - 0.2f * Evaluate(Ease::OutCubic, time / Half)
+                                            : 1.8f + 0.2f * Evaluate(Ease::OutCubic, (time - Half) / Half);
+        EXPECT_NEAR(Element.LocalScale().x, expected, 0.002) << "frame " << frame;
+    }
 }
 
 TEST_F(EffectsTest, APulseLoopsUntilItIsDisabled) {
@@ -161,6 +179,82 @@ TEST_F(EffectsTest, EachReactionMovesItsOwnWayAndComesToRest) {
         EXPECT_NEAR(element.LocalScale().x, endScale, 0.001);
         EXPECT_EQ(element.LocalPosition(), place);
         EXPECT_EQ(picture.Alpha(), endAlpha);
+    }
+}
+
+/// How an effect moves, frame by frame, over its first seconds: `Measure` reads it, `Expected` is what it should read
+/// that many seconds after it began.
+struct EffectCurve {
+    const char* Name;
+    std::function<std::function<float()>(SceneObject&, Event<>&)> Start;
+    std::function<float(float)> Expected;
+    float Seconds;
+};
+
+/// One leg of a tween from `from` to `to` over `duration`, eased, `time` seconds in.
+float Leg(float from, float to, float duration, Ease ease, float time) {
+    return from + (to - from) * Evaluate(ease, std::clamp(time / duration, 0.f, 1.f));
+}
+
+/// A tween that goes there and back again, forever.
+float BackAndForth(float from, float to, float duration, Ease ease, float time) {
+    const auto cycle = static_cast<int>(time / duration);
+    const float part = time / duration - static_cast<float>(cycle);
+    return from + (to - from) * Evaluate(ease, cycle % 2 == 0 ? part : 1 - part);
+}
+
+TEST_F(EffectsTest, EachEffectEasesAlongItsOwnCurve) {
+    Time::SetScale(1);
+    const auto scale = [](SceneObject& element) { return [&element] { return element.LocalScale().x; }; };
+    const auto react = [](Reaction::Motion move, bool alpha) {
+        return [move, alpha](SceneObject& element, Event<>& happened) -> std::function<float()> {
+            Image& picture = element.Add<Image>();
+            element.Add<Reaction>(happened, Reaction::Settings{.Move = move});
+            happened.Raise();
+            if (alpha) return [&picture] { return picture.Alpha(); };
+            return [&element] { return element.LocalScale().x; };
+        };
+    };
+    using enum Reaction::Motion;
+    const std::vector<EffectCurve> curves{
+        {"a pulse",
+         [&](SceneObject& element, Event<>&) {
+             element.Add<PulseEffect>();
+             return scale(element);
+         },
+         [](float t) { return BackAndForth(2, 2.5f, 1, Ease::OutQuad, t); }, 4.5f},
+        {"a shine",
+         [](SceneObject& element, Event<>&) -> std::function<float()> {
+             SceneObject& streak = Box(element, {}, {20, 40}, "Streak");
+             streak.Add<ShineEffect>();
+             return [&streak] { return RectOf(streak).AnchoredPosition().x; };
+         },
+         [](float t) { return Leg(-70, 70, 0.7f, Ease::InOutSine, t > 2.69f ? t - 2.7f : t); }, 3.5f},
+        {"a bounce", react(Bounce, false),
+         [](float t) {
+             return t < 0.11f ? Leg(1, 1.15f, 0.11f, Ease::OutQuad, t) : Leg(1.15f, 1, 0.11f, Ease::InQuad, t - 0.11f);
+         },
+         0.3f},
+        {"a presentation", react(Present, false),
+         [](float t) {
+             return t < 0.75f ? Leg(2, 1.3f, 0.25f, Ease::OutBack, t) : Leg(1.3f, 0, 0.2f, Ease::InBack, t - 0.75f);
+         },
+         1},
+        {"a burst", react(Burst, false), [](float t) { return Leg(0.4f, 1, 0.6f, Ease::OutCubic, t); }, 0.7f},
+        {"a burst's fading", react(Burst, true), [](float t) { return Leg(1, 0, 0.6f, Ease::InQuad, t); }, 0.7f},
+    };
+    std::deque<Event<>> events;
+    for (const EffectCurve& curve : curves) {
+        SCOPED_TRACE(curve.Name);
+        SceneObject& element = Box(Root, {200, 200}, {100, 100});
+        element.SetLocalScale(2);
+        const std::function<float()> measure = curve.Start(element, events.emplace_back());
+        for (int frame = 1; frame <= static_cast<int>(curve.Seconds * 60); ++frame) {
+            RunFrames(1);
+            const float time = static_cast<float>(frame) / 60;
+            ASSERT_NEAR(measure(), curve.Expected(time), 0.01) << time << " s in";
+        }
+        element.SetActive(false);
     }
 }
 

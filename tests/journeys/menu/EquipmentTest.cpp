@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/SceneGraph.h"
 #include "foundation/text/NumberCulture.h"
 #include "foundation/text/TextUtils.h"
@@ -9,6 +10,7 @@
 #include "kit/dialog/DialogView.h"
 #include "playtest/Look.h"
 #include "support/GameTest.h"
+#include "ui/equipment/CarRotator.h"
 #include "ui/equipment/dialogs/CarCardView.h"
 #include "ui/equipment/dialogs/EquipmentAbilityInfoItem.h"
 #include "ui/equipment/page/EquipmentPageController.h"
@@ -337,6 +339,25 @@ TEST_F(EquipmentTest, TheCarStandsInViewOnTheTurntableAndTurnsOnItsOwn) {
     const Quat before = car.LocalRotation();
     RunFor(1);
     EXPECT_GT(glm::degrees(glm::angle(glm::inverse(before) * car.LocalRotation())), 1);
+
+    // And it is drawn there: the turntable's picture changes as the car turns.
+    const Rect view = RectOf(*FindActive<CarRotator>().at(0)).ScreenRect();
+    const auto frame = [this] {
+        const std::filesystem::path file = DataDir() / "turntable.png";
+        Do("shot " + file.string());
+        return Bitmap::Load(file);
+    };
+    const Bitmap first = frame();
+    RunFor(0.5);
+    const Bitmap second = frame();
+    int changed = 0;
+    for (auto y = static_cast<int>(view.Min.y); y < static_cast<int>(view.Max.y); ++y) {
+        for (auto x = static_cast<int>(view.Min.x); x < static_cast<int>(view.Max.x); ++x) {
+            const int row = first.Size.y - 1 - y;
+            changed += first.At(x, row) != second.At(x, row) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, static_cast<int>(view.Size().x * view.Size().y / 100));
 }
 
 TEST_F(EquipmentTest, ATapOnAnotherCardMovesThePopUpThereAndItStays) {

@@ -6,6 +6,7 @@
 #include "kit/data/IDataService.h"
 #include "model/equipment/EquipmentService.h"
 #include "playtest/Look.h"
+#include "support/Curves.h"
 #include "ui/menu/account/UIExperienceBar.h"
 #include "ui/menu/badges/NotificationSources.h"
 #include "ui/menu/main/LevelMenuTimeLine.h"
@@ -142,7 +143,7 @@ TEST_F(MainPageTest, AQuestPaysOnceHoweverOftenTakeIsTapped) {
     Press("main/quests");
     const Vec2 take = playtest::FindButton("QuestsDialog/take").value();
     for (int i = 0; i < 5; ++i) Do(fmt::format("tap {} {}", take.x, take.y));
-    RunFor(1.5);
+    EXPECT_THAT(SoundsDuring(1.5), Contains("ui/quest")) << "the claim is heard";
     EXPECT_FALSE(Resolve<QuestsService>().GetSortedQuestsForScene(LevelId::Desert)[1]->IsRewardReceived());
     EXPECT_EQ(Balance(resource), before + amount);
 
@@ -601,6 +602,16 @@ TEST_F(MainPageTest, AShownBadgeWaitsASecondOrMoreBetweenWobblesAndRestsUpright)
     EXPECT_EQ(sign.LocalScale(), Vec3(1));
     RunFor(0.5);
     EXPECT_EQ(turn(), 0);
+
+    // A wobble rocks it smoothly while it swells quickly and settles.
+    ASSERT_TRUE(RunUntil([&] { return turn() != 0; }, 6));
+    std::vector<float> turns, sizes;
+    for (int frame = 0; frame < 24; ++frame, RunFrames(1)) {
+        turns.push_back(turn());
+        sizes.push_back(sign.LocalScale().x);
+    }
+    ExpectEased(turns, 0, 15, Ease::InOutSine, 0.08f, 5);
+    ExpectEased(sizes, 1, 1.2f, Ease::OutCubic, 0.4f);
 }
 
 TEST_F(MainPageTest, TheQuestsBadgeFollowsTheShownLevelsUnclaimedRewards) {

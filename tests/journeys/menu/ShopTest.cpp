@@ -5,6 +5,7 @@
 #include "model/equipment/EquipmentService.h"
 #include "model/shop/PurchaseController.h"
 #include "model/shop/content/PurchaseContent.h"
+#include "support/Curves.h"
 #include "ui/shop/PremShopPage.h"
 #include "ui/shop/ResourceShopItemView.h"
 #include "ui/widgets/effects/PulseEffect.h"
@@ -190,6 +191,42 @@ TEST_F(ShopTest, AChestFallsIntoPlaceOpensInRaysOfItsOwnTintAndOffersTheClaimLas
         RunFor(1);
     }
     EXPECT_NE(tints[0], tints[1]);
+}
+
+TEST_F(ShopTest, AChestDropsSquashesSwellsAndSpringsOpenAlongItsCurves) {
+    Counter(KeySilver).Append(1);
+    Press("nav/shop");
+    Tap("shop/SpecialChestForKey");
+    const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    const auto images = dialog.GetAllInChildren<Image>();
+    const Image& chest = **std::ranges::find(images, "shop/SpecialChestClosed", &Image::GetSprite);
+    const Image& rays = **std::ranges::find(images, "icons/Rays", &Image::GetSprite);
+    const auto buttons = dialog.GetAllInChildren<Button>();
+    const SceneObject& claim = *(*std::ranges::find(buttons, "close", &Button::ControlName))->Object().Parent();
+    std::vector<float> heights, widths, raysSizes, claimWidths;
+    size_t opened = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        RunFrames(1);
+        if (!opened && chest.GetSprite() != "shop/SpecialChestClosed") opened = widths.size();
+        heights.push_back(RectOf(chest).AnchoredPosition().y);
+        widths.push_back(chest.Object().LocalScale().x);
+        raysSizes.push_back(rays.Object().LocalScale().x);
+        claimWidths.push_back(claim.LocalScale().x);
+    }
+    // From the first frame at which the value is other than it was at rest.
+    const auto from = [](const std::vector<float>& seen, float rest) {
+        return std::vector(std::ranges::find_if(seen, [rest](float value) { return value != rest; }), seen.end());
+    };
+    const float rest = heights.back();
+    ExpectEased(heights, rest + 700, rest, Ease::InQuad, 0.22f);
+    const std::vector squash = from(widths, 1);
+    ExpectEased(squash, 1, 1.2f, Ease::OutQuad, 0.08f);
+    ExpectEased(std::vector(squash.begin() + 10, squash.end()), 1, 1.14f, Ease::InCubic, 0.46f);
+    ASSERT_GT(opened, 0u);
+    ExpectEased(std::vector(widths.begin() + static_cast<std::ptrdiff_t>(opened), widths.end()), 1.14f, 1,
+                Ease::OutElastic, 0.6f);
+    ExpectEased(from(raysSizes, 0), 0, 1, Ease::OutBack, 0.5f);
+    ExpectEased(from(claimWidths, 0), 0, 1, Ease::OutBack, 0.25f);
 }
 
 TEST_F(ShopTest, TheShopSoundsABuyARefusalAndAChestsFallAndOpening) {

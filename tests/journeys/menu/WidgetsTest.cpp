@@ -4,6 +4,7 @@
 #include "model/equipment/EquipmentService.h"
 #include "model/recovery/RecoverableResourcesController.h"
 #include "model/shop/content/IRewardContentView.h"
+#include "support/Curves.h"
 #include "support/GameTest.h"
 #include "ui/menu/account/UIProgressBar.h"
 #include "ui/widgets/items/RewardViews.h"
@@ -33,6 +34,15 @@ protected:
         SceneContainer().Inject(holder);
         holder.SetActive(true);
         return widget;
+    }
+
+    /// Waits for a change to begin, and expects it to run from one value to the other along that curve.
+    void ExpectEasedAlong(const std::function<float()>& measure, float from, float to, Ease ease, float duration,
+                          double wait = 1) {
+        ASSERT_TRUE(RunUntil([&] { return measure() != from; }, wait));
+        std::vector<float> seen;
+        for (int frame = 0; frame < static_cast<int>(duration * 60); ++frame, RunFrames(1)) seen.push_back(measure());
+        ExpectEased(seen, from, to, ease, duration);
     }
 
     Ref<SceneObject> _screen = KeptObject();
@@ -155,7 +165,8 @@ TEST_F(WidgetsTest, ARewardRisesAndShowsItsNameWhileTimeStandsStill) {
     view.Launch();
     RunFrames(20);
     EXPECT_EQ(name.Alpha(), 0);
-    RunFrames(40);
+    ExpectEasedAlong([&] { return name.Alpha(); }, 0, 1, Ease::Linear, 0.25f);
+    RunFrames(20);
     EXPECT_NEAR(view.Rect().AnchoredPosition().y, 380, 0.01);
     EXPECT_EQ(name.Term(), "EquipName_Bumper1");
     EXPECT_EQ(name.Alpha(), 1);
@@ -300,8 +311,11 @@ TEST_F(WidgetsTest, ACardShowsItsItemAndMarksANewOneUntilItIsTapped) {
     const SceneObject& sign =
         *(*std::ranges::find(texts, std::string("Equipment_New"), &Text::Term))->Object().Parent();
     EXPECT_TRUE(sign.IsActive());
-    RunFor(1.5);
+    // It springs out, and now and then swells a little and back.
+    const auto size = [&sign] { return sign.LocalScale().x; };
+    ExpectEasedAlong(size, 0, 1, Ease::OutBack, 0.5f);
     EXPECT_EQ(sign.LocalScale(), Vec3(1));
+    ExpectEasedAlong(size, 1, 1.1f, Ease::InOutSine, 0.2f, 7);
 
     // It follows the item's level.
     for (const UpgradeCondition& line : *bumper->TryGetUpgradePrice()) Counter(line.Resource->Id).Append(line.Amount);
@@ -342,7 +356,8 @@ TEST_F(WidgetsTest, ARewardedAmountRisesWithItsIconAndThenSaysItsName) {
     EXPECT_NEAR(view.Rect().Object().LocalScale().x, 0.75, 0.05);
     RunFrames(18);
     EXPECT_EQ(name.Object().LocalScale().x, 0);
-    RunFrames(60);
+    ExpectEasedAlong([&] { return name.Object().LocalScale().x; }, 0, 1, Ease::OutBack, 0.4f);
+    RunFrames(20);
     EXPECT_LT(glm::distance(view.Rect().AnchoredPosition(), Vec2(0, 380)), 0.01);
     EXPECT_LT(glm::distance(view.Rect().Object().LocalScale(), Vec3(1)), 0.01);
     EXPECT_EQ(name.Term(), CountableItemConfig::Of(Gems).NameKey);
