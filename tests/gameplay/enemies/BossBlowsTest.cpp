@@ -8,6 +8,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneGraph.h"
 #include "foundation/math/VectorOps.h"
+#include "gameplay/enemies/boss/lasers/LaserView.h"
 #include "gameplay/enemies/boss/legs/LegRaycast.h"
 #include "gameplay/enemies/boss/legs/LegTarget.h"
 #include "gameplay/player/movement/PBMovementCore.h"
@@ -164,6 +165,23 @@ TEST_F(BossBlowsTest, TheSpinningLaserWarnsWhileItChargesOnly) {
     bool warnedWhileSpinning = false;
     RunUntil([&] { return warnedWhileSpinning |= warned(), spin.CanBeInterrupt(); }, 20);
     EXPECT_FALSE(warnedWhileSpinning);
+}
+
+TEST_F(BossBlowsTest, ASpinningBeamLaidOnTheCarInAPauseBurnsItOnlyOnceThePauseEnds) {
+    Face("Goliath", SpinningLaser, 10);
+    ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 10));
+    // Long past its beat, and before the next beam comes round.
+    RunFor(1);
+    const size_t before = Blows.size();
+    Pause().Pause();
+    const SceneObject& beam = Ref(FindActive<LaserView>().at(0))->Object();
+    const Vec3 onBeam = beam.Position() + 8.f * Normalized(VectorOps::WithY(beam.Forward(), 0));
+    Car().Object().SetPosition(VectorOps::WithY(onBeam, Car().Object().Position().y));
+    RunFor(1);
+    EXPECT_EQ(Blows.size(), before);
+    Pause().Continue();
+    RunFor(0.1);
+    EXPECT_EQ(Blows.size(), before + 1);
 }
 
 TEST_F(BossBlowsTest, ACarRammingTheFenceBumpsOffIt) {

@@ -68,6 +68,18 @@ TEST_F(BossArenaTest, OnlyADoubleTapSkipsTheIntro) {
     EXPECT_TRUE(IsPointerShown());
 }
 
+TEST_F(BossArenaTest, ABattlefieldWithoutRoomForTheCarInsideItsFenceIsRefused) {
+    for (const Vec2& size : {Vec2(3, 2 * HalfDepth), Vec2(2 * HalfWidth, 3)}) {
+        SCOPED_TRACE(size.x);
+        FieldSize = size;
+        StartPlan({{"Butcher", 0}});
+        ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }));
+        RunFrames(1);
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Battlefield size is too small")));
+        Relaunch();
+    }
+}
+
 TEST_F(BossArenaTest, TheIntroSlidesInItsWarningAndThenTheBossesName) {
     StartPlan({{"Butcher", 0}});
     const auto bandOf = [](const std::string& term) -> const RectTransform& {
@@ -173,6 +185,7 @@ TEST_F(BossArenaTest, EachFightsBarShowsItsBossHealthAndEachIntroCanBeSkipped) {
         SCOPED_TRACE(fight);
         const auto isHinted = [] { return std::ranges::count(Texts(), "Tap again to skip") == 1; };
         ASSERT_TRUE(RunUntil([this] { return CanTap("boss/skip"); }));
+        EXPECT_FALSE(isHinted()) << "before any tap";
         Tap("boss/skip");
         EXPECT_TRUE(RunUntil(isHinted, 0.6));
         if (fight == 1) {
@@ -219,6 +232,63 @@ TEST_F(BossArenaTest, EachSideOfTheFenceRisesAsEvenSectionsFromEndToEnd) {
             EXPECT_NEAR(spans[i].second - spans[i].first, pitch, 0.5f) << i;
         }
     }
+}
+
+TEST_F(BossArenaTest, EachFenceSectionSpringsOutOfTheGroundAfterTheOneBeforeItInEveryFight) {
+    StartPlan({{"Butcher", 0}, {"Butcher", 0}});
+    std::vector<size_t> counts;
+    for (const int fight : {1, 2}) {
+        SCOPED_TRACE(fight);
+        ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
+        EnterArena({0, 0, -15});
+        const std::vector<FenceView*> sides = FindActive<FenceView>();
+        ASSERT_EQ(sides.size(), 4);
+        struct Rise {
+            const SceneObject* Section;
+            float Start, Peak;
+            int Begun = -1;
+            bool Dipped = false;
+        };
+        std::vector<std::vector<Rise>> rises;
+        for (const FenceView* side : sides) {
+            std::vector<Rise>& row = rises.emplace_back();
+            for (const MeshRenderer* section : side->Object().GetAllInChildren<MeshRenderer>()) {
+                const float y = section->Object().LocalPosition().y;
+                row.push_back({&section->Object(), y, y});
+            }
+            std::ranges::sort(row, {}, [](const Rise& rise) { return rise.Section->LocalPosition().x; });
+            counts.push_back(row.size());
+        }
+        for (int frame = 0; frame < Fps; ++frame) {
+            RunFrames(1);
+            for (std::vector<Rise>& row : rises) {
+                for (Rise& rise : row) {
+                    const float y = rise.Section->LocalPosition().y;
+                    if (y < rise.Peak - 1e-4f && rise.Peak < 0) rise.Dipped = true;
+                    rise.Peak = std::max(rise.Peak, y);
+                    if (rise.Begun < 0 && y > rise.Start + 1e-3f) rise.Begun = frame;
+                }
+            }
+        }
+        for (const std::vector<Rise>& row : rises) {
+            ASSERT_GT(row.size(), 3);
+            for (size_t i = 0; i < row.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_LT(row[i].Start, -0.5f) << "under the ground at first";
+                EXPECT_FALSE(row[i].Dipped) << "it only goes up until it passes its height";
+                EXPECT_GT(row[i].Peak, 0.02f) << "it springs a little past its height";
+                EXPECT_NEAR(row[i].Section->LocalPosition().y, 0, 1e-3f);
+                if (i > 0) EXPECT_GE(row[i].Begun, row[i - 1].Begun);
+            }
+            EXPECT_GT(row.back().Begun, row.front().Begun + 3);
+        }
+        Boss().Health().Kill(DamageDealerType::Player);
+    }
+    // Sides as long as before, with as many sections.
+    ASSERT_EQ(counts.size(), 8);
+    std::ranges::sort(counts.begin(), counts.begin() + 4);
+    std::ranges::sort(counts.begin() + 4, counts.end());
+    EXPECT_TRUE(std::equal(counts.begin(), counts.begin() + 4, counts.begin() + 4));
 }
 
 TEST_F(BossArenaTest, TheBossIsOutOfReachUntilTheCarIsWellInside) {
