@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "foundation/math/VectorOps.h"
+#include "gameplay/enemies/BaseEnemy.h"
 #include "gameplay/enemies/boss/arena/FenceView.h"
 #include "gameplay/health/HealthBar.h"
 #include "gameplay/run/RunRewards.h"
@@ -46,6 +47,21 @@ protected:
             if (component->Object().Name().ends_with("Pointer")) return &component->Object();
         }
         return nullptr;
+    }
+
+    /// The desert's plan with its first wave cut short, up to its boss's intro.
+    void StartAfterAWave() {
+        MakeQuiet(LevelId::Desert);
+        LevelConfig& level = ConfigOf(LevelId::Desert);
+        level.NeedToCreateEnemiesOnScene = true;
+        auto waves = std::make_shared<EnemiesSpawnPartConfig>(
+            dynamic_cast<const EnemiesSpawnPartConfig&>(*level.GamePlan.Parts.front()));
+        waves->Parts.resize(1);
+        waves->Parts.front().Duration = 1;
+        level.GamePlan.Parts.front() = waves;
+        StartRace(LevelId::Desert);
+        GroupOf(PropertyGroupId::JustAGun).Deactivate();
+        ASSERT_TRUE(RunUntil([this] { return CanTap("boss/skip"); }));
     }
 
     static bool IsPointerShown() {
@@ -311,17 +327,7 @@ TEST_F(BossArenaTest, TheBossIsOutOfReachUntilTheCarIsWellInside) {
 }
 
 TEST_F(BossArenaTest, TheBattleClearsTheWavesAwayAndItsEndWinsTheLevel) {
-    MakeQuiet(LevelId::Desert);
-    LevelConfig& level = ConfigOf(LevelId::Desert);
-    level.NeedToCreateEnemiesOnScene = true;
-    auto waves = std::make_shared<EnemiesSpawnPartConfig>(
-        dynamic_cast<const EnemiesSpawnPartConfig&>(*level.GamePlan.Parts.front()));
-    waves->Parts.resize(1);
-    waves->Parts.front().Duration = 1;
-    level.GamePlan.Parts.front() = waves;
-    StartRace(LevelId::Desert);
-    GroupOf(PropertyGroupId::JustAGun).Deactivate();
-    ASSERT_TRUE(RunUntil([this] { return CanTap("boss/skip"); }));
+    StartAfterAWave();
     ASSERT_GT(Look()["run"].Get<int>("enemies"), 1);
 
     RunFor(3);
@@ -333,6 +339,19 @@ TEST_F(BossArenaTest, TheBattleClearsTheWavesAwayAndItsEndWinsTheLevel) {
     Boss().Health().Kill(DamageDealerType::Player);
     RunFor(3);
     EXPECT_EQ(Look()["run"].Get<std::string>("result"), "Victory");
+}
+
+TEST_F(BossArenaTest, OnlyTheCarBeginsTheFight) {
+    StartAfterAWave();
+    ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }));
+    const Vec3 centre = Boss().Object().Position();
+    std::vector<BaseEnemy*> walkers = FindActive<BaseEnemy>();
+    ASSERT_FALSE(walkers.empty());
+    walkers.front()->Object().SetPosition(centre + Vec3(2, 0, -3));
+    RunFor(0.3);
+    EXPECT_FALSE(Boss().IsFighting());
+    EXPECT_TRUE(IsPointerShown());
+    EnterArena({0, 0, -15});
 }
 
 TEST_F(BossArenaTest, AnArenaServesASecondFight) {
