@@ -8,6 +8,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneGraph.h"
 #include "foundation/math/VectorOps.h"
+#include "foundation/view/BlendShapeController.h"
 #include "gameplay/enemies/boss/lasers/LaserView.h"
 #include "gameplay/enemies/boss/legs/LegRaycast.h"
 #include "gameplay/enemies/boss/legs/LegTarget.h"
@@ -182,6 +183,39 @@ TEST_F(BossBlowsTest, ASpinningBeamLaidOnTheCarInAPauseBurnsItOnlyOnceThePauseEn
     Pause().Continue();
     RunFor(0.1);
     EXPECT_EQ(Blows.size(), before + 1);
+}
+
+TEST_F(BossBlowsTest, AJumpLeavesACraterWhereItLandsForAWhile) {
+    const auto crater = []() -> const SceneObject* {
+        for (const BlendShapeController* shape : FindActive<BlendShapeController>()) {
+            if (!shape->Object().GetInParent<UAIAgentBoss>()) return &shape->Object();
+        }
+        return nullptr;
+    };
+    Face("Frank", JumpAttack, 14);
+    EXPECT_FALSE(crater());
+    ASSERT_TRUE(RunUntil([&] { return crater() != nullptr; }, 5));
+    const Vec3 way = crater()->Position() - Agent->Object().Position();
+    EXPECT_LT(glm::length(VectorOps::WithY(way, 0)), 1.5f);
+    EXPECT_TRUE(RunUntil([&] { return crater() == nullptr; }, 20));
+}
+
+TEST_F(BossBlowsTest, ADashAfterOneThatStruckTheCarRunsItsWholeLaneAgain) {
+    AttackBehaviour& dash = Face("Butcher", Dash, 15);
+    SitThrough(dash);
+    ASSERT_FALSE(Blows.empty());
+    const Vec3 boss = Agent->Object().Position();
+    Car().Object().SetPosition(boss + Vec3(0, 0, boss.z < Centre.z ? 14 : -14));
+    ASSERT_TRUE(RunUntil([&] { return !dash.CanBeInterrupt(); }, 10));
+    const Vec3 start = Agent->Object().Position();
+    float furthest = 0;
+    RunUntil(
+        [&] {
+            return furthest = std::max(furthest, glm::distance(Agent->Object().Position(), start)),
+                   dash.CanBeInterrupt();
+        },
+        20);
+    EXPECT_GT(furthest, 10);
 }
 
 TEST_F(BossBlowsTest, ACarRammingTheFenceBumpsOffIt) {
