@@ -218,6 +218,18 @@ TEST_F(BossBlowsTest, ADashAfterOneThatStruckTheCarRunsItsWholeLaneAgain) {
     EXPECT_GT(furthest, 10);
 }
 
+TEST_F(BossBlowsTest, AMeleeWarningIsGoneOnceItsBlowHasFallen) {
+    Face("Butcher", Melee, 6);
+    const auto warned = [this] {
+        return std::ranges::any_of(Agent->Object().GetAllInChildren<GroundDecal>(), [](const GroundDecal* decal) {
+            return decal->Object().IsActive() && decal->Object().Name() == "Warning";
+        });
+    };
+    ASSERT_TRUE(RunUntil(warned, 3));
+    ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 3));
+    EXPECT_FALSE(warned());
+}
+
 TEST_F(BossBlowsTest, ACarRammingTheFenceBumpsOffIt) {
     StartPlan({{"Butcher", 0}});
     for (AttackBehaviour* attack : Boss().Object().GetAll<AttackBehaviour>()) attack->SetEnabled(false);

@@ -82,6 +82,8 @@ TEST_F(BossArenaTest, OnlyADoubleTapSkipsTheIntro) {
     EXPECT_FALSE(IsPaused());
     EXPECT_FALSE(CanTap("boss/skip"));
     EXPECT_TRUE(IsPointerShown());
+    // The intro's bands go with it.
+    for (const Text* text : FindActive<Text>()) EXPECT_NE(text->Term(), "Boss_Warning");
 }
 
 TEST_F(BossArenaTest, ABattlefieldWithoutRoomForTheCarInsideItsFenceIsRefused) {
