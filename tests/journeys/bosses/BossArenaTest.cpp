@@ -5,6 +5,7 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/GroundDecal.h"
@@ -361,6 +362,9 @@ TEST_F(BossArenaTest, AnArenaServesASecondFight) {
     Car().Health().AppendBlocks(100);
     const UAIAgentBoss* first = &Boss();
     std::vector<float> healths;
+    int heavyTaps = 0;
+    Device::Get().Vibrated.Subscribe(
+        this, [&](HapticPattern pattern) { heavyTaps += pattern == HapticPattern::HeavyImpact; });
     for (const int fight : {1, 2}) {
         ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
         EXPECT_EQ(&Boss(), first);
@@ -370,11 +374,14 @@ TEST_F(BossArenaTest, AnArenaServesASecondFight) {
         RunFor(5);
 
         const size_t pickUps = Race().IOSpawner().SpawnedCount();
+        const int taps = heavyTaps;
         Boss().Health().Kill(DamageDealerType::Player);
         EXPECT_GE(Race().IOSpawner().SpawnedCount(), pickUps + 3);
         RunFor(0.2);
         EXPECT_EQ(BossDeaths(), fight);
+        EXPECT_EQ(heavyTaps, taps + 1) << "one heavy tap as it falls";
     }
+    Device::Get().Vibrated.Unsubscribe(this);
     EXPECT_GT(healths[0], healths[1]);
     EXPECT_GT(healths[1], 0);
 }
