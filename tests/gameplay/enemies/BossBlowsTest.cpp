@@ -427,8 +427,8 @@ TEST_F(BossBlowsTest, EachAttackWaitsItsCooldownBeforeItComesAgain) {
 }
 
 TEST_F(BossBlowsTest, TheDashAndTheSpinDropTheirPoseAsTheyEnd) {
-    const std::tuple<const char*, PropertyGroupId, float> attacks[] = {{"Butcher", Dash, 15},
-                                                                       {"Goliath", SpinningLaser, 10}};
+    const std::tuple<const char*, PropertyGroupId, float> attacks[] = {
+        {"Butcher", Dash, 15}, {"Goliath", SpinningLaser, 10}, {"WreckingBall", MeleeAoe, 6}};
     for (const auto& [name, group, distance] : attacks) {
         SCOPED_TRACE(name);
         const AttackBehaviour& attack = Face(name, group, distance);
