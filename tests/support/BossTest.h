@@ -24,7 +24,7 @@ protected:
             auto part = std::make_shared<PlanBossPartConfig>(model);
             part->Boss = "bosses/" + name;
             part->UnitLevel = unitLevel;
-            part->BattlefieldSize = {2 * HalfWidth, 2 * HalfDepth};
+            part->BattlefieldSize = FieldSize;
             parts.push_back(part);
         }
         auto lull = std::make_shared<EnemiesSpawnPartConfig>();
@@ -59,6 +59,8 @@ protected:
     static UAIAgentBoss& Boss() { return *FindActive<UAIAgentBoss>().at(0); }
 
     Vec3 Centre{0};
+    /// The size of each boss's battlefield in the next plan.
+    Vec2 FieldSize{2 * HalfWidth, 2 * HalfDepth};
 };
 
 }  // namespace app

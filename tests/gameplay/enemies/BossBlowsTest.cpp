@@ -8,6 +8,8 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneGraph.h"
 #include "foundation/math/VectorOps.h"
+#include "foundation/view/BlendShapeController.h"
+#include "gameplay/enemies/boss/lasers/LaserView.h"
 #include "gameplay/enemies/boss/legs/LegRaycast.h"
 #include "gameplay/enemies/boss/legs/LegTarget.h"
 #include "gameplay/player/movement/PBMovementCore.h"
@@ -164,6 +166,68 @@ TEST_F(BossBlowsTest, TheSpinningLaserWarnsWhileItChargesOnly) {
     bool warnedWhileSpinning = false;
     RunUntil([&] { return warnedWhileSpinning |= warned(), spin.CanBeInterrupt(); }, 20);
     EXPECT_FALSE(warnedWhileSpinning);
+}
+
+TEST_F(BossBlowsTest, ASpinningBeamLaidOnTheCarInAPauseBurnsItOnlyOnceThePauseEnds) {
+    Face("Goliath", SpinningLaser, 10);
+    ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 10));
+    // Long past its beat, and before the next beam comes round.
+    RunFor(1);
+    const size_t before = Blows.size();
+    Pause().Pause();
+    const SceneObject& beam = Ref(FindActive<LaserView>().at(0))->Object();
+    const Vec3 onBeam = beam.Position() + 8.f * Normalized(VectorOps::WithY(beam.Forward(), 0));
+    Car().Object().SetPosition(VectorOps::WithY(onBeam, Car().Object().Position().y));
+    RunFor(1);
+    EXPECT_EQ(Blows.size(), before);
+    Pause().Continue();
+    RunFor(0.1);
+    EXPECT_EQ(Blows.size(), before + 1);
+}
+
+TEST_F(BossBlowsTest, AJumpLeavesACraterWhereItLandsForAWhile) {
+    const auto crater = []() -> const SceneObject* {
+        for (const BlendShapeController* shape : FindActive<BlendShapeController>()) {
+            if (!shape->Object().GetInParent<UAIAgentBoss>()) return &shape->Object();
+        }
+        return nullptr;
+    };
+    Face("Frank", JumpAttack, 14);
+    EXPECT_FALSE(crater());
+    ASSERT_TRUE(RunUntil([&] { return crater() != nullptr; }, 5));
+    const Vec3 way = crater()->Position() - Agent->Object().Position();
+    EXPECT_LT(glm::length(VectorOps::WithY(way, 0)), 1.5f);
+    EXPECT_TRUE(RunUntil([&] { return crater() == nullptr; }, 20));
+}
+
+TEST_F(BossBlowsTest, ADashAfterOneThatStruckTheCarRunsItsWholeLaneAgain) {
+    AttackBehaviour& dash = Face("Butcher", Dash, 15);
+    SitThrough(dash);
+    ASSERT_FALSE(Blows.empty());
+    const Vec3 boss = Agent->Object().Position();
+    Car().Object().SetPosition(boss + Vec3(0, 0, boss.z < Centre.z ? 14 : -14));
+    ASSERT_TRUE(RunUntil([&] { return !dash.CanBeInterrupt(); }, 10));
+    const Vec3 start = Agent->Object().Position();
+    float furthest = 0;
+    RunUntil(
+        [&] {
+            return furthest = std::max(furthest, glm::distance(Agent->Object().Position(), start)),
+                   dash.CanBeInterrupt();
+        },
+        20);
+    EXPECT_GT(furthest, 10);
+}
+
+TEST_F(BossBlowsTest, AMeleeWarningIsGoneOnceItsBlowHasFallen) {
+    Face("Butcher", Melee, 6);
+    const auto warned = [this] {
+        return std::ranges::any_of(Agent->Object().GetAllInChildren<GroundDecal>(), [](const GroundDecal* decal) {
+            return decal->Object().IsActive() && decal->Object().Name() == "Warning";
+        });
+    };
+    ASSERT_TRUE(RunUntil(warned, 3));
+    ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 3));
+    EXPECT_FALSE(warned());
 }
 
 TEST_F(BossBlowsTest, ACarRammingTheFenceBumpsOffIt) {
@@ -363,8 +427,8 @@ TEST_F(BossBlowsTest, EachAttackWaitsItsCooldownBeforeItComesAgain) {
 }
 
 TEST_F(BossBlowsTest, TheDashAndTheSpinDropTheirPoseAsTheyEnd) {
-    const std::tuple<const char*, PropertyGroupId, float> attacks[] = {{"Butcher", Dash, 15},
-                                                                       {"Goliath", SpinningLaser, 10}};
+    const std::tuple<const char*, PropertyGroupId, float> attacks[] = {
+        {"Butcher", Dash, 15}, {"Goliath", SpinningLaser, 10}, {"WreckingBall", MeleeAoe, 6}};
     for (const auto& [name, group, distance] : attacks) {
         SCOPED_TRACE(name);
         const AttackBehaviour& attack = Face(name, group, distance);

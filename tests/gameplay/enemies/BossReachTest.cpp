@@ -26,5 +26,40 @@ TEST_F(BossTest, AnAttackThatBeginsFurtherOffWaitsForACarThatIsTooNear) {
     }
 }
 
+TEST_F(BossTest, AnAttackWaitsForACarThatIsBeyondItsReach) {
+    const std::pair<const char*, PropertyGroupId> attacks[] = {{"Brainer", Laser},
+                                                               {"Goliath", SpinningLaser},
+                                                               {"Goliath", Wave},
+                                                               {"WreckingBall", MeleeAoe},
+                                                               {"WreckingBall", JumpAttack}};
+    for (const auto& [name, group] : attacks) {
+        SCOPED_TRACE(name);
+        StartPlan({{name, 0}});
+        AttackBehaviour& attack = KeepOnly(group);
+        const float furthest = Boss().GetEntity().GetPropertyGroup(group).Get<Vec2>(PropertyId::CastRadius).y;
+        ASSERT_LT(furthest + 1, HalfDepth - 2);
+        EnterArena({0, 0, -1 - furthest});
+        EXPECT_FALSE(RunUntil([&] { return !attack.CanBeInterrupt(); }, 1.5)) << "a car " << furthest + 1 << " m away";
+        Car().Object().SetPosition(Centre + Vec3(0, 0, 1 - furthest));
+        EXPECT_TRUE(RunUntil([&] { return !attack.CanBeInterrupt(); }, 0.2)) << "a car " << furthest - 1 << " m away";
+        Relaunch();
+    }
+}
+
+TEST_F(BossTest, ABossComesBackForItsNextFightWithItsAttackReady) {
+    StartPlan({{"Goliath", 0}, {"Goliath", 0}});
+    Car().Health().AppendBlocks(100);
+    for (const int fight : {1, 2}) {
+        SCOPED_TRACE(fight);
+        ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
+        const AttackBehaviour& attack = KeepOnly(SpinningLaser);
+        EnterArena({0, 0, -10});
+        EXPECT_TRUE(RunUntil([&] { return !attack.CanBeInterrupt(); }, 0.2));
+        ASSERT_TRUE(RunUntil([&] { return attack.CanBeInterrupt(); }, 20));
+        // Long before its cooldown is over.
+        Boss().Health().Kill(DamageDealerType::Player);
+    }
+}
+
 }  // namespace
 }  // namespace app

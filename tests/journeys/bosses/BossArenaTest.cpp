@@ -5,10 +5,12 @@
 #include "engine/canvas/text/Text.h"
 #include "engine/models/ModelInstance.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "foundation/math/VectorOps.h"
+#include "gameplay/enemies/BaseEnemy.h"
 #include "gameplay/enemies/boss/arena/FenceView.h"
 #include "gameplay/health/HealthBar.h"
 #include "gameplay/run/RunRewards.h"
@@ -48,6 +50,21 @@ protected:
         return nullptr;
     }
 
+    /// The desert's plan with its first wave cut short, up to its boss's intro.
+    void StartAfterAWave() {
+        MakeQuiet(LevelId::Desert);
+        LevelConfig& level = ConfigOf(LevelId::Desert);
+        level.NeedToCreateEnemiesOnScene = true;
+        auto waves = std::make_shared<EnemiesSpawnPartConfig>(
+            dynamic_cast<const EnemiesSpawnPartConfig&>(*level.GamePlan.Parts.front()));
+        waves->Parts.resize(1);
+        waves->Parts.front().Duration = 1;
+        level.GamePlan.Parts.front() = waves;
+        StartRace(LevelId::Desert);
+        GroupOf(PropertyGroupId::JustAGun).Deactivate();
+        ASSERT_TRUE(RunUntil([this] { return CanTap("boss/skip"); }));
+    }
+
     static bool IsPointerShown() {
         return std::ranges::any_of(FindActive<Component>(), [](const Component* component) {
             return component->Object().Name().ends_with("Pointer");
@@ -66,6 +83,20 @@ TEST_F(BossArenaTest, OnlyADoubleTapSkipsTheIntro) {
     EXPECT_FALSE(IsPaused());
     EXPECT_FALSE(CanTap("boss/skip"));
     EXPECT_TRUE(IsPointerShown());
+    // The intro's bands go with it.
+    for (const Text* text : FindActive<Text>()) EXPECT_NE(text->Term(), "Boss_Warning");
+}
+
+TEST_F(BossArenaTest, ABattlefieldWithoutRoomForTheCarInsideItsFenceIsRefused) {
+    for (const Vec2& size : {Vec2(3, 2 * HalfDepth), Vec2(2 * HalfWidth, 3)}) {
+        SCOPED_TRACE(size.x);
+        FieldSize = size;
+        StartPlan({{"Butcher", 0}});
+        ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }));
+        RunFrames(1);
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Battlefield size is too small")));
+        Relaunch();
+    }
 }
 
 TEST_F(BossArenaTest, TheIntroSlidesInItsWarningAndThenTheBossesName) {
@@ -173,6 +204,7 @@ TEST_F(BossArenaTest, EachFightsBarShowsItsBossHealthAndEachIntroCanBeSkipped) {
         SCOPED_TRACE(fight);
         const auto isHinted = [] { return std::ranges::count(Texts(), "Tap again to skip") == 1; };
         ASSERT_TRUE(RunUntil([this] { return CanTap("boss/skip"); }));
+        EXPECT_FALSE(isHinted()) << "before any tap";
         Tap("boss/skip");
         EXPECT_TRUE(RunUntil(isHinted, 0.6));
         if (fight == 1) {
@@ -221,6 +253,63 @@ TEST_F(BossArenaTest, EachSideOfTheFenceRisesAsEvenSectionsFromEndToEnd) {
     }
 }
 
+TEST_F(BossArenaTest, EachFenceSectionSpringsOutOfTheGroundAfterTheOneBeforeItInEveryFight) {
+    StartPlan({{"Butcher", 0}, {"Butcher", 0}});
+    std::vector<size_t> counts;
+    for (const int fight : {1, 2}) {
+        SCOPED_TRACE(fight);
+        ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
+        EnterArena({0, 0, -15});
+        const std::vector<FenceView*> sides = FindActive<FenceView>();
+        ASSERT_EQ(sides.size(), 4);
+        struct Rise {
+            const SceneObject* Section;
+            float Start, Peak;
+            int Begun = -1;
+            bool Dipped = false;
+        };
+        std::vector<std::vector<Rise>> rises;
+        for (const FenceView* side : sides) {
+            std::vector<Rise>& row = rises.emplace_back();
+            for (const MeshRenderer* section : side->Object().GetAllInChildren<MeshRenderer>()) {
+                const float y = section->Object().LocalPosition().y;
+                row.push_back({&section->Object(), y, y});
+            }
+            std::ranges::sort(row, {}, [](const Rise& rise) { return rise.Section->LocalPosition().x; });
+            counts.push_back(row.size());
+        }
+        for (int frame = 0; frame < Fps; ++frame) {
+            RunFrames(1);
+            for (std::vector<Rise>& row : rises) {
+                for (Rise& rise : row) {
+                    const float y = rise.Section->LocalPosition().y;
+                    if (y < rise.Peak - 1e-4f && rise.Peak < 0) rise.Dipped = true;
+                    rise.Peak = std::max(rise.Peak, y);
+                    if (rise.Begun < 0 && y > rise.Start + 1e-3f) rise.Begun = frame;
+                }
+            }
+        }
+        for (const std::vector<Rise>& row : rises) {
+            ASSERT_GT(row.size(), 3);
+            for (size_t i = 0; i < row.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_LT(row[i].Start, -0.5f) << "under the ground at first";
+                EXPECT_FALSE(row[i].Dipped) << "it only goes up until it passes its height";
+                EXPECT_GT(row[i].Peak, 0.02f) << "it springs a little past its height";
+                EXPECT_NEAR(row[i].Section->LocalPosition().y, 0, 1e-3f);
+                if (i > 0) EXPECT_GE(row[i].Begun, row[i - 1].Begun);
+            }
+            EXPECT_GT(row.back().Begun, row.front().Begun + 3);
+        }
+        Boss().Health().Kill(DamageDealerType::Player);
+    }
+    // Sides as long as before, with as many sections.
+    ASSERT_EQ(counts.size(), 8);
+    std::ranges::sort(counts.begin(), counts.begin() + 4);
+    std::ranges::sort(counts.begin() + 4, counts.end());
+    EXPECT_TRUE(std::equal(counts.begin(), counts.begin() + 4, counts.begin() + 4));
+}
+
 TEST_F(BossArenaTest, TheBossIsOutOfReachUntilTheCarIsWellInside) {
     StartPlan({{"Butcher", 3}});
     ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }));
@@ -241,17 +330,7 @@ TEST_F(BossArenaTest, TheBossIsOutOfReachUntilTheCarIsWellInside) {
 }
 
 TEST_F(BossArenaTest, TheBattleClearsTheWavesAwayAndItsEndWinsTheLevel) {
-    MakeQuiet(LevelId::Desert);
-    LevelConfig& level = ConfigOf(LevelId::Desert);
-    level.NeedToCreateEnemiesOnScene = true;
-    auto waves = std::make_shared<EnemiesSpawnPartConfig>(
-        dynamic_cast<const EnemiesSpawnPartConfig&>(*level.GamePlan.Parts.front()));
-    waves->Parts.resize(1);
-    waves->Parts.front().Duration = 1;
-    level.GamePlan.Parts.front() = waves;
-    StartRace(LevelId::Desert);
-    GroupOf(PropertyGroupId::JustAGun).Deactivate();
-    ASSERT_TRUE(RunUntil([this] { return CanTap("boss/skip"); }));
+    StartAfterAWave();
     ASSERT_GT(Look()["run"].Get<int>("enemies"), 1);
 
     RunFor(3);
@@ -265,11 +344,27 @@ TEST_F(BossArenaTest, TheBattleClearsTheWavesAwayAndItsEndWinsTheLevel) {
     EXPECT_EQ(Look()["run"].Get<std::string>("result"), "Victory");
 }
 
+TEST_F(BossArenaTest, OnlyTheCarBeginsTheFight) {
+    StartAfterAWave();
+    ASSERT_TRUE(RunUntil([this] { return !IsPaused(); }));
+    const Vec3 centre = Boss().Object().Position();
+    std::vector<BaseEnemy*> walkers = FindActive<BaseEnemy>();
+    ASSERT_FALSE(walkers.empty());
+    walkers.front()->Object().SetPosition(centre + Vec3(2, 0, -3));
+    RunFor(0.3);
+    EXPECT_FALSE(Boss().IsFighting());
+    EXPECT_TRUE(IsPointerShown());
+    EnterArena({0, 0, -15});
+}
+
 TEST_F(BossArenaTest, AnArenaServesASecondFight) {
     StartPlan({{"Goliath", 4}, {"Goliath", 0}});
     Car().Health().AppendBlocks(100);
     const UAIAgentBoss* first = &Boss();
     std::vector<float> healths;
+    int heavyTaps = 0;
+    Device::Get().Vibrated.Subscribe(
+        this, [&](HapticPattern pattern) { heavyTaps += pattern == HapticPattern::HeavyImpact; });
     for (const int fight : {1, 2}) {
         ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
         EXPECT_EQ(&Boss(), first);
@@ -279,11 +374,14 @@ TEST_F(BossArenaTest, AnArenaServesASecondFight) {
         RunFor(5);
 
         const size_t pickUps = Race().IOSpawner().SpawnedCount();
+        const int taps = heavyTaps;
         Boss().Health().Kill(DamageDealerType::Player);
         EXPECT_GE(Race().IOSpawner().SpawnedCount(), pickUps + 3);
         RunFor(0.2);
         EXPECT_EQ(BossDeaths(), fight);
+        EXPECT_EQ(heavyTaps, taps + 1) << "one heavy tap as it falls";
     }
+    Device::Get().Vibrated.Unsubscribe(this);
     EXPECT_GT(healths[0], healths[1]);
     EXPECT_GT(healths[1], 0);
 }

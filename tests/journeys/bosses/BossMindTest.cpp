@@ -105,6 +105,7 @@ TEST_F(BossTest, WithNoAttackInReachTheBossRunsUpToTheCarAndStopsAtTheEdgeOfItsR
         RunFor(0.5);
         EXPECT_LT(glm::distance(Boss().Object().Position(), boss), 0.1f);
         EXPECT_GT(facing(), 0.95f);
+        EXPECT_EQ(Boss().Object().Require<Animator>().CurrentState(), "Idle") << "its legs stop with it";
         Relaunch();
     }
 }
