@@ -29,9 +29,11 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # CMake's own flags also name the header by a full path, which ccache cannot make relative.
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+    # A header that changes while a file compiles must keep that file out of the cache, or a later build of the new
+    # header is handed the object of the old one.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 # A precompiled header holds its own path. Naming it to ccache by what went into it lets checkouts share a cache.
