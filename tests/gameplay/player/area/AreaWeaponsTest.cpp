@@ -1,8 +1,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneGraph.h"
 #include "gameplay/effects/LightningArc.h"
 #include "gameplay/player/area/BombBehaviour.h"
+#include "gameplay/player/area/CarFireTrailAbility.h"
 #include "gameplay/player/area/ChainsView.h"
 #include "gameplay/player/area/FireTrail.h"
 #include "gameplay/player/area/ForceField.h"
@@ -373,12 +375,18 @@ TEST_F(AreaWeaponsTest, AFireTrailBurnsOutAndGivesItsVoiceBack) {
     const AudioPlayer3D& voices = Resolve<AudioService>().Player3D();
     const int free = voices.FreeAgentsAmount();
     Arm(Id::FireTrail);
+    // Embers at the axle show that the car has the weapon, also between two trails.
+    const ParticleSystem& embers = FindActive<CarFireTrailAbility>().at(0)->Object().Require<ParticleSystem>();
     for (int pause = 0; pause < 5; ++pause) {
         RunFor(0.2);
         Pause().Pause();
         Pause().Continue();
     }
+    EXPECT_TRUE(embers.IsPlaying());
+    RunFor(GroupOf(Id::FireTrail).Get<float>(PropertyId::WholeDuration));
+    EXPECT_TRUE(embers.IsPlaying());
     GroupOf(Id::FireTrail).Deactivate();
+    EXPECT_FALSE(embers.IsPlaying());
     RunFor(3);
     EXPECT_THAT(FindActive<FireTrail>(), testing::IsEmpty());
     EXPECT_EQ(voices.FreeAgentsAmount(), free);
