@@ -103,6 +103,10 @@ TEST_F(EffectTemplatesTest, EveryParticleIsBornNearItsEffectAndSeenForAWhile) {
                                 emitter.RatePerDistance > 0);
                     EXPECT_GT(emitter.Lifetime.Min, 0);
                     EXPECT_GT(MostSeen(emitter) * scaled, 0);
+                    if (emitter.Facing == ParticleFacing::Velocity) {
+                        EXPECT_TRUE(emitter.Speed.Min != 0 || emitter.Speed.Max != 0 || emitter.Gravity != 0)
+                            << "one that faces the way it flies has to fly";
+                    }
                     EXPECT_LE(glm::length(emitter.Offset) * scaled, Reach);
                 }
             }
