@@ -335,6 +335,7 @@ TEST_F(EquipmentTest, ThePopUpStandsOverItsCardWithinThePageAndOffersToEquipOrRe
 TEST_F(EquipmentTest, TheCarStandsInViewOnTheTurntableAndTurnsOnItsOwn) {
     const std::vector cars = FindActive<CarAppearance>();
     ASSERT_EQ(cars.size(), 1u) << "the page's car is out, and only it";
+    EXPECT_THAT(Sprites(Page().Object()), Contains("art/GarageBackdrop")) << "in its garage";
     const SceneObject& car = cars[0]->Object();
     const Quat before = car.LocalRotation();
     RunFor(1);
