@@ -173,11 +173,13 @@ TEST_P(PulseReachTest, APulseStrikesWithinItsRadiusAndNothingBeyond) {
     Car().Object().Require<SphereObjectsDetector>().GetAllInRadius(3 * radius, nearest);
     Enemy& dummy = AddDummy({3 * radius, 0, 0});
     const float cooldown = GroupOf(GetParam()).Get<float>(PropertyId::Cooldown);
+    const ParticleSystem& flash = Car().Object().Find(EnumName(GetParam()))->Find("Pulse")->Require<ParticleSystem>();
     for (const auto& [offset, hurts] : {std::pair{1.5f, false}, {-0.5f, true}}) {
         dummy.Object().SetPosition(Car().Object().Position() + Vec3(radius + offset, 0, 0));
         Hits = 0;
-        RunFor(cooldown * 2.5);
+        const bool flashed = RunUntil([&flash] { return flash.IsPlaying(); }, cooldown * 2.5);
         EXPECT_EQ(Hits > 0, hurts) << offset << " m from the ring";
+        EXPECT_EQ(flashed, hurts) << "the strike is seen";
     }
 }
 
