@@ -379,6 +379,9 @@ TEST_F(AreaWeaponsTest, AFireTrailBurnsOutAndGivesItsVoiceBack) {
     Arm(Id::FireTrail);
     // Embers at the axle show that the car has the weapon, also between two trails.
     const ParticleSystem& embers = FindActive<CarFireTrailAbility>().at(0)->Object().Require<ParticleSystem>();
+    RunFrames(2);
+    EXPECT_TRUE(voices.IsAudioDataPlaying(Sound("weapons/ignite")));
+    EXPECT_TRUE(voices.IsAudioDataPlaying(Sound("weapons/fire-loop")));
     for (int pause = 0; pause < 5; ++pause) {
         RunFor(0.2);
         Pause().Pause();
