@@ -103,7 +103,39 @@ TEST_F(EffectTemplatesTest, EveryParticleIsBornNearItsEffectAndSeenForAWhile) {
                                 emitter.RatePerDistance > 0);
                     EXPECT_GT(emitter.Lifetime.Min, 0);
                     EXPECT_GT(MostSeen(emitter) * scaled, 0);
+                    if (emitter.Facing == ParticleFacing::Velocity) {
+                        EXPECT_TRUE(emitter.Speed.Min != 0 || emitter.Speed.Max != 0 || emitter.Gravity != 0)
+                            << "one that faces the way it flies has to fly";
+                    }
                     EXPECT_LE(glm::length(emitter.Offset) * scaled, Reach);
+                }
+            }
+            root.Destroy();
+        }
+    }
+}
+
+TEST_F(EffectTemplatesTest, NoParticleShrinksToNothingAndGrowsBack) {
+    Launch();
+    for (const auto& [folder, names] : Effects) {
+        for (const char* name : names) {
+            const std::string path = fmt::format("{}/{}", folder, name);
+            SceneObject& root = Template(path).Build();
+            for (const ParticleSystem* system : root.GetAllInChildren<ParticleSystem>()) {
+                const std::vector<Emitter>& emitters = system->GetSettings().Emitters;
+                for (size_t i = 0; i < emitters.size(); ++i) {
+                    SCOPED_TRACE(
+                        fmt::format("{} {}, emitter {} of {}", path, system->Object().Name(), i, emitters[i].Picture));
+                    // A blink in the middle of a life: the particle is gone for a moment, then back at full size.
+                    float largest = 0;
+                    int goneAt = -1, backAt = -1;
+                    for (int step = 0; step <= 100 && backAt < 0; ++step) {
+                        const float size = emitters[i].SizeOverLife.At(static_cast<float>(step) / 100);
+                        if (goneAt < 0 && size < 0.05f * largest) goneAt = step;
+                        if (goneAt >= 0 && size > 0.5f * largest) backAt = step;
+                        largest = std::max(largest, size);
+                    }
+                    EXPECT_LT(backAt, 0) << "gone at " << goneAt << " % of its life and back at " << backAt << " %";
                 }
             }
             root.Destroy();

@@ -335,6 +335,7 @@ TEST_F(EquipmentTest, ThePopUpStandsOverItsCardWithinThePageAndOffersToEquipOrRe
 TEST_F(EquipmentTest, TheCarStandsInViewOnTheTurntableAndTurnsOnItsOwn) {
     const std::vector cars = FindActive<CarAppearance>();
     ASSERT_EQ(cars.size(), 1u) << "the page's car is out, and only it";
+    EXPECT_THAT(Sprites(Page().Object()), Contains("art/GarageBackdrop")) << "in its garage";
     const SceneObject& car = cars[0]->Object();
     const Quat before = car.LocalRotation();
     RunFor(1);
@@ -615,6 +616,11 @@ TEST_F(EquipmentTest, TheGarageUpgradesTheCarAndOpensWithoutOne) {
     const float money = Counter(CountableItemId::Money).Amount();
     for (const UpgradeCondition& line : price) Counter(line.Resource->Id).Append(line.Amount);
     Tap("equipment/garage");
+    // The page's turntable and the garage's stand far apart, so that each camera sees only its own car.
+    RunFor(1);
+    const std::vector cars = FindActive<CarAppearance>();
+    ASSERT_EQ(cars.size(), 2u);
+    EXPECT_GT(glm::distance(cars[0]->Object().Position(), cars[1]->Object().Position()), 50);
     Tap("GarageDialog/upgrade");
     Tap("GarageDialog/upgrade");
     Tap("GarageDialog/close");

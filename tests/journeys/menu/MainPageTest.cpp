@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
 #include "foundation/view/ActiveSwitcher.h"
@@ -486,6 +487,19 @@ TEST_F(MainPageTest, TheQuestCardsLineUpWithTheFirstUnclaimedInFrontAndSlideOnWh
         }
     };
     expectInFront(1);
+    // Those that stick out of the window are cut off at its edge.
+    const SceneObject& window = *dialog.Find("Window");
+    const Rect frame = RectOf(window).ScreenRect();
+    EXPECT_GT(RectOf(*cards[2]).ScreenRect().Max.x, frame.Max.x);
+    for (const Element& element : World::Get<CanvasSystem>().Elements()) {
+        const SceneObject* within = element.Object;
+        while (within && within != &window) within = within->Parent();
+        if (!within || !element.IsVisible()) continue;
+        const Rect seen = element.VisibleRect();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(seen.Min, frame.Min - 0.01f)) &&
+                    glm::all(glm::lessThanEqual(seen.Max, frame.Max + 0.01f)))
+            << element.Object->Name();
+    }
     // The claimed card turns away and back, and so does the next one as it comes to the front.
     Tap("QuestsDialog/take");
     float claimed = 1, next = 1;

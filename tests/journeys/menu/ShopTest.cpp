@@ -348,6 +348,25 @@ TEST_F(ShopTest, TheFuelVideoIsOfferedFreeAndTheFuelForGemsAtItsPriceOnThePageAn
     expectCaptions(dialog);
 }
 
+TEST_F(ShopTest, EachButtonWearsTheColourOfWhatItDoes) {
+    const auto faceOf = [](std::string_view name) { return ButtonNamed(name).Object().Require<Image>().GetSprite(); };
+    // The start is the one raised yellow button of the main page.
+    EXPECT_EQ(faceOf("main/start"), "ui/button_yellow");
+    for (const char* side : {"main/quests", "main/settings"}) EXPECT_EQ(faceOf(side), "ui/button_blue") << side;
+    // Green pays, yellow spends a key; the sandbox sheet confirms in green and turns back in red.
+    Do("console Append Gems 100000");
+    Press("counters/gems");
+    for (const char* chest : {"Special", "Cool"}) {
+        SCOPED_TRACE(chest);
+        EXPECT_EQ(faceOf(fmt::format("shop/{}ChestForGems", chest)), "ui/button_green");
+        EXPECT_EQ(faceOf(fmt::format("shop/{}ChestForAd", chest)), "ui/button_green");
+        EXPECT_EQ(faceOf(fmt::format("shop/{}ChestForKey", chest)), "ui/button_yellow");
+    }
+    Tap("shop/GemsPack_M");
+    EXPECT_EQ(faceOf("store/confirm"), "ui/button_green");
+    EXPECT_EQ(faceOf("store/cancel"), "ui/button_red");
+}
+
 TEST_F(ShopTest, AGemPackIsCancelledOrBoughtAndADoubledOneOnlyOnce) {
     Press("counters/gems");
     Tap("shop/GemsPack_M");

@@ -164,6 +164,7 @@ TEST_F(WholeRunTest, ExitingFromThePauseKeepsNothingAndTheNextRunRuns) {
     Earn(100);
     Tap("hud/pause");
     Tap("PauseDialog/exit");
+    EXPECT_THAT(Texts(), testing::Contains(Localization::Get().Translate("Exit_Warning"))) << "warned of the loss";
     ExpectReadableInEveryLanguage();
     Tap("ExitDialog/close");
     EXPECT_THAT(Dialogs(), ElementsAre("PauseDialog"));

@@ -1,8 +1,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/LineRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneGraph.h"
 #include "gameplay/effects/LightningArc.h"
 #include "gameplay/player/area/BombBehaviour.h"
+#include "gameplay/player/area/CarFireTrailAbility.h"
 #include "gameplay/player/area/ChainsView.h"
 #include "gameplay/player/area/FireTrail.h"
 #include "gameplay/player/area/ForceField.h"
@@ -171,11 +173,13 @@ TEST_P(PulseReachTest, APulseStrikesWithinItsRadiusAndNothingBeyond) {
     Car().Object().Require<SphereObjectsDetector>().GetAllInRadius(3 * radius, nearest);
     Enemy& dummy = AddDummy({3 * radius, 0, 0});
     const float cooldown = GroupOf(GetParam()).Get<float>(PropertyId::Cooldown);
+    const ParticleSystem& flash = Car().Object().Find(EnumName(GetParam()))->Find("Pulse")->Require<ParticleSystem>();
     for (const auto& [offset, hurts] : {std::pair{1.5f, false}, {-0.5f, true}}) {
         dummy.Object().SetPosition(Car().Object().Position() + Vec3(radius + offset, 0, 0));
         Hits = 0;
-        RunFor(cooldown * 2.5);
+        const bool flashed = RunUntil([&flash] { return flash.IsPlaying(); }, cooldown * 2.5);
         EXPECT_EQ(Hits > 0, hurts) << offset << " m from the ring";
+        EXPECT_EQ(flashed, hurts) << "the strike is seen";
     }
 }
 
@@ -373,12 +377,21 @@ TEST_F(AreaWeaponsTest, AFireTrailBurnsOutAndGivesItsVoiceBack) {
     const AudioPlayer3D& voices = Resolve<AudioService>().Player3D();
     const int free = voices.FreeAgentsAmount();
     Arm(Id::FireTrail);
+    // Embers at the axle show that the car has the weapon, also between two trails.
+    const ParticleSystem& embers = FindActive<CarFireTrailAbility>().at(0)->Object().Require<ParticleSystem>();
+    RunFrames(2);
+    EXPECT_TRUE(voices.IsAudioDataPlaying(Sound("weapons/ignite")));
+    EXPECT_TRUE(voices.IsAudioDataPlaying(Sound("weapons/fire-loop")));
     for (int pause = 0; pause < 5; ++pause) {
         RunFor(0.2);
         Pause().Pause();
         Pause().Continue();
     }
+    EXPECT_TRUE(embers.IsPlaying());
+    RunFor(GroupOf(Id::FireTrail).Get<float>(PropertyId::WholeDuration));
+    EXPECT_TRUE(embers.IsPlaying());
     GroupOf(Id::FireTrail).Deactivate();
+    EXPECT_FALSE(embers.IsPlaying());
     RunFor(3);
     EXPECT_THAT(FindActive<FireTrail>(), testing::IsEmpty());
     EXPECT_EQ(voices.FreeAgentsAmount(), free);

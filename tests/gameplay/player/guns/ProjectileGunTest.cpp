@@ -216,6 +216,9 @@ TEST_F(GunTest, TheTurretTracksItsTargetRecoilsAtEachShotAndSwingsBackToTheFront
     ASSERT_TRUE(RunUntil([this] { return !Hits.empty(); }));
     EXPECT_LT(aimedAt(target.Position()), 2);
     const ParticleSystem& flash = view.Find("Flash")->Require<ParticleSystem>();
+    const Vec3 ahead = flash.Object().Position() - view.Find("Muzzle")->Position();
+    EXPECT_LT(Angle(ahead, turret.Forward()), 2) << "the flash is just ahead of the muzzle";
+    EXPECT_LT(glm::length(ahead), 0.5f);
     float squeezed = 1;
     bool flashed = false;
     for (int frame = 0; frame < Fps / 2; ++frame) {

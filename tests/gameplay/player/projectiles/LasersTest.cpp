@@ -116,6 +116,9 @@ TEST_F(LasersTest, ASpotAppearsOnItsTargetBurnsAsWideAsItShowsThenWandersOffAndG
     }
     EXPECT_GT(high.x - low.x, 0.3f);
     EXPECT_GT(high.y - low.y, 0.3f);
+    const std::vector sparks = InUse("guns/LaserSparks");
+    ASSERT_EQ(sparks.size(), 1u);
+    EXPECT_NEAR(sparks[0]->WorldScale().x, spot.Find("Area")->WorldScale().x, 0.01f) << "it sparks as wide as it burns";
     const float wandered = glm::distance(spot.Position(), aim);
     EXPECT_GT(wandered, 1.5f);
     EXPECT_LT(wandered, GroupOf(Id::Laser).Get<float>(PropertyId::Speed) + 0.1f);
