@@ -2,6 +2,7 @@
 #include <set>
 
 #include "content/world/Props.h"
+#include "engine/models/ModelInstance.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/effects/TrailRenderer.h"
@@ -389,7 +390,19 @@ TEST_F(BossBlowsTest, TheJumpFacesItsMarkAndCarriesTheBossSteadilyOverToIt) {
 
 TEST_F(BossBlowsTest, TheDashThrowsTheCarOffAlongItsWay) {
     const AttackBehaviour& dash = Face("Butcher", Dash, 15);
-    ASSERT_TRUE(RunUntil([this] { return !Blows.empty(); }, 5));
+    // It holds its pose for a blink as it strikes.
+    const ModelInstance& model = *Agent->Object().GetInChildren<ModelInstance>();
+    std::vector<std::vector<Quat>> poses;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            std::vector<Quat>& pose = poses.emplace_back();
+            for (const Ref<MeshRenderer>& part : model.Renderers()) pose.push_back(part->Object().LocalRotation());
+            return !Blows.empty();
+        },
+        5));
+    ASSERT_GT(poses.size(), 5);
+    EXPECT_EQ(poses.end()[-2], poses.end()[-5]) << "the pose holds as it strikes";
+    EXPECT_NE(poses[poses.size() / 2], poses.front()) << "it runs";
     const Blow blow = Blows.front();
     EXPECT_EQ(blow.Damage, Value(Dash, PropertyId::Damage));
     const Vec3 away = Normalized(VectorOps::WithY(blow.Car - blow.Boss, 0));

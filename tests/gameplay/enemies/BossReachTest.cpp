@@ -47,17 +47,27 @@ TEST_F(BossTest, AnAttackWaitsForACarThatIsBeyondItsReach) {
 }
 
 TEST_F(BossTest, ABossComesBackForItsNextFightWithItsAttackReady) {
-    StartPlan({{"Goliath", 0}, {"Goliath", 0}});
-    Car().Health().AppendBlocks(100);
-    for (const int fight : {1, 2}) {
-        SCOPED_TRACE(fight);
-        ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
-        const AttackBehaviour& attack = KeepOnly(SpinningLaser);
-        EnterArena({0, 0, -10});
-        EXPECT_TRUE(RunUntil([&] { return !attack.CanBeInterrupt(); }, 0.2));
-        ASSERT_TRUE(RunUntil([&] { return attack.CanBeInterrupt(); }, 20));
-        // Long before its cooldown is over.
-        Boss().Health().Kill(DamageDealerType::Player);
+    // Its last fight was won long before the cooldown was over, or the plan moved on in a pause in the middle of it.
+    for (const bool isStoppedInAPause : {false, true}) {
+        SCOPED_TRACE(isStoppedInAPause ? "stopped in a pause" : "won");
+        StartPlan({{"Goliath", 0}, {"Goliath", 0}});
+        Car().Health().AppendBlocks(100);
+        for (const int fight : {1, 2}) {
+            SCOPED_TRACE(fight);
+            ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
+            const AttackBehaviour& attack = KeepOnly(SpinningLaser);
+            EnterArena({0, 0, -10});
+            EXPECT_TRUE(RunUntil([&] { return !attack.CanBeInterrupt(); }, 0.2));
+            if (isStoppedInAPause && fight == 1) {
+                Pause().Pause();
+                Race().GameMaster()->GoToNextPart();
+                Pause().Continue();
+                continue;
+            }
+            ASSERT_TRUE(RunUntil([&] { return attack.CanBeInterrupt(); }, 20));
+            Boss().Health().Kill(DamageDealerType::Player);
+        }
+        Relaunch();
     }
 }
 

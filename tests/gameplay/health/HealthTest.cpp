@@ -252,6 +252,24 @@ TEST_F(HealthTest, ABarGivenAnotherHealthNoLongerHearsTheOldOne) {
     EXPECT_NEAR(slider.Value(), 0.5f, 1e-3);
 }
 
+TEST_F(HealthTest, ABarMayBeShownBeforeItIsGivenItsHealth) {
+    Disarm();
+    SceneObject& holder = Car().Object().AddChild("SpareBar");
+    holder.SetActive(false);
+    Slider& slider = holder.Add<Slider>({});
+    HealthBar& bar = holder.Add<HealthBar>({.Slider = slider});
+    holder.SetActive(true);
+    RunFor(0.1);
+    holder.SetActive(false);
+    holder.SetActive(true);
+
+    gameplay::Health& target = AddTarget({30, 0, 30}, 1000);
+    bar.SetHealth(target);
+    target.ApplyDamage(250, DamageDealerType::Player);
+    RunFor(0.6);
+    EXPECT_NEAR(slider.Value(), 0.75f, 1e-3);
+}
+
 TEST_F(HealthTest, TheReloadBarHoldsThroughAPause) {
     Disarm();
     auto& reload = *Car().Object().GetInChildren<GunReloadBar>();

@@ -15,6 +15,7 @@
 #include "gameplay/health/HealthBar.h"
 #include "gameplay/run/RunRewards.h"
 #include "gameplay/run/hud/InRaceHud.h"
+#include "gameplay/run/pickups/InteractiveObject.h"
 #include "gameplay/run/pickups/InteractiveObjectsSpawner.h"
 #include "model/shop/content/ContentGenerators.h"
 #include "support/BossTest.h"
@@ -384,6 +385,53 @@ TEST_F(BossArenaTest, AnArenaServesASecondFight) {
     Device::Get().Vibrated.Unsubscribe(this);
     EXPECT_GT(healths[0], healths[1]);
     EXPECT_GT(healths[1], 0);
+}
+
+TEST_F(BossArenaTest, ABeatenBossLeavesARingOfPickUpsEachOfADifferentKind) {
+    // The desert's Butcher leaves three to five of four kinds, on a ring of 4 around where it fell.
+    StartPlan({{"Butcher", 0}, {"Butcher", 0}, {"Butcher", 0}, {"Butcher", 0}});
+    Car().Health().AppendBlocks(100);
+    for (const int fight : {1, 2, 3, 4}) {
+        SCOPED_TRACE(fight);
+        ASSERT_TRUE(RunUntil([this] { return IsPaused(); }));
+        EnterArena({0, 0, -12});
+        const std::vector<InteractiveObjectBase*> before = FindActive<InteractiveObjectBase>();
+        const Vec3 fell = Boss().Object().Position();
+        Boss().Health().Kill(DamageDealerType::Player);
+
+        std::vector<std::string> kinds;
+        for (const InteractiveObjectBase* pickUp : FindActive<InteractiveObjectBase>()) {
+            if (std::ranges::find(before, pickUp) != before.end()) continue;
+            kinds.push_back(pickUp->Config().Name);
+            EXPECT_NEAR(glm::distance(VectorOps::WithY(pickUp->Object().Position(), 0), VectorOps::WithY(fell, 0)), 4,
+                        0.3f)
+                << kinds.back();
+        }
+        EXPECT_GE(kinds.size(), 3);
+        EXPECT_LE(kinds.size(), 4);
+        std::ranges::sort(kinds);
+        EXPECT_TRUE(std::ranges::adjacent_find(kinds) == kinds.end())
+            << "twice of a kind: " << testing::PrintToString(kinds);
+        RunFor(0.2);
+    }
+}
+
+TEST_F(BossArenaTest, AFallenBossIsWatchedFromAfarUntilItBlowsUpAndThenTheViewGoesBackToTheCar) {
+    StartPlan({{"Butcher", 0}});
+    EnterArena({0, 0, -12});
+    RunFor(2);
+    const Vec3 fell = Boss().Object().Position();
+    Boss().Health().Kill(DamageDealerType::Player);
+    const SceneObject& eye = Ref(Camera::Main())->Object();
+    const auto degreesOff = [&eye](const Vec3& target) {
+        return glm::degrees(std::acos(std::min(glm::dot(eye.Forward(), Normalized(target - eye.Position())), 1.f)));
+    };
+    RunFor(1.2);
+    EXPECT_NEAR(glm::distance(eye.Position(), fell), 56, 2);
+    EXPECT_LT(degreesOff(fell), 5);
+    RunFor(2.5);
+    EXPECT_NEAR(glm::distance(eye.Position(), Car().Object().Position()), 44, 1) << "the car's own view";
+    EXPECT_LT(degreesOff(Car().Object().Position()), 5);
 }
 
 TEST_F(BossArenaTest, StoppingThePartInAnyStateLeavesNothingBehind) {

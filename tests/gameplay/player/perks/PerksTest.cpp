@@ -681,8 +681,10 @@ TEST_F(PerksTest, ABlockedHitAndARepairTickShowOnTheCar) {
     RunFor(0.1);
     EXPECT_EQ(Bursts().size(), 1);
     EXPECT_TRUE(IsHeard("car/shield-block"));
+    RunFor(0.5);
+    EXPECT_EQ(Bursts().size(), 0) << "the block flashes for a moment";
 
-    RunFor(2);
+    RunFor(1.5);
     Hit(10);
     EXPECT_TRUE(RunUntil([&] { return Bursts().size() == 1; }, 6)) << "the repair";
 }
