@@ -203,6 +203,27 @@ TEST_F(ControlsTest, AFlickCoastsOnAndSpringsBackFromTheEnd) {
     EXPECT_NEAR(list.NormalizedPosition().y, 0, 1e-5);
 }
 
+TEST_F(ControlsTest, AListPulledOverEitherEndGivesLessTheFurtherItIsPulled) {
+    struct Case {
+        float StartedAt;  // of the list's way, as it shows
+        float From, To;   // the finger's height
+        float Shift;      // of the content beyond that end
+    };
+    // Half the pull at first, then ever less, and never more than 160.
+    for (const Case& pull : {Case{1, 600, 280, -80}, Case{1, 950, 100, -425.f / (1 + 425.f / 160)},
+                             Case{0, 280, 600, 80}, Case{0, 100, 950, 425.f / (1 + 425.f / 160)}}) {
+        ScrollView& list = AddView(Root, {720, 3000}, false);
+        list.SetNormalizedPosition({0, pull.StartedAt});
+        const float end = list.Content().AnchoredPosition().y;
+        Press({300, pull.From});
+        MoveTo({300, pull.To}, 10);
+        EXPECT_NEAR(list.Content().AnchoredPosition().y - end, pull.Shift, 0.01f) << pull.From << " to " << pull.To;
+        Release();
+        list.Object().Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(ControlsTest, ATouchThatStopsACoastingListOpensNothingUnderIt) {
     ScrollView& list = AddView(Root, {720, 6000}, false);
     Box(list.Content().Object(), {}, {720, 6000}).Add<Button>({}).Clicked.Subscribe(this, [this] {
