@@ -79,6 +79,19 @@ TEST_F(AnimationTest, AClipPlayersPoseLastsOnlyWhileTheFrameIsDrawn) {
     EXPECT_EQ(body.LocalScale(), Vec3(1));
 }
 
+TEST_F(AnimationTest, AClipPlayerSwitchedOnAgainStartsItsClipOver) {
+    Puppet.Add<ClipPlayer>({.Model = Instance, .DefaultClip = "Jump"});
+    float drawnHeight = -1;
+    World::At(Phase::DrawWorld).Subscribe(this, [&] { drawnHeight = Height(); });
+    RunFor(0.8);
+    Puppet.SetActive(false);
+    RunFor(0.3);
+    Puppet.SetActive(true);
+    RunFor(0.25);
+    World::Current().Draw();
+    EXPECT_NEAR(drawnHeight, 1, 0.1f);
+}
+
 TEST_F(AnimationTest, ATransitionFadesAndLeavesTheGamesNodesAlone) {
     Animator& animator = AddAnimator();
     Instance.Node("Turret").SetLocalPosition({1, 2, 3});
