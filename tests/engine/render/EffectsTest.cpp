@@ -202,6 +202,9 @@ TEST_F(EffectsTest, TrailFlamesStandOnTheirPointsAndFlickerOutOfStep) {
         EXPECT_NEAR(glm::distance(tongue.Corners[1], tongue.Corners[2]) / firstHeight, 0.52f, 0.01f);
         EXPECT_NEAR(tongue.Width() / first.Width(), 0.52f, 0.01f);
         EXPECT_EQ(tongue.Rgba, glm::u8vec4(255)) << "the tongue covers what is behind it";
+        const auto footOf = [](const Quad& quad) { return (quad.Corners[2] + quad.Corners[3]) / 2.f; };
+        EXPECT_NEAR(glm::distance(footOf(tongue), footOf(first)) / firstHeight, 0.05f, 0.01f)
+            << "the tongue rises from just above the flame's foot";
         firstHeights.push_back(firstHeight);
         for (int i = 0; i < trail.PointCount(); ++i) {
             const Quad& flame = flames[i];
