@@ -78,6 +78,9 @@ TEST_F(ControlsTest, OnlyWhatATapReachesIsListedAndItsPointWorks) {
     AddButton(Box(dialog, {0, 600}, {400, 400}), {}, "close");
 
     EXPECT_THAT(Reachable(), ElementsAre("main/peeking", "PauseDialog/close"));
+    // Aimed at the middle, or as near it as the dialog leaves free.
+    EXPECT_EQ(ReachableButtons()[0].Point, Vec2(440, 50));
+    EXPECT_EQ(ReachableButtons()[1].Point, Vec2(100, 650));
     for (const ReachableButton& button : ReachableButtons()) Tap(button.Point);
     EXPECT_THAT(Clicks, ElementsAre("main/peeking", "close"));
 
