@@ -173,7 +173,7 @@ TEST_F(EffectsTest, ARibbonsCoreAndOutlineRunAlongItAndAPointWithoutDirectionAdd
 
 TEST_F(EffectsTest, TrailFlamesStandOnTheirPointsAndFlickerOutOfStep) {
     auto& trail = At({}).Add<TrailRenderer>({.Time = 100, .Width = 0, .MinVertexDistance = 1});
-    trail.Object().Add<TrailFlames>({.Trail = trail, .Height = 2});
+    trail.Object().Add<TrailFlames>({.Trail = trail, .Height = 2, .ColorOverLife = {Orange}});
     for (int i = 0; i < 3; ++i) {
         RunFrames(1);
         trail.Object().SetPosition(trail.Object().Position() + Vec3(1.5f, 0, 0));
@@ -201,6 +201,7 @@ TEST_F(EffectsTest, TrailFlamesStandOnTheirPointsAndFlickerOutOfStep) {
         EXPECT_NEAR(first.Width() / firstHeight, 0.8f, 0.01f);
         EXPECT_NEAR(glm::distance(tongue.Corners[1], tongue.Corners[2]) / firstHeight, 0.52f, 0.01f);
         EXPECT_NEAR(tongue.Width() / first.Width(), 0.52f, 0.01f);
+        EXPECT_EQ(first.Rgba, EffectColor(Orange, 0));
         EXPECT_EQ(tongue.Rgba, glm::u8vec4(255)) << "the tongue covers what is behind it";
         const auto footOf = [](const Quad& quad) { return (quad.Corners[2] + quad.Corners[3]) / 2.f; };
         EXPECT_NEAR(glm::distance(footOf(tongue), footOf(first)) / firstHeight, 0.05f, 0.01f)
