@@ -92,6 +92,21 @@ TEST_F(ControlsTest, OnlyWhatATapReachesIsListedAndItsPointWorks) {
     EXPECT_THAT(Reachable(), ElementsAre("Dialogs/skip"));
 }
 
+TEST_F(ControlsTest, AButtonThatSlidesFromUnderAFingerAtRestIsTappedAllTheSame) {
+    // Where the finger lets go, having pressed at (150, 150), and whether that taps the button that slid away.
+    const std::pair<Vec2, bool> cases[] = {{{150, 150}, true}, {{160, 140}, true}, {{150, 180}, false}};
+    for (const auto& [letGo, isTapped] : cases) {
+        Button& button = AddButton(Root, {100, 100}, "main/sliding");
+        Press({150, 150});
+        RectOf(button).SetAnchoredPosition(RectOf(button).AnchoredPosition() + Vec2(300, 0));
+        MoveTo(letGo);
+        Release();
+        EXPECT_EQ(Clicks.size(), isTapped ? 1u : 0u) << letGo.x << ", " << letGo.y;
+        Clicks.clear();
+        button.Object().Destroy();
+    }
+}
+
 TEST_F(ControlsTest, AButtonDarkensWhileItIsHeldUnlessItMustKeepItsLook) {
     const Button& button = AddButton(Root, {}, "a/dark");
     const auto& flat = Box(Root, {300, 0}, {200, 100}).Add<Button>({.Darkens = false});
