@@ -171,6 +171,32 @@ TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
     }
 }
 
+TEST_F(DrawingTest, HighQualitySmoothsTheEdgesOfATurnedSquare) {
+    At({})
+        .Add<MeshRenderer>({.Mesh = Square(10, Red), .Material = {.IsLit = false}})
+        .Object()
+        .SetRotation(Euler(0, 30, 0));
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        const glm::ivec3 inside = Seen(0, 0), outside = Seen(-9, -9);
+        // Pixels that are neither the square nor what is around it: those that its edges cut.
+        int between = 0;
+        for (float x = -9.95f; x < 10; x += 0.1f) {
+            for (float z = -9.95f; z < 10; z += 0.1f) {
+                const glm::ivec3 seen = Seen(x, z);
+                between += glm::any(glm::greaterThan(glm::abs(seen - inside), glm::ivec3(8))) &&
+                           glm::any(glm::greaterThan(glm::abs(seen - outside), glm::ivec3(8)));
+            }
+        }
+        if (quality == 0) {
+            EXPECT_EQ(between, 0);
+        } else {
+            EXPECT_GT(between, 100);
+        }
+    }
+}
+
 TEST_F(DrawingTest, AShotTellsOfACallThatGlRefused) {
     const gl::Texture withoutSize(glm::ivec2(0));
     Draw();
