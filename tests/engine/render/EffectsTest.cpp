@@ -171,6 +171,22 @@ TEST_F(EffectsTest, ARibbonsCoreAndOutlineRunAlongItAndAPointWithoutDirectionAdd
     }
 }
 
+TEST_F(EffectsTest, ATrailNarrowsWithTheAgeOfEachPoint) {
+    auto& trail = At({}).Add<TrailRenderer>({.Time = 2, .Width = 1, .MinVertexDistance = 0.5f});
+    // Points half a second apart, so a quarter, a half and three quarters of the way through their life.
+    for (int i = 1; i <= 3; ++i) {
+        RunFor(0.5);
+        trail.Object().SetPosition({0, 0, 2.f * static_cast<float>(i)});
+    }
+    RunFrames(1);
+    // Each piece of the ribbon is measured across at its younger end.
+    std::vector<float> widths;
+    for (const Quad& quad : Collect()) widths.push_back(quad.Width());
+    std::ranges::sort(widths);
+    EXPECT_THAT(widths, testing::ElementsAre(testing::FloatNear(0.5f, 0.02f), testing::FloatNear(0.75f, 0.02f),
+                                             testing::FloatNear(1, 0.02f)));
+}
+
 TEST_F(EffectsTest, TrailFlamesStandOnTheirPointsAndFlickerOutOfStep) {
     auto& trail = At({}).Add<TrailRenderer>({.Time = 100, .Width = 0, .MinVertexDistance = 1});
     trail.Object().Add<TrailFlames>({.Trail = trail, .Height = 2, .ColorOverLife = {Orange}});
