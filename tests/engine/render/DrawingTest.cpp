@@ -227,6 +227,9 @@ TEST_F(DrawingTest, EffectsShowAtTheirPlaceAndScaleInTwoCalls) {
     EXPECT_EQ(Hue(6.5f, 5), 'b');
     EXPECT_EQ(Hue(7.5f, 5), '-');
     EXPECT_EQ(GetGraphics().Counters().DrawCalls, 2u);
+    const size_t triangles = GetGraphics().Counters().Triangles;
+    Draw();
+    EXPECT_EQ(GetGraphics().Counters().Triangles, triangles) << "each frame draws only its own";
 }
 
 TEST_F(DrawingTest, ATrailBreaksWhereItStoppedAndGoesOnFromWhereItStartsAgain) {
