@@ -158,7 +158,8 @@ TEST_F(DrawingTest, MaterialsBlendTakePicturesAndFadeIntoTheFog) {
 TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
     At({}).Add<MeshRenderer>({.Mesh = Square(20, Color::Hex(0xc0c0c0)), .Material = {.CastsShadow = false}});
     At({-5, 0, -5}).Add<BlobShadow>({.Size = {2, 2}});
-    At({0, 6, 0}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    SceneObject& caster = At({0, 6, 0});
+    caster.Add<MeshRenderer>({.Mesh = Square(2, Red)});
     const Vec3 sun = Lighting().SunDirection;
     const Vec3 shadow = sun * (6 / -sun.y);
 
@@ -169,6 +170,9 @@ TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
         EXPECT_EQ(Seen(-5, -5).r < 150, quality == 0);
         EXPECT_EQ(Seen(shadow.x, shadow.z).r < 150, quality == 1);
     }
+    caster.SetPosition({0, 6, 30});
+    Draw();
+    EXPECT_NEAR(Seen(shadow.x, shadow.z).r, 0xc0, 10) << "a shadow goes with what casts it";
 }
 
 TEST_F(DrawingTest, HighQualitySmoothsTheEdgesOfATurnedSquare) {
