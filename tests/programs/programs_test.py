@@ -126,14 +126,17 @@ class ProgramTest(unittest.TestCase):
         return [json.loads(line) for line in output.splitlines()]
 
 
-class RealWindow(ProgramTest):
+class WindowTest(ProgramTest):
+    options = ()
+
     def setUp(self):
         super().setUp()
         server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", stdout=subprocess.PIPE)
         self.addCleanup(server.wait)
         self.addCleanup(server.terminate)
         self.environment = {**HEADLESS, "DISPLAY": ":" + server.stdout.readline().strip()}
-        self.game = self.start(BUILD / "scrapstorm", "--data-dir", self.folder, "--size", SIZE, env=self.environment, cwd="/")
+        self.game = self.start(BUILD / "scrapstorm", "--data-dir", self.folder, "--size", SIZE, *self.options,
+                               env=self.environment, cwd="/")
         self.window = eventually(lambda: self.x("xdotool", "search", "--onlyvisible", "--name", "Scrapstorm"), "the window").decode().split()[0]
 
     def x(self, *command):
@@ -144,6 +147,9 @@ class RealWindow(ProgramTest):
         pixels = self.x("xwd", "-silent", "-id", self.window)[-width * height * 4:]
         return pixels[(y * width + x) * 4:][:3]
 
+
+
+class RealWindow(WindowTest):
     def test_a_click_changes_the_picture_and_the_close_button_ends_it(self):
         buttons = self.playtest("wait 3", "look")[1]["buttons"]
         x, y = next((button["x"], button["y"]) for button in buttons if button["name"] == "consent/accept")
@@ -171,6 +177,38 @@ class RealWindow(ProgramTest):
     def test_a_signal_ends_it_cleanly(self):
         self.game.send_signal(signal.SIGTERM)
         self.assertEqual(self.game.wait(60), 0)
+
+
+class ConsoleWindow(WindowTest):
+    options = ("--console",)
+
+    def log_rows(self):
+        """How many pixels of each row of the console's log show its light text."""
+        width, height = map(int, SIZE.split("x"))
+        pixels = self.x("xwd", "-silent", "-id", self.window)[-width * height * 4:]
+        return [sum(min(pixels[i:i + 3]) > 180 for i in range(row * width * 4, (row + 1) * width * 4, 4))
+                for row in range(340)]
+
+    def settled_log(self):
+        rows = self.log_rows()
+        time.sleep(1)
+        return rows == self.log_rows() and rows
+
+    def test_the_wheel_turned_up_brings_back_earlier_lines(self):
+        eventually(self.settled_log, "the game to start")
+        self.x("xdotool", "key", "--window", self.window, "grave")
+        self.x("xdotool", "type", "--window", self.window, "Help")
+        self.x("xdotool", "key", "--window", self.window, "Return")
+        eventually(lambda: sum(self.log_rows()) > 5000, "the list of commands")
+        # Over the log, once the game is surely reading the mouse.
+        self.x("xdotool", "mousemove", "--window", self.window, 180, 200)
+        before = eventually(self.settled_log, "the log to settle")
+        for _ in range(3):
+            self.x("xdotool", "click", "--window", self.window, 4)
+        after = eventually(lambda: (rows := self.log_rows()) != before and rows, "the log to scroll", seconds=10)
+        # How far the middle rows went down the window.
+        moved = min(range(-100, 101), key=lambda d: sum(abs(before[r] - after[r + d]) for r in range(160, 180)))
+        self.assertGreater(moved, 0)
 
 
 class BadInput(ProgramTest):

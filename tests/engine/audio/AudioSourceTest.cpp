@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/OggStream.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/data/Files.h"
@@ -69,6 +70,23 @@ TEST_F(AudioSourceTest, ACaptureTakesUpAStreamWhereItIs) {
         difference.Values.push_back(later.Values[i] - fromTheStart.Values[i + second]);
     EXPECT_GT(Peak(later), 0.1f);
     EXPECT_LT(Peak(difference), 0.01f);
+}
+
+TEST_F(AudioSourceTest, AStreamComesInPiecesOfTheLengthAskedForFromWhereItWasSought) {
+    OggStream stream(AssetPath("music/loading.ogg"));
+    const float length = stream.Length();
+    const auto readToTheEnd = [&] {
+        float total = 0;
+        for (Samples piece = stream.Read(0.25f); !piece.Values.empty(); piece = stream.Read(0.25f)) {
+            EXPECT_EQ(piece.Channels, 2);
+            total += piece.Length();
+            if (total < length - 0.25f) EXPECT_NEAR(piece.Length(), 0.25f, 1e-4f);
+        }
+        return total;
+    };
+    EXPECT_NEAR(readToTheEnd(), length, 1e-3f);
+    stream.Seek(1);
+    EXPECT_NEAR(readToTheEnd(), length - 1, 1e-3f);
 }
 
 TEST_F(AudioSourceTest, NoPitchHoldsTheSoundAndSwitchingItOffStopsIt) {

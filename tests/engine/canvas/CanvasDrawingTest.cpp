@@ -65,6 +65,18 @@ TEST_F(CanvasDrawingTest, ACutoutWithoutAShapeLeavesItsWholeRectangleClear) {
         EXPECT_NEAR(RedAt(probe.x, probe.y), probe.z, 2) << probe.x << ", " << probe.y;
 }
 
+TEST_F(CanvasDrawingTest, AWidePictureFitsWithinItsSquareOrCoversItWithoutStretching) {
+    // Twice as wide as it is high: yellow, with a dark band from its bottom left to its top right.
+    Box(Root, {100, 100}, {400, 400}).Add<Image>({.Sprite = "ui/hazard", .Type = ImageType::Fitted});
+    Box(Root, {100, 700}, {400, 400}).Add<Image>({.Sprite = "ui/hazard", .Type = ImageType::Covering});
+    Draw();
+    // Fitted, it spans the width and leaves the top and the bottom quarters empty.
+    EXPECT_NEAR(RedAt(142, 337), 255, 2);
+    EXPECT_NEAR(RedAt(300, 150), 0, 2);
+    // Covering, it shows its middle half across, whose right edge falls in the band.
+    EXPECT_NEAR(RedAt(480, 900), 42, 2);
+}
+
 TEST_F(CanvasDrawingTest, AFittedPictureWithoutRoomIsLeftOut) {
     Draw();
     const size_t triangles = World::Get<Graphics>().Counters().Triangles;

@@ -78,6 +78,9 @@ TEST_F(ControlsTest, OnlyWhatATapReachesIsListedAndItsPointWorks) {
     AddButton(Box(dialog, {0, 600}, {400, 400}), {}, "close");
 
     EXPECT_THAT(Reachable(), ElementsAre("main/peeking", "PauseDialog/close"));
+    // Aimed at the middle, or as near it as the dialog leaves free.
+    EXPECT_EQ(ReachableButtons()[0].Point, Vec2(440, 50));
+    EXPECT_EQ(ReachableButtons()[1].Point, Vec2(100, 650));
     for (const ReachableButton& button : ReachableButtons()) Tap(button.Point);
     EXPECT_THAT(Clicks, ElementsAre("main/peeking", "close"));
 
@@ -87,6 +90,21 @@ TEST_F(ControlsTest, OnlyWhatATapReachesIsListedAndItsPointWorks) {
     // A button over a whole canvas is named after the canvas itself.
     above.Add<Button>({.Name = "skip"});
     EXPECT_THAT(Reachable(), ElementsAre("Dialogs/skip"));
+}
+
+TEST_F(ControlsTest, AButtonThatSlidesFromUnderAFingerAtRestIsTappedAllTheSame) {
+    // Where the finger lets go, having pressed at (150, 150), and whether that taps the button that slid away.
+    const std::pair<Vec2, bool> cases[] = {{{150, 150}, true}, {{160, 140}, true}, {{150, 180}, false}};
+    for (const auto& [letGo, isTapped] : cases) {
+        Button& button = AddButton(Root, {100, 100}, "main/sliding");
+        Press({150, 150});
+        RectOf(button).SetAnchoredPosition(RectOf(button).AnchoredPosition() + Vec2(300, 0));
+        MoveTo(letGo);
+        Release();
+        EXPECT_EQ(Clicks.size(), isTapped ? 1u : 0u) << letGo.x << ", " << letGo.y;
+        Clicks.clear();
+        button.Object().Destroy();
+    }
 }
 
 TEST_F(ControlsTest, AButtonDarkensWhileItIsHeldUnlessItMustKeepItsLook) {
@@ -201,6 +219,27 @@ TEST_F(ControlsTest, AFlickCoastsOnAndSpringsBackFromTheEnd) {
     EXPECT_TRUE(RunUntil([&] { return list.NormalizedPosition().y < 0; }, 1));
     RunFor(1.5);
     EXPECT_NEAR(list.NormalizedPosition().y, 0, 1e-5);
+}
+
+TEST_F(ControlsTest, AListPulledOverEitherEndGivesLessTheFurtherItIsPulled) {
+    struct Case {
+        float StartedAt;  // of the list's way, as it shows
+        float From, To;   // the finger's height
+        float Shift;      // of the content beyond that end
+    };
+    // Half the pull at first, then ever less, and never more than 160.
+    for (const Case& pull : {Case{1, 600, 280, -80}, Case{1, 950, 100, -425.f / (1 + 425.f / 160)},
+                             Case{0, 280, 600, 80}, Case{0, 100, 950, 425.f / (1 + 425.f / 160)}}) {
+        ScrollView& list = AddView(Root, {720, 3000}, false);
+        list.SetNormalizedPosition({0, pull.StartedAt});
+        const float end = list.Content().AnchoredPosition().y;
+        Press({300, pull.From});
+        MoveTo({300, pull.To}, 10);
+        EXPECT_NEAR(list.Content().AnchoredPosition().y - end, pull.Shift, 0.01f) << pull.From << " to " << pull.To;
+        Release();
+        list.Object().Destroy();
+        RunFrames(1);
+    }
 }
 
 TEST_F(ControlsTest, ATouchThatStopsACoastingListOpensNothingUnderIt) {

@@ -158,6 +158,9 @@ TEST_F(LayoutTest, ASignInTheWorldFollowsItsObjectUntilItIsBehindTheCamera) {
     const auto& sign = object.Add<Canvas>({.UnitsPerMetre = 32});
     RunFrames(1);
     EXPECT_THAT(sign.ToScreen().value() * Vec2(32, 0), IsAt(Vec2(360 + 128, 640 + 128)));
+    // A sign twice the size spreads its units over twice the metres.
+    object.SetLocalScale(Vec3(2));
+    EXPECT_THAT(sign.ToScreen().value() * Vec2(32, 0), IsAt(Vec2(360 + 64 + 128, 640 + 128)));
     object.SetPosition({1, 2, -10});
     EXPECT_FALSE(sign.ToScreen());
 }

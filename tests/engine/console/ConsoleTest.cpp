@@ -61,6 +61,15 @@ protected:
         Frame();
     }
 
+    void Click(Vec2 point) {
+        Input::Get().Feed().MovePointer(point);
+        Frame();
+        Input::Get().Feed().SetPointerDown(true);
+        Frame();
+        Input::Get().Feed().SetPointerDown(false);
+        Frame();
+    }
+
     bool HearsKeys() {
         Input::Get().Feed().SetKey(Key::A, true);
         Frame();
@@ -81,15 +90,9 @@ private:
 };
 
 TEST_F(ConsoleOverlayTest, ALineTypedInTheConsoleRunsInTheNextFrameAndComesBackFromTheHistory) {
-    // The tab at the left edge, under the top third.
-    Input::Get().Feed().MovePointer({20, 880});
-    // A window that sizes itself shows from its second frame.
+    // The tab at the left edge, under the top third. A window that sizes itself shows from its second frame.
     Frame();
-    Frame();
-    Input::Get().Feed().SetPointerDown(true);
-    Frame();
-    Input::Get().Feed().SetPointerDown(false);
-    Frame();
+    Click({20, 880});
     EXPECT_FALSE(HearsKeys()) << "the game hears nothing while the console is open";
     Frame();
 
@@ -113,6 +116,9 @@ TEST_F(ConsoleOverlayTest, ALineTypedInTheConsoleRunsInTheNextFrameAndComesBackF
     EXPECT_TRUE(HearsKeys());
     Frame("`", Key::Backquote);
     EXPECT_FALSE(HearsKeys());
+    // Its button under the log, at the left.
+    Click({25, 1280 - 785});
+    EXPECT_TRUE(HearsKeys());
 }
 
 }  // namespace

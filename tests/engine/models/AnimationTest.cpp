@@ -79,6 +79,36 @@ TEST_F(AnimationTest, AClipPlayersPoseLastsOnlyWhileTheFrameIsDrawn) {
     EXPECT_EQ(body.LocalScale(), Vec3(1));
 }
 
+TEST_F(AnimationTest, AClipPlayerSwitchedOnAgainStartsItsClipOver) {
+    Puppet.Add<ClipPlayer>({.Model = Instance, .DefaultClip = "Jump"});
+    float drawnHeight = -1;
+    World::At(Phase::DrawWorld).Subscribe(this, [&] { drawnHeight = Height(); });
+    RunFor(0.8);
+    Puppet.SetActive(false);
+    RunFor(0.3);
+    Puppet.SetActive(true);
+    RunFor(0.25);
+    World::Current().Draw();
+    EXPECT_NEAR(drawnHeight, 1, 0.1f);
+}
+
+TEST_F(AnimationTest, ASmoothMoveKeepsItsSpeedThroughAKeyAndComesToRestAtTheEnds) {
+    const Model model = ReadModel(Json::Parse(R"({"nodes": [{"name": "Body"}],
+        "clips": {"Rise": {"length": 2, "tracks": {"Body": {"move": [[0, 0, 0, 0], [1, 0, 1, 0], [2, 0, 3, 0]]}}}}})"));
+    // At the middle key it moves at the harmonic mean of its slopes on either side, 1 and 2.
+    const auto hermite = [](float from, float to, float startSpeed, float endSpeed, float t) {
+        return (2 * t * t * t - 3 * t * t + 1) * from + (t * t * t - 2 * t * t + t) * startSpeed +
+               (-2 * t * t * t + 3 * t * t) * to + (t * t * t - t * t) * endSpeed;
+    };
+    const float middleSpeed = 4.f / 3;
+    for (const auto& [time, height] :
+         {std::pair{0.5, hermite(0, 1, 0, middleSpeed, 0.5f)}, std::pair{1.5, hermite(1, 3, middleSpeed, 0, 0.5f)}}) {
+        std::vector<NodePose> pose(model.Nodes.size());
+        model.GetClip("Rise").Sample(time, pose);
+        EXPECT_NEAR(pose.back().Move.y, height, 1e-4f) << time;
+    }
+}
+
 TEST_F(AnimationTest, ATransitionFadesAndLeavesTheGamesNodesAlone) {
     Animator& animator = AddAnimator();
     Instance.Node("Turret").SetLocalPosition({1, 2, 3});

@@ -28,6 +28,17 @@ float Volume(const Mesh& mesh) {
     return volume;
 }
 
+/// The corners whose normal looks away from the side that their triangle faces, which lighting would show dark.
+int NormalsAgainstTheirFaces(const Mesh& mesh) {
+    int against = 0;
+    for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return mesh.Vertices[mesh.Indices[i + n]]; };
+        const Vec3 face = glm::cross(corner(1).Position - corner(0).Position, corner(2).Position - corner(0).Position);
+        for (const size_t n : {0, 1, 2}) against += glm::dot(corner(n).Normal, face) <= 0;
+    }
+    return against;
+}
+
 TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutwards) {
     const std::pair<std::string, float> cases[] = {
         {R"("box": [1, 2, 3])", 6},
@@ -44,7 +55,9 @@ TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutwards) {
         {R"("extrude": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], "depth": 2, "axis": "y")", 6},
     };
     for (const auto& [fields, volume] : cases) {
-        EXPECT_NEAR(Volume(Read(OnePart(fields)).Merged->Data()), volume, volume * 0.01f) << fields;
+        const Model model = Read(OnePart(fields));
+        EXPECT_NEAR(Volume(model.Merged->Data()), volume, volume * 0.01f) << fields;
+        EXPECT_EQ(NormalsAgainstTheirFaces(model.Merged->Data()), 0) << fields;
     }
 }
 

@@ -158,7 +158,8 @@ TEST_F(DrawingTest, MaterialsBlendTakePicturesAndFadeIntoTheFog) {
 TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
     At({}).Add<MeshRenderer>({.Mesh = Square(20, Color::Hex(0xc0c0c0)), .Material = {.CastsShadow = false}});
     At({-5, 0, -5}).Add<BlobShadow>({.Size = {2, 2}});
-    At({0, 6, 0}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    SceneObject& caster = At({0, 6, 0});
+    caster.Add<MeshRenderer>({.Mesh = Square(2, Red)});
     const Vec3 sun = Lighting().SunDirection;
     const Vec3 shadow = sun * (6 / -sun.y);
 
@@ -168,6 +169,35 @@ TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
         EXPECT_NEAR(Seen(5, -5).r, 0xc0, 10) << "sunlit ground keeps its own colour";
         EXPECT_EQ(Seen(-5, -5).r < 150, quality == 0);
         EXPECT_EQ(Seen(shadow.x, shadow.z).r < 150, quality == 1);
+    }
+    caster.SetPosition({0, 6, 30});
+    Draw();
+    EXPECT_NEAR(Seen(shadow.x, shadow.z).r, 0xc0, 10) << "a shadow goes with what casts it";
+}
+
+TEST_F(DrawingTest, HighQualitySmoothsTheEdgesOfATurnedSquare) {
+    At({})
+        .Add<MeshRenderer>({.Mesh = Square(10, Red), .Material = {.IsLit = false}})
+        .Object()
+        .SetRotation(Euler(0, 30, 0));
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        const glm::ivec3 inside = Seen(0, 0), outside = Seen(-9, -9);
+        // Pixels that are neither the square nor what is around it: those that its edges cut.
+        int between = 0;
+        for (float x = -9.95f; x < 10; x += 0.1f) {
+            for (float z = -9.95f; z < 10; z += 0.1f) {
+                const glm::ivec3 seen = Seen(x, z);
+                between += glm::any(glm::greaterThan(glm::abs(seen - inside), glm::ivec3(8))) &&
+                           glm::any(glm::greaterThan(glm::abs(seen - outside), glm::ivec3(8)));
+            }
+        }
+        if (quality == 0) {
+            EXPECT_EQ(between, 0);
+        } else {
+            EXPECT_GT(between, 100);
+        }
     }
 }
 
@@ -201,6 +231,9 @@ TEST_F(DrawingTest, EffectsShowAtTheirPlaceAndScaleInTwoCalls) {
     EXPECT_EQ(Hue(6.5f, 5), 'b');
     EXPECT_EQ(Hue(7.5f, 5), '-');
     EXPECT_EQ(GetGraphics().Counters().DrawCalls, 2u);
+    const size_t triangles = GetGraphics().Counters().Triangles;
+    Draw();
+    EXPECT_EQ(GetGraphics().Counters().Triangles, triangles) << "each frame draws only its own";
 }
 
 TEST_F(DrawingTest, ATrailBreaksWhereItStoppedAndGoesOnFromWhereItStartsAgain) {

@@ -171,9 +171,25 @@ TEST_F(EffectsTest, ARibbonsCoreAndOutlineRunAlongItAndAPointWithoutDirectionAdd
     }
 }
 
+TEST_F(EffectsTest, ATrailNarrowsWithTheAgeOfEachPoint) {
+    auto& trail = At({}).Add<TrailRenderer>({.Time = 2, .Width = 1, .MinVertexDistance = 0.5f});
+    // Points half a second apart, so a quarter, a half and three quarters of the way through their life.
+    for (int i = 1; i <= 3; ++i) {
+        RunFor(0.5);
+        trail.Object().SetPosition({0, 0, 2.f * static_cast<float>(i)});
+    }
+    RunFrames(1);
+    // Each piece of the ribbon is measured across at its younger end.
+    std::vector<float> widths;
+    for (const Quad& quad : Collect()) widths.push_back(quad.Width());
+    std::ranges::sort(widths);
+    EXPECT_THAT(widths, testing::ElementsAre(testing::FloatNear(0.5f, 0.02f), testing::FloatNear(0.75f, 0.02f),
+                                             testing::FloatNear(1, 0.02f)));
+}
+
 TEST_F(EffectsTest, TrailFlamesStandOnTheirPointsAndFlickerOutOfStep) {
     auto& trail = At({}).Add<TrailRenderer>({.Time = 100, .Width = 0, .MinVertexDistance = 1});
-    trail.Object().Add<TrailFlames>({.Trail = trail, .Height = 2});
+    trail.Object().Add<TrailFlames>({.Trail = trail, .Height = 2, .ColorOverLife = {Orange}});
     for (int i = 0; i < 3; ++i) {
         RunFrames(1);
         trail.Object().SetPosition(trail.Object().Position() + Vec3(1.5f, 0, 0));
@@ -201,7 +217,11 @@ TEST_F(EffectsTest, TrailFlamesStandOnTheirPointsAndFlickerOutOfStep) {
         EXPECT_NEAR(first.Width() / firstHeight, 0.8f, 0.01f);
         EXPECT_NEAR(glm::distance(tongue.Corners[1], tongue.Corners[2]) / firstHeight, 0.52f, 0.01f);
         EXPECT_NEAR(tongue.Width() / first.Width(), 0.52f, 0.01f);
+        EXPECT_EQ(first.Rgba, EffectColor(Orange, 0));
         EXPECT_EQ(tongue.Rgba, glm::u8vec4(255)) << "the tongue covers what is behind it";
+        const auto footOf = [](const Quad& quad) { return (quad.Corners[2] + quad.Corners[3]) / 2.f; };
+        EXPECT_NEAR(glm::distance(footOf(tongue), footOf(first)) / firstHeight, 0.05f, 0.01f)
+            << "the tongue rises from just above the flame's foot";
         firstHeights.push_back(firstHeight);
         for (int i = 0; i < trail.PointCount(); ++i) {
             const Quad& flame = flames[i];
