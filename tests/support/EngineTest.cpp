@@ -39,7 +39,10 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double timeout
 }
 
 void EngineTest::RestartWorld(double secondsLater) {
-    *Options.SimulatedStartTicks += std::llround((Time::RealtimeSinceStartup() + secondsLater) * Time::TicksPerSecond);
+    // A world on the real clock has no simulated start to move on.
+    if (Options.SimulatedStartTicks)
+        *Options.SimulatedStartTicks +=
+            std::llround((Time::RealtimeSinceStartup() + secondsLater) * Time::TicksPerSecond);
     StopWorld();
     _world = std::make_unique<World>(Options);
 }
