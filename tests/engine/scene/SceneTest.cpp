@@ -1,3 +1,4 @@
+#include "engine/core/OnExit.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +21,12 @@ public:
             co_await NextFrame();
             _trace += 't';
         }
+    }
+
+    /// Waits for ever, and writes the mark when it is ended.
+    Task Hold(char mark) {
+        const OnExit cleanUp([this, mark] { _trace += mark; });
+        while (true) co_await NextFrame();
     }
 
     std::function<void()> WhenUpdated = [] {};
@@ -79,6 +86,37 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfAndReferencesToItEmpty) {
     MakeProbe();  // Takes the freed slots.
     EXPECT_FALSE(byInterface);
     EXPECT_THROW(object->Name(), std::logic_error);
+}
+
+TEST_F(SceneTest, AComponentDestroyedAloneCleansUpItsTasksAndRoutinesAtOnce) {
+    Probe& probe = MakeProbe();
+    probe.Run(probe.Hold('T'));
+    probe.StartRoutine(probe.Hold('R'));
+    RunFrames(1);
+    probe.Destroy();
+    EXPECT_EQ(Trace, "icesudxTR");
+    RunFrames(1);
+    EXPECT_EQ(Trace, "icesudxTR");
+    EXPECT_FALSE(probe.Object().IsDestroyed()) << "its object stays";
+}
+
+TEST_F(SceneTest, NoObjectCanBePlacedUnderItselfOrAnythingBelowIt) {
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& child = root.AddChild("Child");
+    SceneObject& grandchild = child.AddChild("Grandchild");
+    ASSERT_TRUE(child.IsUnder(root));
+    ASSERT_TRUE(grandchild.IsUnder(root));
+    EXPECT_FALSE(root.IsUnder(root));
+    EXPECT_FALSE(child.IsUnder(grandchild));
+    for (SceneObject* below : {&root, &child, &grandchild}) {
+        EXPECT_THROW(root.SetParent(below), std::logic_error) << below->Name();
+        EXPECT_EQ(root.Parent(), nullptr);
+    }
+    EXPECT_THROW(child.SetParent(&grandchild), std::logic_error);
+    EXPECT_EQ(child.Parent(), &root);
+    grandchild.SetParent(&root);
+    child.SetParent(&grandchild);
+    EXPECT_EQ(child.Parent(), &grandchild) << "a former child can take its place above";
 }
 
 TEST_F(SceneTest, PlacementFollowsTheHierarchyOnLeftHandedAxes) {
