@@ -137,6 +137,7 @@ TEST_F(DrawingTest, MaterialsBlendTakePicturesAndFadeIntoTheFog) {
     At({}).Add<SceneLighting>({.Fog = Lighting::Haze{.Tint = Green, .Start = 25, .End = 30}});
     At({}).Add<MeshRenderer>({.Mesh = Square(16, Blue), .Material = {.IsLit = false}});
     At({9, -15, 9}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    At({-9, -15, 9}).Add<MeshRenderer>({.Mesh = Square(2, Red), .Material = {.Blend = Blending::Additive}});
     const auto over = [](float x, MeshPtr mesh, Material material) {
         material.IsLit = false;
         At({x, 1, 0}).Add<MeshRenderer>({.Mesh = std::move(mesh), .Material = std::move(material)});
@@ -153,6 +154,20 @@ TEST_F(DrawingTest, MaterialsBlendTakePicturesAndFadeIntoTheFog) {
     EXPECT_EQ(Hue(4, 0), 'r');
     EXPECT_EQ(Hue(5.8f, 1.8f), 'b');
     EXPECT_EQ(Hue(9, 9), 'g');
+    EXPECT_EQ(Hue(-9, 9), 'r') << "a glow takes no fog";
+}
+
+TEST_F(DrawingTest, APictureRepeatsAcrossAMeshThatMapsItMoreThanOnce) {
+    At({}).Add<MeshRenderer>({.Mesh = Square(20, Blue), .Material = {.IsLit = false}});
+    Mesh mapped = Square(8, Red)->Data();
+    for (Vertex& vertex : mapped.Vertices) vertex.Uv = Vec2(vertex.Position.x, vertex.Position.z) / 4.f;
+    At({0, 1, 0}).Add<MeshRenderer>(
+        {.Mesh = Share(mapped), .Material = {.Texture = "fx/dot", .Blend = Blending::Alpha, .IsLit = false}});
+
+    Draw();
+    for (const Vec2& dot : {Vec2(2, 2), Vec2(-2, 2), Vec2(2, -2), Vec2(-2, -2)})
+        EXPECT_EQ(Hue(dot.x, dot.y), 'r') << dot.x << ", " << dot.y;
+    EXPECT_EQ(Hue(0, 0), 'b') << "where four copies meet";
 }
 
 TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
@@ -173,6 +188,25 @@ TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
     caster.SetPosition({0, 6, 30});
     Draw();
     EXPECT_NEAR(Seen(shadow.x, shadow.z).r, 0xc0, 10) << "a shadow goes with what casts it";
+}
+
+TEST_F(DrawingTest, ASlopeThatCastsShadowsIsNotShadedByItself) {
+    GetGraphics().SetQuality(1);
+    for (const float tilt : {-45.f, -30.f, 0.f, 30.f}) {
+        SceneObject& slope = At({0, 2, 0});
+        slope.SetRotation(Euler(0, 0, tilt));
+        slope.Add<MeshRenderer>({.Mesh = Square(12, Color::Hex(0xc0c0c0))});
+        Draw();
+        int darkest = 255, brightest = 0;
+        for (float x = -2.95f; x < 3; x += 0.1f) {
+            for (float z = -3.95f; z < 4; z += 0.1f) {
+                darkest = std::min(darkest, Seen(x, z).r);
+                brightest = std::max(brightest, Seen(x, z).r);
+            }
+        }
+        EXPECT_LE(brightest - darkest, 2) << "tilted by " << tilt;
+        slope.Destroy();
+    }
 }
 
 TEST_F(DrawingTest, HighQualitySmoothsTheEdgesOfATurnedSquare) {
