@@ -100,6 +100,15 @@ TEST_F(SceneTest, AComponentDestroyedAloneCleansUpItsTasksAndRoutinesAtOnce) {
     EXPECT_FALSE(probe.Object().IsDestroyed()) << "its object stays";
 }
 
+TEST_F(SceneTest, TheWorldsEndSwitchesOffAndDestroysEvenAKeptObject) {
+    Probe& probe = MakeProbe();
+    probe.Object().Parent()->KeepAcrossScenes();
+    probe.Run(probe.Hold('T'));
+    RunFrames(1);
+    StopWorld();
+    EXPECT_EQ(Trace, "icesudxT");
+}
+
 TEST_F(SceneTest, NoObjectCanBePlacedUnderItselfOrAnythingBelowIt) {
     SceneObject& root = SceneObject::Create("Root");
     SceneObject& child = root.AddChild("Child");
