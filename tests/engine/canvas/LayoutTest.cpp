@@ -261,6 +261,16 @@ TEST_F(TermTest, ArgumentsFillTheirSlotsWhereverTheyAreAndLeaveTheRest) {
     EXPECT_EQ(Localization::Get().Translate("Wave", {"{0}{0}", "x"}), "x: wave {0}{0} of x {2}");
 }
 
+TEST_F(TermTest, AnUnknownLanguageIsNeitherTakenNorRemembered) {
+    UseTexts(R"({"Go": "Go"})", R"({"Go": "Вперёд"})");
+    Localization::Get().SetLanguage("ru");
+    Localization::Get().SetLanguage("xx");
+    EXPECT_EQ(Localization::Get().Language(), "ru");
+    EXPECT_EQ(Localization::Get().Translate("Go"), "Вперёд");
+    RestartWorld();
+    EXPECT_EQ(Localization::Get().Translate("Go"), "Вперёд");
+}
+
 TEST_F(TermTest, ATermFollowsTheLanguageEvenWhileHiddenUntilATextIsSet) {
     UseTexts(R"({"Go": "Go"})", R"({"Go": "Вперёд"})");
 
