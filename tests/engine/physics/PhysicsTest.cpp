@@ -126,6 +126,20 @@ TEST_F(PhysicsTest, ABodyPutToSleepHoldsAgainstBlowsButOneAtRestGivesWay) {
     EXPECT_EQ(held.Velocity(), Vec3(0, 1, 0));
 }
 
+TEST_F(PhysicsTest, AWokenBodyTakesItsWholeTimeToComeToRestAgain) {
+    // Too slow to count as moving, it rests after half a second of it.
+    Rigidbody& ball = AddBall({0, 0, 0});
+    ball.SetVelocity({0.05f, 0, 0});
+    RunFor(0.3);
+    ball.Sleep();
+    RunFor(1);
+    ball.WakeUp();
+    RunFrames(3);
+    EXPECT_FALSE(ball.IsSleeping());
+    ASSERT_TRUE(RunUntil([&] { return ball.IsSleeping(); }));
+    EXPECT_NEAR(ball.Object().Position().x, 0.05f * 0.8f, 0.003f);
+}
+
 TEST_F(PhysicsTest, BodiesAreShownSmoothlyAndTeleportWhenMoved) {
     Fps = 120;
     Rigidbody& body = AddBall({});
