@@ -335,5 +335,22 @@ TEST_F(DrawingTest, ASceneViewShowsItsCamerasLayerUprightOverTheWorld) {
     }
 }
 
+TEST_F(DrawingTest, ASceneViewsSeeThroughBackgroundTintsTheWorldBehindIt) {
+    At({}).Add<MeshRenderer>({.Mesh = Square(20, Colors::Black), .Material = {.IsLit = false}});
+    Camera& second = CameraAbove(
+        {.Layers = Hidden, .IsMain = false, .OwnLighting = Lighting{.Background = Color{1, 0.5f, 0.8f, 0.5f}}});
+    SceneObject& screen = At({});
+    screen.Add<Canvas>({});
+    screen.Add<SceneView>({.Source = second});
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        const glm::ivec3 seen = Seen(5, -5);
+        // Its colour counts by its share, so over black it shows at half strength.
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(seen[channel], glm::ivec3(128, 64, 102)[channel], 2) << quality << " " << "rgb"[channel];
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -92,12 +92,13 @@ TEST_F(SceneTest, AComponentDestroyedAloneCleansUpItsTasksAndRoutinesAtOnce) {
     Probe& probe = MakeProbe();
     probe.Run(probe.Hold('T'));
     probe.StartRoutine(probe.Hold('R'));
+    const Ref<SceneObject> object = probe.Object();
     RunFrames(1);
     probe.Destroy();
     EXPECT_EQ(Trace, "icesudxTR");
     RunFrames(1);
     EXPECT_EQ(Trace, "icesudxTR");
-    EXPECT_FALSE(probe.Object().IsDestroyed()) << "its object stays";
+    EXPECT_TRUE(object) << "its object stays";
 }
 
 TEST_F(SceneTest, TheWorldsEndSwitchesOffAndDestroysEvenAKeptObject) {
