@@ -115,6 +115,10 @@ TEST_F(CanvasDrawingTest, OnlyAnUprightOpaquePictureOverTheWholeScreenHidesWhatI
     cover.SetFillAmount(0.5f);
     Draw();
     EXPECT_EQ(World::Get<Graphics>().Counters().Triangles, triangles + 2);
+    cover.SetFillAmount(1);
+    cover.SetSprite("ui/circle");
+    Draw();
+    EXPECT_EQ(World::Get<Graphics>().Counters().Triangles, triangles + 2) << "a picture may have see-through parts";
 }
 
 TEST_F(CanvasDrawingTest, ASceneViewDrawsItsCameraAtLeastAsFineAsTheScreen) {

@@ -85,6 +85,8 @@ TEST_F(ModelTest, AMistakeNamesItsFileAndField) {
         {R"({"clips": {"Run": {"length": 1, "tracks": {"Model": {"move": [[1,0,0,0], [0,0,0,0]]}}}}})", "move[1]"},
         {R"({"clips": {"Run": {"length": 1, "tracks": {"Model": {"turn": [[0,0,0,0], [1.5,0,0,0]]}}}}})", "turn[1]"},
         {R"({"clips": {"Run": {"length": 1, "tracks": {"Model": {"scale": [[-0.5,1,1,1]]}}}}})", "scale[0]"},
+        {R"({"clips": {"Run": {"length": 1, "tracks": {"Model": {"move": [[0,0,0,0], [0,1,1,1]]}}}}})", "move[1]"},
+        {R"({"clips": {"Run": {"length": 1, "tracks": {"Model": {"move": [[0,1,2]]}}}}})", "move[0]"},
     };
     for (const auto& [text, field] : cases)
         EXPECT_THAT([&] { Read(text); }, ThrowsMessage<JsonError>(HasSubstr(field)));

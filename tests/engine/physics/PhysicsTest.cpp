@@ -140,6 +140,20 @@ TEST_F(PhysicsTest, AWokenBodyTakesItsWholeTimeToComeToRestAgain) {
     EXPECT_NEAR(ball.Object().Position().x, 0.05f * 0.8f, 0.003f);
 }
 
+TEST_F(PhysicsTest, ARestingBodyFallsWhenGivenGravityAndAHeldKinematicOneWhenLetGo) {
+    Rigidbody& floating = AddBall({0, 10, 0});
+    Rigidbody& kinematic = AddBall({5, 10, 0}, {.IsKinematic = true});
+    ASSERT_TRUE(RunUntil([&] { return floating.IsSleeping(); }));
+    floating.SetUsesGravity(true);
+    kinematic.Sleep();
+    kinematic.WakeUp();
+    kinematic.SetKinematic(false);
+    kinematic.SetUsesGravity(true);
+    RunFor(0.5);
+    EXPECT_LT(floating.Object().Position().y, 9);
+    EXPECT_LT(kinematic.Object().Position().y, 9);
+}
+
 TEST_F(PhysicsTest, BodiesAreShownSmoothlyAndTeleportWhenMoved) {
     Fps = 120;
     Rigidbody& body = AddBall({});

@@ -101,6 +101,15 @@ TEST_F(SceneTest, AComponentDestroyedAloneCleansUpItsTasksAndRoutinesAtOnce) {
     EXPECT_TRUE(object) << "its object stays";
 }
 
+TEST_F(SceneTest, AComponentThatWasNeverCreatedIsNeverDestroyed) {
+    SceneObject& object = SceneObject::Create("Asleep");
+    object.SetActive(false);
+    object.Add<Probe>(Trace);
+    object.Destroy();
+    RunFrames(1);
+    EXPECT_EQ(Trace, "");
+}
+
 TEST_F(SceneTest, TheWorldsEndSwitchesOffAndDestroysEvenAKeptObject) {
     Probe& probe = MakeProbe();
     probe.Object().Parent()->KeepAcrossScenes();
@@ -110,7 +119,7 @@ TEST_F(SceneTest, TheWorldsEndSwitchesOffAndDestroysEvenAKeptObject) {
     EXPECT_EQ(Trace, "icesudxT");
 }
 
-TEST_F(SceneTest, NoObjectCanBePlacedUnderItselfOrAnythingBelowIt) {
+TEST_F(SceneTest, NothingGoesUnderItsOwnBranchOrADestroyedObject) {
     SceneObject& root = SceneObject::Create("Root");
     SceneObject& child = root.AddChild("Child");
     SceneObject& grandchild = child.AddChild("Grandchild");
@@ -127,6 +136,13 @@ TEST_F(SceneTest, NoObjectCanBePlacedUnderItselfOrAnythingBelowIt) {
     grandchild.SetParent(&root);
     child.SetParent(&grandchild);
     EXPECT_EQ(child.Parent(), &grandchild) << "a former child can take its place above";
+
+    SceneObject& gone = SceneObject::Create("Gone");
+    gone.Destroy();
+    root.SetParent(&gone);
+    RunFrames(1);
+    EXPECT_EQ(root.Parent(), nullptr) << "a destroyed object takes no children";
+    EXPECT_FALSE(root.IsDestroyed());
 }
 
 TEST_F(SceneTest, PlacementFollowsTheHierarchyOnLeftHandedAxes) {
