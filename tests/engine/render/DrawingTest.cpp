@@ -73,6 +73,24 @@ TEST_F(VisibilityTest, NoticesAlternateWithoutAnyDrawing) {
     EXPECT_THAT(take(), ElementsAre(false));
 }
 
+TEST_F(VisibilityTest, ARendererSwitchedOffByAnotherOnesNoticeHearsOfNothingMore) {
+    CameraAbove({});
+    auto& first = At({0, 0, 30}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    auto& second = At({0, 0, 30}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    std::vector<std::string> notices;
+    first.VisibilityChanged().Subscribe(this, [&](bool isVisible) {
+        notices.push_back(isVisible ? "first shown" : "first hidden");
+        if (isVisible) second.SetEnabled(false);
+    });
+    second.VisibilityChanged().Subscribe(
+        this, [&](bool isVisible) { notices.push_back(isVisible ? "second shown" : "second hidden"); });
+    RunFrames(2);
+    for (MeshRenderer* renderer : {&first, &second}) renderer->Object().SetPosition({});
+    RunFrames(2);
+    EXPECT_THAT(notices, ElementsAre("first shown"));
+    StopWorld();
+}
+
 class DrawingTest : public EngineTest {
 protected:
     static constexpr int Side = 200;
@@ -131,6 +149,18 @@ TEST_F(DrawingTest, MeshesShowWhereTheyStandWithTheirTintFlashAndBlendShape) {
         EXPECT_EQ(Hue(0, 0), '-');
         EXPECT_EQ(Hue(4, 0), 'g');
     }
+}
+
+TEST_F(DrawingTest, AMeshSquashedFlatShowsTheFaceThatLooksUp) {
+    // A slab, red on top and blue underneath, pressed to no height at all.
+    Mesh slab;
+    slab.AddFace({{-2, 1, -2}, {-2, 1, 2}, {2, 1, 2}, {2, 1, -2}}, Red);
+    slab.AddFace({{-2, -1, -2}, {2, -1, -2}, {2, -1, 2}, {-2, -1, 2}}, Blue);
+    Mesh flat;
+    flat.Append(slab, glm::scale(Mat4(1), Vec3(1, 0, 1)));
+    At({}).Add<MeshRenderer>({.Mesh = Share(std::move(flat)), .Material = {.IsLit = false}});
+    Draw();
+    EXPECT_EQ(Hue(0, 0), 'r');
 }
 
 TEST_F(DrawingTest, MaterialsBlendTakePicturesAndFadeIntoTheFog) {
