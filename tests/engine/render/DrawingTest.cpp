@@ -220,6 +220,27 @@ TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
     EXPECT_NEAR(Seen(shadow.x, shadow.z).r, 0xc0, 10) << "a shadow goes with what casts it";
 }
 
+TEST_F(DrawingTest, ACameraLookingAheadSeesShadowsFarDownTheGround) {
+    GetGraphics().SetQuality(1);
+    SceneObject& eye = At({0, 12, -20});
+    eye.SetRotation(Euler(30, 0, 0));
+    const Camera& camera = eye.Add<Camera>({});
+    At({}).Add<MeshRenderer>({.Mesh = Square(200, Color::Hex(0xc0c0c0)), .Material = {.CastsShadow = false}});
+    const Vec3 sun = Lighting().SunDirection;
+    const auto seen = [&](const Vec3& point) {
+        const Vec3 pixel = camera.WorldToScreen(point);
+        return Seen(pixel.x / 10 - 10, pixel.y / 10 - 10).r;
+    };
+    for (const float z : {-10.f, 5.f, 15.f}) {
+        SceneObject& caster = At({0, 3, z});
+        caster.Add<MeshRenderer>({.Mesh = Square(2, Red)});
+        Draw();
+        const Vec3 shadow = caster.Position() + sun * (3 / -sun.y);
+        EXPECT_LT(seen(shadow), seen(shadow + Vec3(-3, 0, 0)) - 40) << "a caster at " << z;
+        caster.Destroy();
+    }
+}
+
 TEST_F(DrawingTest, ASlopeThatCastsShadowsIsNotShadedByItself) {
     GetGraphics().SetQuality(1);
     for (const float tilt : {-45.f, -30.f, 0.f, 30.f}) {
