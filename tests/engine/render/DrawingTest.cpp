@@ -163,6 +163,29 @@ TEST_F(DrawingTest, AMeshSquashedFlatShowsTheFaceThatLooksUp) {
     EXPECT_EQ(Hue(0, 0), 'r');
 }
 
+TEST_F(DrawingTest, AnUnlitMeshKeepsItsOwnColourInTheDusk) {
+    At({}).Add<SceneLighting>({.SunColor = {0.1f, 0.1f, 0.1f}, .SkyColor = {0.2f, 0.2f, 0.2f}});
+    At({-5, 0, 0}).Add<MeshRenderer>({.Mesh = Square(4, Red), .Material = {.IsLit = false}});
+    At({5, 0, 0}).Add<MeshRenderer>({.Mesh = Square(4, Red)});
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        EXPECT_EQ(Seen(-5, 0), glm::ivec3(255, 0, 0)) << quality;
+        EXPECT_LT(Seen(5, 0).r, 128) << quality;
+    }
+}
+
+TEST_F(DrawingTest, AMeshAppendedTurnedTurnsItsBlendShapeToo) {
+    Mesh sliding = Square(2, Green)->Data();
+    for (Vertex& vertex : sliding.Vertices) vertex.BlendOffset = {6, 0, 0};
+    Mesh turned;
+    turned.Append(sliding, glm::rotate(Mat4(1), glm::radians(90.f), Vec3(0, 1, 0)));
+    At({}).Add<MeshRenderer>({.Mesh = Share(std::move(turned))}).SetBlendShapeWeight(100);
+    Draw();
+    EXPECT_EQ(Hue(0, -6), 'g');
+    EXPECT_EQ(Hue(6, 0), '-');
+}
+
 TEST_F(DrawingTest, MaterialsBlendTakePicturesAndFadeIntoTheFog) {
     At({}).Add<SceneLighting>({.Fog = Lighting::Haze{.Tint = Green, .Start = 25, .End = 30}});
     At({}).Add<MeshRenderer>({.Mesh = Square(16, Blue), .Material = {.IsLit = false}});
@@ -226,18 +249,23 @@ TEST_F(DrawingTest, ACameraLookingAheadSeesShadowsFarDownTheGround) {
     eye.SetRotation(Euler(30, 0, 0));
     const Camera& camera = eye.Add<Camera>({});
     At({}).Add<MeshRenderer>({.Mesh = Square(200, Color::Hex(0xc0c0c0)), .Material = {.CastsShadow = false}});
-    const Vec3 sun = Lighting().SunDirection;
     const auto seen = [&](const Vec3& point) {
         const Vec3 pixel = camera.WorldToScreen(point);
         return Seen(pixel.x / 10 - 10, pixel.y / 10 - 10).r;
     };
-    for (const float z : {-10.f, 5.f, 15.f}) {
-        SceneObject& caster = At({0, 3, z});
-        caster.Add<MeshRenderer>({.Mesh = Square(2, Red)});
-        Draw();
-        const Vec3 shadow = caster.Position() + sun * (3 / -sun.y);
-        EXPECT_LT(seen(shadow), seen(shadow + Vec3(-3, 0, 0)) - 40) << "a caster at " << z;
-        caster.Destroy();
+    // The usual sun, and one straight overhead.
+    for (const Vec3& sun : {Lighting().SunDirection, Vec3(0, -1, 0)}) {
+        SceneObject& light = At({});
+        light.Add<SceneLighting>({.SunDirection = sun});
+        for (const float z : {-10.f, 5.f, 15.f}) {
+            SceneObject& caster = At({0, 3, z});
+            caster.Add<MeshRenderer>({.Mesh = Square(2, Red)});
+            Draw();
+            const Vec3 shadow = caster.Position() + sun * (3 / -sun.y);
+            EXPECT_LT(seen(shadow), seen(shadow + Vec3(-3, 0, 0)) - 40) << "a caster at " << z << " under " << sun.x;
+            caster.Destroy();
+        }
+        light.Destroy();
     }
 }
 
