@@ -412,6 +412,9 @@ TEST_F(DrawingTest, ASceneViewShowsItsCamerasLayerUprightOverTheWorld) {
         EXPECT_EQ(Hue(5, 5), 'r');
         EXPECT_EQ(Hue(5, -5), 'g');
     }
+    second.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(Hue(5, 5), 'g') << "a camera switched off shows nothing";
 }
 
 TEST_F(DrawingTest, ASceneViewsSeeThroughBackgroundTintsTheWorldBehindIt) {
