@@ -639,5 +639,24 @@ TEST_F(EffectsTest, ReadyEffectsKeepTheirLooks) {
     }
 }
 
+using EffectAtlasTest = EngineTest;
+
+TEST_F(EffectAtlasTest, APictureAsWideAsTheAtlasFitsAndAWiderOneIsRefused) {
+    const TemporaryFolder assets;
+    const auto paint = [&](std::string_view name, int width) {
+        std::filesystem::create_directories(assets.Path() / "sprites/fx");
+        Bitmap(glm::ivec2(width, 4)).Save(assets.Path() / fmt::format("sprites/fx/{}.png", name));
+    };
+    paint("solid", 4);
+    paint("wide", 1024);
+    Options.AssetsDir = assets.Path();
+    RestartWorld();
+    const EffectAtlas::Region wide = EffectAtlas().Find("fx/wide");
+    EXPECT_FLOAT_EQ(wide.BottomRight.x - wide.TopLeft.x, 1023.f / 1024);
+
+    paint("wider", 1025);
+    EXPECT_THAT([] { EffectAtlas(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("fx/wider")));
+}
+
 }  // namespace
 }  // namespace engine
