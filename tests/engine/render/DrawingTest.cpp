@@ -288,6 +288,32 @@ TEST_F(DrawingTest, ASlopeThatCastsShadowsIsNotShadedByItself) {
     }
 }
 
+TEST_F(DrawingTest, ShadowEdgesStayPutAsTheCameraMoves) {
+    GetGraphics().SetQuality(1);
+    At({}).Add<MeshRenderer>({.Mesh = Square(40, Color::Hex(0xc0c0c0)), .Material = {.CastsShadow = false}});
+    SceneObject& caster = At({0, 6, 0});
+    caster.Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    caster.SetRotation(Euler(0, 20, 0));
+    SceneObject& eye = Camera::Main()->Object();
+    // The ground as the camera sees it, by whole pixels from where the camera stands.
+    const auto shade = [&] {
+        Draw();
+        std::vector<int> reds;
+        for (float x = -7.95f; x < 8; x += 0.1f) {
+            for (float z = -7.95f; z < 8; z += 0.1f) reds.push_back(Seen(x - eye.Position().x, z).r);
+        }
+        return reds;
+    };
+    const std::vector<int> before = shade();
+    for (const float shift : {0.1f, 0.3f, 0.7f}) {
+        eye.SetPosition({shift, 20, 0});
+        const std::vector<int> after = shade();
+        int changed = 0;
+        for (size_t i = 0; i < before.size(); ++i) changed += std::abs(before[i] - after[i]) > 2;
+        EXPECT_LE(changed, 4) << "moved by " << shift;
+    }
+}
+
 TEST_F(DrawingTest, HighQualitySmoothsTheEdgesOfATurnedSquare) {
     At({})
         .Add<MeshRenderer>({.Mesh = Square(10, Red), .Material = {.IsLit = false}})
