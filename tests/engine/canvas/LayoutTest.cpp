@@ -240,6 +240,7 @@ protected:
         Options.AssetsDir = _assets.Path();
         RestartWorld();
     }
+    const std::filesystem::path& Assets() const { return _assets.Path(); }
 
 private:
     TemporaryFolder _assets;
@@ -253,6 +254,13 @@ TEST_F(TermTest, ALanguageThatLacksATermIsRefused) {
     } catch (const std::exception& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("locales/ru: Stop: missing, though 'en' has it"));
     }
+}
+
+TEST_F(TermTest, AKeyInTwoFilesIsRefused) {
+    UseTexts(R"({"Go": "Go"})", R"({"Go": "Вперёд"})");
+    WriteFileAtomically(Assets() / "locales/en/more.json", R"({"Go": "Off you go"})");
+    EXPECT_THAT([] { Localization::Get(); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("another file has this key too")));
 }
 
 TEST_F(TermTest, ArgumentsFillTheirSlotsWhereverTheyAreAndLeaveTheRest) {

@@ -90,6 +90,8 @@ TEST_F(AnimationTest, AClipPlayerSwitchedOffLeavesItsModelAloneAndSwitchedOnStar
     World::Current().Draw();
     EXPECT_EQ(drawnHeight, 0) << "switched off, it leaves its model alone even when told to play";
     player.SetEnabled(true);
+    World::Current().Draw();
+    EXPECT_NEAR(drawnHeight, 2, 0.1f) << "switched on, it goes on with what it was told to play";
     Puppet.SetActive(false);
     RunFor(0.3);
     Puppet.SetActive(true);

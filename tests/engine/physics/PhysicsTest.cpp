@@ -122,8 +122,22 @@ TEST_F(PhysicsTest, ABodyPutToSleepHoldsAgainstBlowsButOneAtRestGivesWay) {
     RunFor(1);
     EXPECT_EQ(held.Object().Position(), Vec3(0));
     EXPECT_GT(resting.Object().Position().x, 2);
+    EXPECT_EQ(held.Velocity(), Vec3(0)) << "held, it shows no speed";
     held.WakeUp();
     EXPECT_EQ(held.Velocity(), Vec3(0, 1, 0));
+
+    // A push or a spin wakes a body that sleeps.
+    const std::function<void(Rigidbody&)> pokes[] = {
+        [](Rigidbody& body) { body.AddForce({1, 0, 0}, ForceMode::VelocityChange); },
+        [](Rigidbody& body) { body.SetAngularVelocity({0, 3, 0}); }};
+    for (const auto& poke : pokes) {
+        Rigidbody& body = AddBall({0, 0, 20});
+        body.Sleep();
+        poke(body);
+        RunFor(0.5);
+        EXPECT_TRUE(body.Object().Position() != Vec3(0, 0, 20) || body.Object().Rotation() != NoRotation);
+        body.Object().Destroy();
+    }
 }
 
 TEST_F(PhysicsTest, AWokenBodyTakesItsWholeTimeToComeToRestAgain) {
@@ -222,6 +236,13 @@ TEST_F(PhysicsTest, AKinematicBodyIgnoresPushesAndStaysWhereItIsPut) {
     EXPECT_EQ(post.Velocity(), Vec3(0));
     EXPECT_EQ(post.AngularVelocity(), Vec3(0));
     EXPECT_EQ(post.Object().Position(), Vec3(2, 0, 0));
+
+    Rigidbody& ball = AddBall({-2, 0, 0});
+    ball.SetVelocity({5, 0, 0});
+    ball.SetKinematic(true);
+    ball.SetKinematic(false);
+    RunFor(0.5);
+    EXPECT_EQ(ball.Object().Position(), Vec3(-2, 0, 0)) << "made kinematic, it lost its speed";
 }
 
 TEST_F(PhysicsTest, ContactsAreToldUnlessThePairIsIgnored) {
