@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using ModelTest = EngineTest;
@@ -86,6 +88,29 @@ TEST_F(ModelTest, AMistakeNamesItsFileAndField) {
     };
     for (const auto& [text, field] : cases)
         EXPECT_THAT([&] { Read(text); }, ThrowsMessage<JsonError>(HasSubstr(field)));
+}
+
+TEST_F(ModelTest, AClipsKeysAndEventsLieWithinItsLength) {
+    const auto clip = [](const std::string& fields) { return R"({"clips": {"Run": {"length": 1, )" + fields + "}}}"; };
+    EXPECT_NO_THROW(Read(clip(R"("tracks": {"Model": {"move": [[0, 0, 0, 0], [1, 0, 1, 0]]}},
+                                 "events": [{"time": 1, "name": "Land"}, {"time": 0, "name": "Start"}])")));
+    const std::pair<std::string, std::string> outside[] = {
+        {R"("tracks": {"Model": {"turn": [[-0.5, 0, 0, 0], [0.5, 0, 90, 0]]}})", "turn[0]"},
+        {R"("tracks": {"Model": {"scale": [[0, 1, 1, 1], [1.5, 2, 2, 2]]}})", "scale[1]"},
+        {R"("events": [{"time": -1, "name": "Step"}])", "events[0].time"},
+        {R"("events": [{"time": 0.5, "name": "Step"}, {"time": 2, "name": "Step"}])", "events[1].time"},
+    };
+    for (const auto& [fields, field] : outside) {
+        EXPECT_THAT([&] { Read(clip(fields)); },
+                    ThrowsMessage<JsonError>(AllOf(HasSubstr(field), HasSubstr("outside the clip"))))
+            << fields;
+    }
+}
+
+TEST_F(ModelTest, AColourMayBeNamedThroughEveryOtherNameOfThePalette) {
+    const Model model = Read(R"({"palette": {"paint": "trim", "trim": "primer", "primer": "rust"},
+                                  "parts": [{"box": 1, "color": "paint"}]})");
+    EXPECT_THAT(model.Merged->Data().Vertices, Each(testing::Field(&Vertex::Rgba, glm::u8vec4(0xb0, 0x55, 0x2b, 255))));
 }
 
 TEST_F(ModelTest, NodesStandWhereTheFileSaysAndShareTheirMeshes) {
