@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/BallJoint.h"
 #include "engine/physics/Listeners.h"
 #include "support/EngineTest.h"
@@ -124,6 +125,37 @@ TEST_F(PhysicsTest, ABodyPutToSleepHoldsAgainstBlowsButOneAtRestGivesWay) {
     EXPECT_GT(resting.Object().Position().x, 2);
     held.WakeUp();
     EXPECT_EQ(held.Velocity(), Vec3(0, 1, 0));
+}
+
+TEST_F(PhysicsTest, ABodyWokenByAGentlePushDriftsAsLongAsAnyBeforeItRestsAgain) {
+    // Slower than a body can be and still count as moving: it rests after half a second of that.
+    constexpr float creep = 0.04f;
+    const std::vector<std::function<void(Rigidbody&)>> pushes{
+        [](Rigidbody& body) { body.SetVelocity({creep, 0, 0}); },
+        [](Rigidbody& body) { body.AddForce({creep, 0, 0}, ForceMode::VelocityChange); },
+        [](Rigidbody& body) { body.AddForce({2 * creep, 0, 0}, ForceMode::Impulse); },
+    };
+    for (float z = 0; const auto& push : pushes) {
+        Rigidbody& body = AddBall({0, 0, z += 5}, {.Mass = 2, .UsesGravity = false});
+        RunFor(1);
+        ASSERT_TRUE(body.IsSleeping());
+        push(body);
+        RunFor(1);
+        EXPECT_TRUE(body.IsSleeping());
+        EXPECT_NEAR(body.Object().Position().x, creep * 0.5f, creep * Time::FixedDeltaTime) << z;
+    }
+}
+
+TEST_F(PhysicsTest, GravitySwitchedOnPullsABodyAtRestAndLeftAsItWasLetsItRest) {
+    Rigidbody& body = AddBall({0, 10, 0});
+    RunFor(1);
+    ASSERT_TRUE(body.IsSleeping());
+    body.SetUsesGravity(false);
+    RunFrames(1);
+    EXPECT_TRUE(body.IsSleeping());
+    body.SetUsesGravity(true);
+    RunFor(1);
+    EXPECT_NEAR(body.Object().Position().y, 10 + Physics::Gravity.y / 2, 0.2f) << "a second's fall";
 }
 
 TEST_F(PhysicsTest, BodiesAreShownSmoothlyAndTeleportWhenMoved) {
