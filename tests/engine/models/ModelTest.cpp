@@ -166,6 +166,29 @@ TEST_F(ModelTest, AClipPassesThroughItsKeysWithoutOvershootingAndLoopsOrHolds) {
     EXPECT_NEAR(at(5), 10, 1e-4f);
 }
 
+TEST_F(ModelTest, ASmoothClipSetsOffFromRestAndArrivesAtRestWhereverItsEndsLie) {
+    // One axis climbs and another sinks, neither through zero, and the first key comes late.
+    using Keys = std::vector<Clip::Key>;
+    const Keys cases[] = {
+        {{0.5f, {1, 1, 3}}, {1, {2, 2, 2}}, {1.5f, {3, 3, 1}}},
+        {{0.25f, {-2, 4, -1}}, {1, {-4, 5, -3}}, {1.5f, {-5, 7, -4}}, {2, {-6, 8, -6}}},
+    };
+    constexpr float moment = 0.01f;
+    for (const Keys& keys : cases) {
+        const Clip clip{.Length = 3, .Tracks = {{.Move = keys}}};
+        for (const auto& [end, next, step] :
+             {std::tuple(keys.front(), keys[1], moment), std::tuple(keys.back(), keys[keys.size() - 2], -moment)}) {
+            NodePose pose;
+            clip.Sample(end.Time + step, std::span(&pose, 1));
+            const Vec3 steady = (next.Value - end.Value) / (next.Time - end.Time) * step;
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_LT(std::abs(pose.Move[axis] - end.Value[axis]), std::abs(steady[axis]) / 4)
+                    << "axis " << axis << " by the key at " << end.Time;
+            }
+        }
+    }
+}
+
 TEST_F(ModelTest, ALoopingClipsEventsComeOncePerPassEvenOnItsEnd) {
     Clip clip{.Length = 1, .IsLooping = true, .Events = {{.Time = 0.5f, .Name = "Step"}, {.Time = 1, .Name = "End"}}};
     const auto met = [&](double from, double to) {
