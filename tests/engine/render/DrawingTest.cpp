@@ -298,6 +298,28 @@ TEST_F(DrawingTest, ASceneViewShowsItsCamerasLayerUprightOverTheWorld) {
         Draw();
         EXPECT_EQ(Hue(5, 5), 'r');
         EXPECT_EQ(Hue(5, -5), 'g');
+        fmt::print("SEEN {} {} {}\n", Seen(5, -5).r, Seen(5, -5).g, Seen(5, -5).b);
+    }
+}
+
+TEST_F(DrawingTest, ASceneViewsBackgroundShowsAtItsOwnOpacity) {
+    At({}).Add<MeshRenderer>({.Mesh = Square(20, Green), .Material = {.IsLit = false}});
+    constexpr Color background{0.4f, 0.2f, 1, 0.5f};
+    Camera& second =
+        CameraAbove({.Layers = Hidden, .IsMain = false, .OwnLighting = Lighting{.Background = background}});
+    SceneObject& screen = At({});
+    screen.Add<Canvas>({});
+    screen.Add<SceneView>({.Source = second});
+
+    // A pane of its colour over the green ground, half see-through.
+    const glm::ivec3 expected(glm::round(
+        (Vec3(background.R, background.G, background.B) * background.A + Vec3(0, 1, 0) * (1 - background.A)) * 255.f));
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        const glm::ivec3 seen = Seen(0, 0);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(seen[channel], expected[channel], 4) << "channel " << channel << " at quality " << quality;
     }
 }
 
