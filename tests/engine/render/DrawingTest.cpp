@@ -133,6 +133,26 @@ TEST_F(DrawingTest, MeshesShowWhereTheyStandWithTheirTintFlashAndBlendShape) {
     }
 }
 
+TEST_F(DrawingTest, AMeshSquashedFlatKeepsItsTopUpAndOnlyAMirroredOneTurnsOver) {
+    // A slab whose top is red and whose bottom is blue, lit from above.
+    Mesh slab;
+    slab.AddFace({{-1, 0.5f, -1}, {-1, 0.5f, 1}, {1, 0.5f, 1}, {1, 0.5f, -1}}, Red);
+    slab.AddFace({{-1, -0.5f, -1}, {1, -0.5f, -1}, {1, -0.5f, 1}, {-1, -0.5f, 1}}, Blue);
+    const std::pair<float, glm::ivec3> cases[] = {{1, {255, 0, 0}}, {0, {255, 0, 0}}, {-1, {0, 0, 255}}};
+    for (float x = -6; const auto& [height, expected] : cases) {
+        Mesh placed;
+        placed.Append(slab, glm::scale(Mat4(1), {1, height, 1}));
+        At({x += 3, 0, 0}).Add<MeshRenderer>({.Mesh = Share(std::move(placed))});
+    }
+    Draw();
+    for (float x = -6; const auto& [height, expected] : cases) {
+        const glm::ivec3 seen = Seen(x += 3, 0);
+        EXPECT_EQ(seen, expected) << fmt::format(
+            "height {}: saw ({}, {}, {}); the face that looks up shows, lit as looking up", height, seen.r, seen.g,
+            seen.b);
+    }
+}
+
 TEST_F(DrawingTest, MaterialsBlendTakePicturesAndFadeIntoTheFog) {
     At({}).Add<SceneLighting>({.Fog = Lighting::Haze{.Tint = Green, .Start = 25, .End = 30}});
     At({}).Add<MeshRenderer>({.Mesh = Square(16, Blue), .Material = {.IsLit = false}});
