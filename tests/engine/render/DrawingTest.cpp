@@ -73,6 +73,32 @@ TEST_F(VisibilityTest, NoticesAlternateWithoutAnyDrawing) {
     EXPECT_THAT(take(), ElementsAre(false));
 }
 
+TEST_F(VisibilityTest, ARendererSwitchedOffOrDestroyedByAnotherOnesNoticeHearsNoMore) {
+    CameraAbove({});
+    // Heard until the world ends at the close of the test.
+    std::vector<std::string> notices;
+    const auto watched = [&](const char* name) -> MeshRenderer& {
+        auto& renderer = At({}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+        renderer.VisibilityChanged().Subscribe(
+            this, [&notices, name](bool isVisible) { notices.push_back(fmt::format("{} {}", name, isVisible)); });
+        return renderer;
+    };
+    const std::function<void(MeshRenderer&)> reactions[] = {
+        [](MeshRenderer& renderer) { renderer.SetEnabled(false); },
+        [](MeshRenderer& renderer) { renderer.Object().Destroy(); },
+    };
+    for (const auto& react : reactions) {
+        MeshRenderer& first = watched("first");
+        MeshRenderer& second = watched("second");
+        first.VisibilityChanged().Subscribe(this, [&](bool isVisible) {
+            if (isVisible) react(second);
+        });
+        RunFrames(2);
+        EXPECT_THAT(std::exchange(notices, {}), ElementsAre("first true"));
+    }
+    StopWorld();
+}
+
 class DrawingTest : public EngineTest {
 protected:
     static constexpr int Side = 200;
