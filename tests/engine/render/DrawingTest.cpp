@@ -221,24 +221,29 @@ TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
     EXPECT_NEAR(Seen(shadow.x, shadow.z).r, 0xc0, 10) << "a shadow goes with what casts it";
 }
 
-TEST_F(DrawingTest, CastShadowsReachUpAViewThatLooksOutOverTheGround) {
+TEST_F(DrawingTest, CastShadowsReachUpAViewThatLooksOutOverTheGroundUnderAnySun) {
     // Eight units up and looking down a little, so that the top of the picture is far off.
     Camera& camera = *Camera::Main();
     camera.SetOrthographicSize(std::nullopt);
     camera.Object().SetPosition({0, 8, -20});
     camera.Object().SetRotation(Euler(35, 0, 0));
     At({0, 0, 20}).Add<MeshRenderer>({.Mesh = Square(120, Color::Hex(0xc0c0c0)), .Material = {.CastsShadow = false}});
-    const Vec3 sun = Lighting().SunDirection;
     GetGraphics().SetQuality(1);
-    for (const float ahead : {12.f, 20.f}) {
-        SceneObject& caster = At({0, 2, ahead - 20});
-        caster.Add<MeshRenderer>({.Mesh = Square(2, Red)});
-        Draw();
-        const Vec3 shadow = camera.WorldToScreen(caster.Position() + sun * (2 / -sun.y));
-        const Bitmap shot = Bitmap::Load(DataDir() / "shot.png");
-        EXPECT_LT(static_cast<int>(shot.At(static_cast<int>(shadow.x), Side - 1 - static_cast<int>(shadow.y)).r), 150)
-            << "a shadow " << ahead << " units ahead";
-        caster.Destroy();
+    for (const Vec3& sun : {Lighting().SunDirection, Vec3(0, -1, 0)}) {
+        SceneObject& lighting = At({});
+        lighting.Add<SceneLighting>({.SunDirection = sun});
+        for (const float ahead : {12.f, 20.f}) {
+            SceneObject& caster = At({0, 2, ahead - 20});
+            caster.Add<MeshRenderer>({.Mesh = Square(2, Red)});
+            Draw();
+            const Vec3 shadow = camera.WorldToScreen(caster.Position() + sun * (2 / -sun.y));
+            const Bitmap shot = Bitmap::Load(DataDir() / "shot.png");
+            EXPECT_LT(static_cast<int>(shot.At(static_cast<int>(shadow.x), Side - 1 - static_cast<int>(shadow.y)).r),
+                      150)
+                << "a shadow " << ahead << " units ahead, the sun " << sun.x << ", " << sun.y << ", " << sun.z;
+            caster.Destroy();
+        }
+        lighting.Destroy();
     }
 }
 
