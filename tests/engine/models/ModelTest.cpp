@@ -189,6 +189,23 @@ TEST_F(ModelTest, ASmoothClipSetsOffFromRestAndArrivesAtRestWhereverItsEndsLie) 
     }
 }
 
+TEST_F(ModelTest, ASmoothClipShowsItsFirstKeyBeforeItAndHoldsStillBetweenEqualKeys) {
+    const Clip clip{.Length = 3, .Tracks = {{.Move = {{0.5f, Vec3(1)}, {1, Vec3(1)}, {1.5f, Vec3(1)}, {2, Vec3(2)}}}}};
+    for (const double time : {0.0, 0.25, 0.75, 1.25}) {
+        NodePose pose;
+        clip.Sample(time, std::span(&pose, 1));
+        EXPECT_EQ(pose.Move, Vec3(1)) << time;
+    }
+}
+
+TEST_F(ModelTest, AClipThatDoesNotLoopTravelsOnlyWhileItPlays) {
+    Clip clip{.Length = 2, .RootMotion = {0, 0, 4}};
+    EXPECT_EQ(clip.RootMotionBetween(1, 5), Vec3(0, 0, 2));
+    EXPECT_EQ(clip.RootMotionBetween(3, 5), Vec3(0));
+    clip.IsLooping = true;
+    EXPECT_EQ(clip.RootMotionBetween(1, 5), Vec3(0, 0, 8));
+}
+
 TEST_F(ModelTest, ALoopingClipsEventsComeOncePerPassEvenOnItsEnd) {
     Clip clip{.Length = 1, .IsLooping = true, .Events = {{.Time = 0.5f, .Name = "Step"}, {.Time = 1, .Name = "End"}}};
     const auto met = [&](double from, double to) {
