@@ -90,21 +90,36 @@ TEST_F(ModelTest, AMistakeNamesItsFileAndField) {
         EXPECT_THAT([&] { Read(text); }, ThrowsMessage<JsonError>(HasSubstr(field)));
 }
 
-TEST_F(ModelTest, AClipsKeysAndEventsLieWithinItsLength) {
+TEST_F(ModelTest, AClipsKeysAndEventsLieWithinItsLengthOneAfterAnother) {
     const auto clip = [](const std::string& fields) { return R"({"clips": {"Run": {"length": 1, )" + fields + "}}}"; };
     EXPECT_NO_THROW(Read(clip(R"("tracks": {"Model": {"move": [[0, 0, 0, 0], [1, 0, 1, 0]]}},
                                  "events": [{"time": 1, "name": "Land"}, {"time": 0, "name": "Start"}])")));
-    const std::pair<std::string, std::string> outside[] = {
-        {R"("tracks": {"Model": {"turn": [[-0.5, 0, 0, 0], [0.5, 0, 90, 0]]}})", "turn[0]"},
-        {R"("tracks": {"Model": {"scale": [[0, 1, 1, 1], [1.5, 2, 2, 2]]}})", "scale[1]"},
-        {R"("events": [{"time": -1, "name": "Step"}])", "events[0].time"},
-        {R"("events": [{"time": 0.5, "name": "Step"}, {"time": 2, "name": "Step"}])", "events[1].time"},
+    const std::tuple<std::string, std::string, std::string> refused[] = {
+        {clip(R"("tracks": {"Model": {"turn": [[-0.5, 0, 0, 0], [0.5, 0, 90, 0]]}})"), "turn[0]", "outside the clip"},
+        {clip(R"("tracks": {"Model": {"scale": [[0, 1, 1, 1], [1.5, 2, 2, 2]]}})"), "scale[1]", "outside the clip"},
+        {clip(R"("events": [{"time": -1, "name": "Step"}])"), "events[0].time", "outside the clip"},
+        {clip(R"("events": [{"time": 0.5, "name": "Step"}, {"time": 2, "name": "Step"}])"), "events[1].time",
+         "outside the clip"},
+        {clip(R"("tracks": {"Model": {"move": [[0, 0, 0, 0], [0, 0, 1, 0]]}})"), "move[1]", "in order of time"},
+        {clip(R"("tracks": {"Model": {"move": [[0, 0, 0, 0, 1]]}})"), "move[0]", "[time, x, y, z]"},
+        {clip(R"("tracks": {"Model": {"move": [[0, 0, 0]]}})"), "move[0]", "[time, x, y, z]"},
+        {R"({"clips": {"Run": {"length": 0}}})", "clips.Run.length", "above zero"},
     };
-    for (const auto& [fields, field] : outside) {
-        EXPECT_THAT([&] { Read(clip(fields)); },
-                    ThrowsMessage<JsonError>(AllOf(HasSubstr(field), HasSubstr("outside the clip"))))
-            << fields;
+    for (const auto& [text, field, reason] : refused) {
+        EXPECT_THAT([&] { Read(text); }, ThrowsMessage<JsonError>(AllOf(HasSubstr(field), HasSubstr(reason)))) << text;
     }
+}
+
+TEST_F(ModelTest, AModelsScaleSizesItsClipsMovesAndWayButNotTheirTurnsOrScales) {
+    const Model model = Read(R"({"scale": 2, "clips": {"Walk": {"length": 1, "rootMotion": [0, 0, 1.5],
+        "tracks": {"Model": {"move": [[0, 0, 1, 0]], "turn": [[0, 0, 90, 0]], "scale": [[0, 3, 3, 3]]}}}}})");
+    const Clip& walk = model.GetClip("Walk");
+    EXPECT_EQ(walk.RootMotion, Vec3(0, 0, 3));
+    NodePose pose;
+    walk.Sample(0.5, std::span(&pose, 1));
+    EXPECT_EQ(pose.Move, Vec3(0, 2, 0));
+    EXPECT_LT(glm::distance(pose.Turn * Axis::Forward, Axis::Right), 1e-5f);
+    EXPECT_EQ(pose.Scale, Vec3(3));
 }
 
 TEST_F(ModelTest, AColourMayBeNamedThroughEveryOtherNameOfThePalette) {
