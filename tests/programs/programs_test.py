@@ -186,6 +186,14 @@ class RealWindow(WindowTest):
         self.x("xdotool", "windowfocus", "--sync", self.window, "click", 1)
         eventually(lambda: not shows_the_green_button(), "the popup to go after a single click")
 
+    def test_without_a_size_it_stands_upright_in_nine_tenths_of_the_screens_height(self):
+        self.start(BUILD / "scrapstorm", "--data-dir", self.enterContext(tempfile.TemporaryDirectory()),
+                   env=self.environment, cwd="/")
+        other = eventually(lambda: set(self.x("xdotool", "search", "--onlyvisible", "--name", "Scrapstorm").decode()
+                                       .split()) - {self.window}, "the second window").pop()
+        geometry = self.x("xdotool", "getwindowgeometry", other).decode()
+        self.assertIn("Geometry: 405x720", geometry)
+
     def test_a_signal_ends_it_cleanly(self):
         self.game.send_signal(signal.SIGTERM)
         self.assertEqual(self.game.wait(60), 0)
