@@ -682,5 +682,16 @@ TEST_F(EffectAtlasTest, PicturesAsWideAsTheAtlasFitWholeBesideEachOtherAndAWider
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("fx/wider is wider than 1024")));
 }
 
+TEST_F(EffectAtlasTest, AnUnknownPictureIsReportedOnceAndDrawnPlain) {
+    EffectAtlas atlas;
+    const EffectAtlas::Region& solid = atlas.Find("fx/solid");
+    for (int time = 0; time < 2; ++time) {
+        const EffectAtlas::Region& unknown = atlas.Find("fx/nothing");
+        EXPECT_EQ(unknown.TopLeft, solid.TopLeft);
+        EXPECT_EQ(unknown.BottomRight, solid.BottomRight);
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("fx/nothing")));
+}
+
 }  // namespace
 }  // namespace engine
