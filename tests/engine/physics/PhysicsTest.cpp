@@ -158,6 +158,15 @@ TEST_F(PhysicsTest, GravitySwitchedOnPullsABodyAtRestAndLeftAsItWasLetsItRest) {
     EXPECT_NEAR(body.Object().Position().y, 10 + Physics::Gravity.y / 2, 0.2f) << "a second's fall";
 }
 
+TEST_F(PhysicsTest, BallsSpawnedOnOneSpotPartSidewaysAndNeitherEndsUpOnTheOther) {
+    AddGround();
+    const SceneObject& first = AddBall({0, 0.5f, 0}, {}).Object();
+    const SceneObject& second = AddBall({0, 0.5f, 0}, {}).Object();
+    RunFor(3);
+    for (const SceneObject* ball : {&first, &second}) EXPECT_NEAR(ball->Position().y, 0.5f, 0.01f);
+    EXPECT_NEAR(glm::distance(first.Position(), second.Position()), 1, 0.01f);
+}
+
 TEST_F(PhysicsTest, BodiesAreShownSmoothlyAndTeleportWhenMoved) {
     Fps = 120;
     Rigidbody& body = AddBall({});
