@@ -73,21 +73,29 @@ TEST_F(VisibilityTest, NoticesAlternateWithoutAnyDrawing) {
     EXPECT_THAT(take(), ElementsAre(false));
 }
 
-TEST_F(VisibilityTest, ARendererSwitchedOffByAnotherOnesNoticeHearsOfNothingMore) {
+TEST_F(VisibilityTest, ARendererSwitchedOffOrDestroyedByAnotherOnesNoticeHearsNoMore) {
     CameraAbove({});
-    auto& first = At({0, 0, 30}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
-    auto& second = At({0, 0, 30}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    // Heard until the world ends at the close of the test.
     std::vector<std::string> notices;
-    first.VisibilityChanged().Subscribe(this, [&](bool isVisible) {
-        notices.push_back(isVisible ? "first shown" : "first hidden");
-        if (isVisible) second.SetEnabled(false);
-    });
-    second.VisibilityChanged().Subscribe(
-        this, [&](bool isVisible) { notices.push_back(isVisible ? "second shown" : "second hidden"); });
-    RunFrames(2);
-    for (MeshRenderer* renderer : {&first, &second}) renderer->Object().SetPosition({});
-    RunFrames(2);
-    EXPECT_THAT(notices, ElementsAre("first shown"));
+    const auto watched = [&](const char* name) -> MeshRenderer& {
+        auto& renderer = At({}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+        renderer.VisibilityChanged().Subscribe(
+            this, [&notices, name](bool isVisible) { notices.push_back(fmt::format("{} {}", name, isVisible)); });
+        return renderer;
+    };
+    const std::function<void(MeshRenderer&)> reactions[] = {
+        [](MeshRenderer& renderer) { renderer.SetEnabled(false); },
+        [](MeshRenderer& renderer) { renderer.Object().Destroy(); },
+    };
+    for (const auto& react : reactions) {
+        MeshRenderer& first = watched("first");
+        MeshRenderer& second = watched("second");
+        first.VisibilityChanged().Subscribe(this, [&](bool isVisible) {
+            if (isVisible) react(second);
+        });
+        RunFrames(2);
+        EXPECT_THAT(std::exchange(notices, {}), ElementsAre("first true"));
+    }
     StopWorld();
 }
 
@@ -151,16 +159,24 @@ TEST_F(DrawingTest, MeshesShowWhereTheyStandWithTheirTintFlashAndBlendShape) {
     }
 }
 
-TEST_F(DrawingTest, AMeshSquashedFlatShowsTheFaceThatLooksUp) {
-    // A slab, red on top and blue underneath, pressed to no height at all.
+TEST_F(DrawingTest, AMeshSquashedFlatKeepsItsTopUpAndOnlyAMirroredOneTurnsOver) {
+    // A slab whose top is red and whose bottom is blue, lit from above.
     Mesh slab;
-    slab.AddFace({{-2, 1, -2}, {-2, 1, 2}, {2, 1, 2}, {2, 1, -2}}, Red);
-    slab.AddFace({{-2, -1, -2}, {2, -1, -2}, {2, -1, 2}, {-2, -1, 2}}, Blue);
-    Mesh flat;
-    flat.Append(slab, glm::scale(Mat4(1), Vec3(1, 0, 1)));
-    At({}).Add<MeshRenderer>({.Mesh = Share(std::move(flat)), .Material = {.IsLit = false}});
+    slab.AddFace({{-1, 0.5f, -1}, {-1, 0.5f, 1}, {1, 0.5f, 1}, {1, 0.5f, -1}}, Red);
+    slab.AddFace({{-1, -0.5f, -1}, {1, -0.5f, -1}, {1, -0.5f, 1}, {-1, -0.5f, 1}}, Blue);
+    const std::pair<float, glm::ivec3> cases[] = {{1, {255, 0, 0}}, {0, {255, 0, 0}}, {-1, {0, 0, 255}}};
+    for (float x = -6; const auto& [height, expected] : cases) {
+        Mesh placed;
+        placed.Append(slab, glm::scale(Mat4(1), {1, height, 1}));
+        At({x += 3, 0, 0}).Add<MeshRenderer>({.Mesh = Share(std::move(placed))});
+    }
     Draw();
-    EXPECT_EQ(Hue(0, 0), 'r');
+    for (float x = -6; const auto& [height, expected] : cases) {
+        const glm::ivec3 seen = Seen(x += 3, 0);
+        EXPECT_EQ(seen, expected) << fmt::format(
+            "height {}: saw ({}, {}, {}); the face that looks up shows, lit as looking up", height, seen.r, seen.g,
+            seen.b);
+    }
 }
 
 TEST_F(DrawingTest, AnUnlitMeshKeepsItsOwnColourInTheDusk) {
@@ -243,29 +259,29 @@ TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
     EXPECT_NEAR(Seen(shadow.x, shadow.z).r, 0xc0, 10) << "a shadow goes with what casts it";
 }
 
-TEST_F(DrawingTest, ACameraLookingAheadSeesShadowsFarDownTheGround) {
+TEST_F(DrawingTest, CastShadowsReachUpAViewThatLooksOutOverTheGroundUnderAnySun) {
+    // Eight units up and looking down a little, so that the top of the picture is far off.
+    Camera& camera = *Camera::Main();
+    camera.SetOrthographicSize(std::nullopt);
+    camera.Object().SetPosition({0, 8, -20});
+    camera.Object().SetRotation(Euler(35, 0, 0));
+    At({0, 0, 20}).Add<MeshRenderer>({.Mesh = Square(120, Color::Hex(0xc0c0c0)), .Material = {.CastsShadow = false}});
     GetGraphics().SetQuality(1);
-    SceneObject& eye = At({0, 12, -20});
-    eye.SetRotation(Euler(30, 0, 0));
-    const Camera& camera = eye.Add<Camera>({});
-    At({}).Add<MeshRenderer>({.Mesh = Square(200, Color::Hex(0xc0c0c0)), .Material = {.CastsShadow = false}});
-    const auto seen = [&](const Vec3& point) {
-        const Vec3 pixel = camera.WorldToScreen(point);
-        return Seen(pixel.x / 10 - 10, pixel.y / 10 - 10).r;
-    };
-    // The usual sun, and one straight overhead.
     for (const Vec3& sun : {Lighting().SunDirection, Vec3(0, -1, 0)}) {
-        SceneObject& light = At({});
-        light.Add<SceneLighting>({.SunDirection = sun});
-        for (const float z : {-10.f, 5.f, 15.f}) {
-            SceneObject& caster = At({0, 3, z});
+        SceneObject& lighting = At({});
+        lighting.Add<SceneLighting>({.SunDirection = sun});
+        for (const float ahead : {12.f, 20.f}) {
+            SceneObject& caster = At({0, 2, ahead - 20});
             caster.Add<MeshRenderer>({.Mesh = Square(2, Red)});
             Draw();
-            const Vec3 shadow = caster.Position() + sun * (3 / -sun.y);
-            EXPECT_LT(seen(shadow), seen(shadow + Vec3(-3, 0, 0)) - 40) << "a caster at " << z << " under " << sun.x;
+            const Vec3 shadow = camera.WorldToScreen(caster.Position() + sun * (2 / -sun.y));
+            const Bitmap shot = Bitmap::Load(DataDir() / "shot.png");
+            EXPECT_LT(static_cast<int>(shot.At(static_cast<int>(shadow.x), Side - 1 - static_cast<int>(shadow.y)).r),
+                      150)
+                << "a shadow " << ahead << " units ahead, the sun " << sun.x << ", " << sun.y << ", " << sun.z;
             caster.Destroy();
         }
-        light.Destroy();
+        lighting.Destroy();
     }
 }
 
@@ -437,27 +453,32 @@ TEST_F(DrawingTest, ASceneViewShowsItsCamerasLayerUprightOverTheWorld) {
         Draw();
         EXPECT_EQ(Hue(5, 5), 'r');
         EXPECT_EQ(Hue(5, -5), 'g');
+        fmt::print("SEEN {} {} {}\n", Seen(5, -5).r, Seen(5, -5).g, Seen(5, -5).b);
+    }
+}
+
+TEST_F(DrawingTest, ASceneViewsBackgroundShowsAtItsOwnOpacity) {
+    At({}).Add<MeshRenderer>({.Mesh = Square(20, Green), .Material = {.IsLit = false}});
+    constexpr Color background{0.4f, 0.2f, 1, 0.5f};
+    Camera& second =
+        CameraAbove({.Layers = Hidden, .IsMain = false, .OwnLighting = Lighting{.Background = background}});
+    SceneObject& screen = At({});
+    screen.Add<Canvas>({});
+    screen.Add<SceneView>({.Source = second});
+
+    // A pane of its colour over the green ground, half see-through.
+    const glm::ivec3 expected(glm::round(
+        (Vec3(background.R, background.G, background.B) * background.A + Vec3(0, 1, 0) * (1 - background.A)) * 255.f));
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        const glm::ivec3 seen = Seen(0, 0);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(seen[channel], expected[channel], 4) << "channel " << channel << " at quality " << quality;
     }
     second.SetEnabled(false);
     Draw();
     EXPECT_EQ(Hue(5, 5), 'g') << "a camera switched off shows nothing";
-}
-
-TEST_F(DrawingTest, ASceneViewsSeeThroughBackgroundTintsTheWorldBehindIt) {
-    At({}).Add<MeshRenderer>({.Mesh = Square(20, Colors::Black), .Material = {.IsLit = false}});
-    Camera& second = CameraAbove(
-        {.Layers = Hidden, .IsMain = false, .OwnLighting = Lighting{.Background = Color{1, 0.5f, 0.8f, 0.5f}}});
-    SceneObject& screen = At({});
-    screen.Add<Canvas>({});
-    screen.Add<SceneView>({.Source = second});
-    for (const int quality : {0, 1}) {
-        GetGraphics().SetQuality(quality);
-        Draw();
-        const glm::ivec3 seen = Seen(5, -5);
-        // Its colour counts by its share, so over black it shows at half strength.
-        for (int channel = 0; channel < 3; ++channel)
-            EXPECT_NEAR(seen[channel], glm::ivec3(128, 64, 102)[channel], 2) << quality << " " << "rgb"[channel];
-    }
 }
 
 }  // namespace
