@@ -453,7 +453,6 @@ TEST_F(DrawingTest, ASceneViewShowsItsCamerasLayerUprightOverTheWorld) {
         Draw();
         EXPECT_EQ(Hue(5, 5), 'r');
         EXPECT_EQ(Hue(5, -5), 'g');
-        fmt::print("SEEN {} {} {}\n", Seen(5, -5).r, Seen(5, -5).g, Seen(5, -5).b);
     }
 }
 
