@@ -177,10 +177,16 @@ TEST_F(CardsTest, ACrystalsCardsComeUpOneByOneAndEachLightsTheStarItGrants) {
     };
     const auto firstAt = appears(first), secondAt = appears(second);
     EXPECT_LT(firstAt, 2);
-    EXPECT_GT(secondAt, firstAt + 15) << "the next waits for it";
+    EXPECT_NEAR(secondAt, firstAt + 18, 1) << "the next waits for it";
     ASSERT_LT(secondAt, 40);
-    EXPECT_LT(first[firstAt].second, 0.5f) << "each grows in from small";
-    EXPECT_LT(second[secondAt].second, 0.5f);
+    // Each grows in from a third of its size, two thirds of the way to a little past it.
+    for (const auto& [seen, at] : {std::pair{&first, firstAt}, {&second, secondAt}}) {
+        EXPECT_GT((*seen)[at].second, 0.25f);
+        EXPECT_LT((*seen)[at].second, 0.5f);
+        const auto peak = std::ranges::max_element(*seen, {}, [](const auto& each) { return each.second; });
+        EXPECT_NEAR(peak->second, 1.06f, 0.01f);
+        EXPECT_NEAR(peak - seen->begin() - at, 12, 2);
+    }
     for (size_t i = 0; i < cards.size(); ++i) {
         EXPECT_EQ(cards[i]->Object().Find("Face")->LocalScale().x, 1);
         EXPECT_EQ(std::ranges::count(LitStars(*cards[i]), true), levels[i] + 1);
