@@ -1,10 +1,19 @@
+#include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/TrailRenderer.h"
+#include "engine/render/passes/DrawList.h"
 #include "gameplay/player/area/BombBehaviour.h"
 #include "gameplay/player/area/ChainsView.h"
+#include "gameplay/player/area/FireTrail.h"
 #include "support/RaceTest.h"
 
 namespace app {
 namespace {
+
+/// Hands in what a renderer would draw, as a drawn frame does.
+struct SubmitOf : Renderer {
+    static void Into(const Renderer& renderer, DrawList& list) { (renderer.*&SubmitOf::Submit)(list); }
+};
 
 TEST_F(RaceTest, AtRestTheBallAndChainHangsStraightBehindTheCarsBack) {
     StartQuietRace();
@@ -47,6 +56,39 @@ TEST_F(RaceTest, ABombDropsFromOnHighWithABounceAndSwellsToItsSize) {
     EXPECT_FLOAT_EQ(scales.front(), 0.2f);
     EXPECT_NEAR(std::ranges::max(scales), 1.15f, 0.02f);
     EXPECT_EQ(scales.back(), 1);
+}
+
+TEST_F(RaceTest, AFireTrailsTracksKeepTheirWidthForTwoThirdsOfTheirLifeAndThenNarrow) {
+    StartQuietRace();
+    Do("grant FireTrail");
+    Do("stick 0 1");
+    ASSERT_TRUE(RunUntil([] { return !FindActive<FireTrail>().empty(); }));
+    const std::vector tracks = FindActive<FireTrail>().at(0)->Object().GetAllInChildren<TrailRenderer>();
+    ASSERT_THAT(tracks, testing::SizeIs(2));
+    RunFor(tracks[0]->TrailTime() + 0.5);
+    for (const TrailRenderer* track : tracks) {
+        DrawList list;
+        list.Begin(Camera::Main()->ViewFor(9.f / 16), {}, false);
+        SubmitOf::Into(*track, list);
+        // The rim's strip comes first, then the track's own, from the car back; each piece of it is measured across
+        // at its younger end, the first at the car.
+        const std::vector<EffectVertex>& vertices = list.OnGround(GroundOrder::Marks).Vertices();
+        const size_t pieces = vertices.size() / 8;
+        ASSERT_EQ(pieces, static_cast<size_t>(track->PointCount()));
+        std::vector<std::pair<float, float>> widths;
+        for (size_t i = 0; i < pieces; ++i) {
+            const size_t first = 4 * (pieces + i);
+            widths.emplace_back(i == 0 ? 0 : track->LifeAt(track->PointCount() - static_cast<int>(i)),
+                                glm::distance(vertices[first].Position, vertices[first + 1].Position));
+        }
+        // Over the last third it narrows evenly to two fifths.
+        const float full = widths[0].second;
+        EXPECT_GT(full, 0.5f);
+        for (const auto& [life, width] : widths)
+            EXPECT_NEAR(width, full * (1 - 0.6f * std::max(life - 2 / 3.f, 0.f) * 3), 1e-3f) << life;
+        EXPECT_GT(widths.back().first, 0.75f);
+    }
+    Do("stick 0 0");
 }
 
 }  // namespace
