@@ -11,6 +11,7 @@
 #include "playtest/Look.h"
 #include "support/GameTest.h"
 #include "ui/equipment/CarRotator.h"
+#include "ui/equipment/page/ActiveEquipmentCellView.h"
 #include "ui/equipment/dialogs/CarCardView.h"
 #include "ui/equipment/dialogs/EquipmentAbilityInfoItem.h"
 #include "ui/equipment/page/EquipmentPageController.h"
@@ -159,6 +160,23 @@ TEST_F(EquipmentTest, ASecondSwapInQuickSuccessionShrinksTheSlotsCardAwayBeforeT
     RunFor(1);
     EXPECT_EQ(slot->AttachedEquipment(), flamethrower);
     EXPECT_EQ(frame.LocalScale(), Vec3(1));
+}
+
+TEST_F(EquipmentTest, TheSlotsStandInPairsOnARackOnEitherSide) {
+    const SceneObject& slots = *Page().Object().Find("Slots");
+    std::vector<Rect> racks;
+    for (const SceneObject* child : slots.Children()) {
+        const Image* image = child->Get<Image>();
+        if (image && image->GetSprite() == "ui/card") racks.push_back(RectOf(*child).ScreenRect());
+    }
+    ASSERT_EQ(racks.size(), 2u);
+    std::vector<int> held(racks.size());
+    for (const ActiveEquipmentCellView* slot : slots.GetAllInChildren<ActiveEquipmentCellView>()) {
+        const Rect place = RectOf(*slot).ScreenRect();
+        for (size_t i = 0; i < racks.size(); ++i) held[i] += racks[i].Intersection(place) == place;
+    }
+    EXPECT_THAT(held, ElementsAre(2, 2));
+    EXPECT_LT(racks[0].Max.x, racks[1].Min.x);
 }
 
 TEST_F(EquipmentTest, EquippingSwapsTheSlotTheInventoryAndTheTurret) {
