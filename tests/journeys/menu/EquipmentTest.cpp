@@ -3,6 +3,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneGraph.h"
 #include "foundation/text/NumberCulture.h"
 #include "foundation/text/TextUtils.h"
@@ -11,9 +12,9 @@
 #include "playtest/Look.h"
 #include "support/GameTest.h"
 #include "ui/equipment/CarRotator.h"
-#include "ui/equipment/page/ActiveEquipmentCellView.h"
 #include "ui/equipment/dialogs/CarCardView.h"
 #include "ui/equipment/dialogs/EquipmentAbilityInfoItem.h"
+#include "ui/equipment/page/ActiveEquipmentCellView.h"
 #include "ui/equipment/page/EquipmentPageController.h"
 #include "ui/equipment/stats/StatsPanel.h"
 #include "ui/equipment/workbench/MergeEquipmentItemView.h"
@@ -377,6 +378,18 @@ TEST_F(EquipmentTest, TheCarStandsInViewOnTheTurntableAndTurnsOnItsOwn) {
         }
     }
     EXPECT_GT(changed, static_cast<int>(view.Size().x * view.Size().y / 100));
+}
+
+TEST_F(EquipmentTest, TheCarOnTheTurntableCostsNothingWhileItsPageIsAway) {
+    Tap("nav/main");
+    RunFor(1);
+    const auto triangles = [this] {
+        Do("shot " + (DataDir() / "menu.png").string());
+        return World::Get<Graphics>().Counters().Triangles;
+    };
+    const size_t shown = triangles();
+    FindAll<CarAppearance>().at(0)->Object().SetActive(false);
+    EXPECT_EQ(triangles(), shown);
 }
 
 TEST_F(EquipmentTest, ATapOnAnotherCardMovesThePopUpThereAndItStays) {
