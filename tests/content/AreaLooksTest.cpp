@@ -1,19 +1,13 @@
-#include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/TrailRenderer.h"
-#include "engine/render/passes/DrawList.h"
 #include "gameplay/player/area/BombBehaviour.h"
 #include "gameplay/player/area/ChainsView.h"
 #include "gameplay/player/area/FireTrail.h"
 #include "support/RaceTest.h"
+#include "support/Submitted.h"
 
 namespace app {
 namespace {
-
-/// Hands in what a renderer would draw, as a drawn frame does.
-struct SubmitOf : Renderer {
-    static void Into(const Renderer& renderer, DrawList& list) { (renderer.*&SubmitOf::Submit)(list); }
-};
 
 TEST_F(RaceTest, AtRestTheBallAndChainHangsStraightBehindTheCarsBack) {
     StartQuietRace();
@@ -67,12 +61,10 @@ TEST_F(RaceTest, AFireTrailsTracksKeepTheirWidthForTwoThirdsOfTheirLifeAndThenNa
     ASSERT_THAT(tracks, testing::SizeIs(2));
     RunFor(tracks[0]->TrailTime() + 0.5);
     for (const TrailRenderer* track : tracks) {
-        DrawList list;
-        list.Begin(Camera::Main()->ViewFor(9.f / 16), {}, false);
-        SubmitOf::Into(*track, list);
+        Submitted drawn(*track);
         // The rim's strip comes first, then the track's own, from the car back; each piece of it is measured across
         // at its younger end, the first at the car.
-        const std::vector<EffectVertex>& vertices = list.OnGround(GroundOrder::Marks).Vertices();
+        const std::vector<EffectVertex>& vertices = drawn.OnGround();
         const size_t pieces = vertices.size() / 8;
         ASSERT_EQ(pieces, static_cast<size_t>(track->PointCount()));
         std::vector<std::pair<float, float>> widths;
