@@ -52,6 +52,31 @@ TEST_F(RaceTest, ABombDropsFromOnHighWithABounceAndSwellsToItsSize) {
     EXPECT_EQ(scales.back(), 1);
 }
 
+TEST_F(RaceTest, AWeaponThatStandsOnTheCarShowsThereOnlyWhileItIsOwned) {
+    StartQuietRace();
+    const auto shown = [this](const char* group) {
+        return std::ranges::count_if(Car().Object().Find(group)->GetAllInChildren<MeshRenderer>(),
+                                     &MeshRenderer::IsActiveAndEnabled);
+    };
+    const auto grant = [this](const char* group, int times = 1) {
+        for (int i = 0; i < times; ++i) Do(fmt::format("grant {}", group));
+        RunFrames(2);
+    };
+    for (const char* group : {"ElectricCoil", "ElectricCoilEvolution", "ForceFieldEvolution"})
+        EXPECT_EQ(shown(group), 0) << group;
+    grant("ElectricCoil");
+    EXPECT_GT(shown("ElectricCoil"), 0);
+    grant("ElectricCoil", 4);
+    grant("GoldenCard");
+    grant("ElectricCoilEvolution");
+    EXPECT_GT(shown("ElectricCoilEvolution"), 0);
+    EXPECT_EQ(shown("ElectricCoil"), 0) << "the evolution takes its place";
+    grant("ForceField", 5);
+    grant("ReinforcedSheathing");
+    grant("ForceFieldEvolution");
+    EXPECT_GT(shown("ForceFieldEvolution"), 0);
+}
+
 TEST_F(RaceTest, AFireTrailsTracksKeepTheirWidthForTwoThirdsOfTheirLifeAndThenNarrow) {
     StartQuietRace();
     Do("grant FireTrail");
