@@ -1,5 +1,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "foundation/effects/PlayEffect.h"
+#include "foundation/pool/ISceneObjectPool.h"
 #include "support/RaceTest.h"
 #include "support/Submitted.h"
 
@@ -37,6 +39,31 @@ TEST_F(RaceTest, AShotsFlashStaysAtTheMuzzleWhileTheCarDrivesOn) {
     EXPECT_GE(frames, 4);
     EXPECT_GT(glm::distance(flash->Object().Position(), start), 0.5f) << "the car drives on";
     Do("stick 0 0");
+}
+
+TEST_F(RaceTest, AFlamethrowersTonguesLickAlongItsJet) {
+    StartQuietRace();
+    for (const char* jet : {"guns/FlameJet", "guns/FlameEvolutionJet"}) {
+        SCOPED_TRACE(jet);
+        ParticleSystem& system =
+            *PlayEffect(Resolve<ISceneObjectPool>(), jet, Car().Object().Position() + Axis::Up * 1.f);
+        SceneObject& fire = system.Object();
+        fire.SetRotation(Euler(0, 90, 0));
+        RunFor(0.3);
+        Submitted drawn(system);
+        const std::vector<EffectVertex>& corners = drawn.InAir();
+        // The tongues are the pictures twice as long as they are wide; the smoke's are round.
+        int tongues = 0;
+        for (size_t i = 0; i + 3 < corners.size(); i += 4) {
+            const Vec3 across = corners[i + 1].Position - corners[i].Position;
+            const Vec3 along = corners[i + 2].Position - corners[i + 1].Position;
+            if (glm::length(along) < 1.5f * glm::length(across)) continue;
+            ++tongues;
+            EXPECT_GT(std::abs(glm::normalize(along).x), 0.9f) << "the jet runs along x";
+        }
+        EXPECT_GT(tongues, 5);
+        system.Stop();
+    }
 }
 
 }  // namespace
