@@ -10,6 +10,8 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/scenes/SceneLoadService.h"
 #include "kit/ads/IAdvertisementService.h"
+#include "kit/data/DataTool.h"
+#include "model/levels/LevelsModelContainer.h"
 #include "support/Curves.h"
 #include "support/GameTest.h"
 #include "ui/startup/LoadingCurtain.h"
@@ -76,6 +78,21 @@ TEST_F(StartupTest, AVideoStopsTheGameAndRewardsOnlyAtItsEnd) {
     EXPECT_THAT(AnalyticsText(),
                 testing::ContainsRegex("ad_reward_show\".*ad_impressions_1.*ad_reward_cancel.*ad_reward_show\".*"
                                        "ad_reward_shown.*ad_reward_cancel"));
+}
+
+TEST_F(StartupTest, ANewInstallationStartsWithFuelAndOneThatLostItsRecordsGetsNoMore) {
+    using enum CountableItemId;
+    EXPECT_EQ(Counter(Fuel).Amount(), 30);
+    ASSERT_TRUE(Counter(Fuel).TrySpendResource(25));
+    Relaunch(1);
+    EXPECT_EQ(Counter(Fuel).Amount(), 5);
+
+    // Its levels' records go, and the first level is opened again without a second gift.
+    RunFor(3);
+    std::filesystem::remove(DataTool().PathOf("LevelsModelContainer"));
+    Relaunch(60);
+    EXPECT_TRUE(Records().IsLevelUnlocked(LevelId::Desert));
+    EXPECT_EQ(Counter(Fuel).Amount(), 5);
 }
 
 TEST_F(StartupTest, TheCurtainStopsTapsFromTheRequestUntilItHasLifted) {
