@@ -83,6 +83,30 @@ TEST_F(UiKitTest, AnIconBesideItsNumberIsHalfAgainAsTallAsTheTextAndTheTwoStandC
     EXPECT_NEAR((icon.Min.x + value.Max.x) / 2, place.Center().x, 0.01);
 }
 
+TEST_F(UiKitTest, ABackdropScalesItsWholePictureToItsPlace) {
+    const Window window({.Size = glm::ivec2(720, 1280), .IsOffscreen = true});
+    // The same picture over the whole screen, and over a box of half its size, in its bottom left corner.
+    const auto shot = [&window, this](Vec2 size) {
+        SceneObject& box = Box(Root, {}, size);
+        AddBackdrop(box, "art/Title");
+        RunFrames(1);
+        World::Current().Draw();
+        box.Destroy();
+        return window.Capture();
+    };
+    const Bitmap whole = shot({720, 1280}), half = shot({360, 640});
+    int far = 0;
+    for (int y = 20; y < 1280; y += 40) {
+        for (int x = 20; x < 720; x += 40) {
+            const glm::ivec4 big = whole.At(x, 1279 - y), small = half.At(x / 2, 1279 - y / 2);
+            const glm::ivec4 off = glm::abs(big - small);
+            far += std::max({off.r, off.g, off.b}) > 60;
+        }
+    }
+    EXPECT_LT(far, 32 * 18 / 10) << "of " << 32 * 18 << " points";
+    StopWorld();
+}
+
 TEST_F(UiKitTest, ABadgesMarkStandsWhiteOnTheRedFaceWithNoDarkAroundIt) {
     const Window window({.Size = glm::ivec2(720, 1280), .IsOffscreen = true});
     SceneObject& holder = AddNotification(Root, Place::Center({88, 88}));
