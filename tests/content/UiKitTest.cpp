@@ -104,6 +104,10 @@ TEST_F(UiKitTest, ABackdropScalesItsWholePictureToItsPlace) {
         }
     }
     EXPECT_LT(far, 32 * 18 / 10) << "of " << 32 * 18 << " points";
+
+    // On a narrower place it is cut at the sides, and still leaves nothing above or below it bare.
+    const Bitmap bare = shot({0, 0}), narrow = shot({576, 1280});
+    for (const int y : {4, 640, 1275}) EXPECT_NE(narrow.At(288, 1279 - y), bare.At(288, 1279 - y)) << y;
     StopWorld();
 }
 
