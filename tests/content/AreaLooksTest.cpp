@@ -1,8 +1,10 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "gameplay/player/area/BombBehaviour.h"
 #include "gameplay/player/area/ChainsView.h"
 #include "gameplay/player/area/FireTrail.h"
+#include "gameplay/player/area/GuardianView.h"
 #include "support/RaceTest.h"
 #include "support/Submitted.h"
 
@@ -75,6 +77,26 @@ TEST_F(RaceTest, AWeaponThatStandsOnTheCarShowsThereOnlyWhileItIsOwned) {
     grant("ReinforcedSheathing");
     grant("ForceFieldEvolution");
     EXPECT_GT(shown("ForceFieldEvolution"), 0);
+}
+
+TEST_F(RaceTest, GuardiansCircleOverTheShouldersEachLeavingAFlatWakeAsBroadAsItselfThatFades) {
+    StartQuietRace();
+    Do("grant Guardian");
+    ASSERT_TRUE(RunUntil([] { return !FindActive<GuardianView>().empty(); }));
+    RunFor(1);
+    for (const GuardianView* blade : FindActive<GuardianView>()) {
+        const SceneObject& object = blade->Object();
+        EXPECT_NEAR(object.Position().y - Car().Object().Position().y, 1.9f, 0.05f);
+        Submitted drawn(object.Require<TrailRenderer>());
+        const std::vector<EffectVertex>& corners = drawn.OnGround();
+        ASSERT_GE(corners.size(), 8u) << "a flat ribbon";
+        // From the blade back: the first piece starts under it, as broad as the blade's reach.
+        const Vec3 start = (corners[0].Position + corners[1].Position) / 2.f;
+        EXPECT_LT(glm::distance(Vec2(start.x, start.z), Vec2(object.Position().x, object.Position().z)), 0.05f);
+        const float reach = 2 * object.Require<CapsuleCollider>().Radius();
+        EXPECT_NEAR(glm::distance(corners[0].Position, corners[1].Position), reach, reach * 0.1f);
+        EXPECT_LT(corners[corners.size() - 2].Rgba.a, corners[0].Rgba.a / 3) << "it fades behind";
+    }
 }
 
 TEST_F(RaceTest, AFireTrailsTracksKeepTheirWidthForTwoThirdsOfTheirLifeAndThenNarrow) {
