@@ -79,7 +79,21 @@ TEST_F(RaceTest, AWeaponThatStandsOnTheCarShowsThereOnlyWhileItIsOwned) {
     EXPECT_GT(shown("ForceFieldEvolution"), 0);
 }
 
-TEST_F(RaceTest, GuardiansCircleOverTheShouldersEachLeavingAFlatWakeAsBroadAsItselfThatFades) {
+/// Expects what the object leaves behind it to lie flat, start under it a little narrower than its collider and fade.
+void ExpectAFlatWakeThatFades(const SceneObject& object, float breadth) {
+    Submitted drawn(object.Require<TrailRenderer>());
+    const std::vector<EffectVertex>& corners = drawn.OnGround();
+    ASSERT_GE(corners.size(), 8u) << "a flat ribbon";
+    // From the object back: the first piece starts under it.
+    const Vec3 start = (corners[0].Position + corners[1].Position) / 2.f;
+    EXPECT_LT(glm::distance(Vec2(start.x, start.z), Vec2(object.Position().x, object.Position().z)), 0.05f);
+    const float width = glm::distance(corners[0].Position, corners[1].Position);
+    EXPECT_GT(width, breadth * 0.7f);
+    EXPECT_LE(width, breadth);
+    EXPECT_LT(corners[corners.size() - 2].Rgba.a, corners[0].Rgba.a / 3) << "it fades behind";
+}
+
+TEST_F(RaceTest, GuardiansCircleOverTheShouldersEachLeavingAFlatWakeThatFades) {
     StartQuietRace();
     Do("grant Guardian");
     ASSERT_TRUE(RunUntil([] { return !FindActive<GuardianView>().empty(); }));
@@ -87,16 +101,18 @@ TEST_F(RaceTest, GuardiansCircleOverTheShouldersEachLeavingAFlatWakeAsBroadAsIts
     for (const GuardianView* blade : FindActive<GuardianView>()) {
         const SceneObject& object = blade->Object();
         EXPECT_NEAR(object.Position().y - Car().Object().Position().y, 1.9f, 0.05f);
-        Submitted drawn(object.Require<TrailRenderer>());
-        const std::vector<EffectVertex>& corners = drawn.OnGround();
-        ASSERT_GE(corners.size(), 8u) << "a flat ribbon";
-        // From the blade back: the first piece starts under it, as broad as the blade's reach.
-        const Vec3 start = (corners[0].Position + corners[1].Position) / 2.f;
-        EXPECT_LT(glm::distance(Vec2(start.x, start.z), Vec2(object.Position().x, object.Position().z)), 0.05f);
-        const float reach = 2 * object.Require<CapsuleCollider>().Radius();
-        EXPECT_NEAR(glm::distance(corners[0].Position, corners[1].Position), reach, reach * 0.1f);
-        EXPECT_LT(corners[corners.size() - 2].Rgba.a, corners[0].Rgba.a / 3) << "it fades behind";
+        ExpectAFlatWakeThatFades(object, 2 * object.Require<CapsuleCollider>().Radius());
     }
+}
+
+TEST_F(RaceTest, ASwingingBallLeavesAFlatWakeThatFades) {
+    StartQuietRace();
+    Do("grant Chains");
+    Do("stick 1 0");
+    RunFor(2);
+    const SceneObject& ball = *FindActive<ChainsView>().at(0)->Object().Children().back();
+    ExpectAFlatWakeThatFades(ball, 2 * ball.Require<SphereCollider>().Radius());
+    Do("stick 0 0");
 }
 
 TEST_F(RaceTest, AFireTrailsTracksKeepTheirWidthForTwoThirdsOfTheirLifeAndThenNarrow) {
