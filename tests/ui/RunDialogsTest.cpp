@@ -574,8 +574,10 @@ TEST_F(RunDialogsTest, TheSettingsActAtOnceAndAreRemembered) {
         switches.push_back(toggle->IsOn());
     }
     EXPECT_THAT(switches, ElementsAre(false, true, false, false));
+    EXPECT_THAT(Texts(), Contains("Русский")) << "the chosen language is named as the dialog opens";
     Tap("SettingsDialog/next-language");
     EXPECT_EQ(Localization::Get().Language(), "en");
+    EXPECT_THAT(Texts(), Contains("English"));
 }
 
 }  // namespace
