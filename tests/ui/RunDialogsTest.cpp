@@ -197,11 +197,17 @@ TEST_F(RunDialogsTest, ThePauseMutesTheEffectsWithoutSavingIt) {
     RunFor(1);
     const auto gain = [] { return World::Get<AudioSystem>().Mixer.Gain("Effects"); };
     const float loud = gain();
-    Tap("hud/pause");
-    EXPECT_LT(gain(), 0.001f);
-    EXPECT_EQ(Resolve<AudioService>().GetGroupVolume("Effects"), 1);
-    Tap("PauseDialog/close");
-    EXPECT_EQ(gain(), loud);
+    // No switch of the player's drives the group, so a silence that was saved anyway ends with the pause too.
+    for (const bool wasSilenced : {false, true}) {
+        SCOPED_TRACE(wasSilenced);
+        if (wasSilenced) Resolve<AudioService>().SetActiveGroup("Effects", false);
+        Tap("hud/pause");
+        EXPECT_LT(gain(), 0.001f);
+        EXPECT_EQ(Resolve<AudioService>().GetGroupVolume("Effects"), wasSilenced ? 0 : 1);
+        Tap("PauseDialog/close");
+        EXPECT_TRUE(Resolve<AudioService>().IsGroupActive("Effects"));
+        EXPECT_EQ(gain(), loud);
+    }
 }
 
 TEST_F(RunDialogsTest, EveryOwnedWeaponShowsAlsoWhenAnEvolutionReplacedIt) {
