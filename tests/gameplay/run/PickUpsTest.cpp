@@ -231,6 +231,27 @@ TEST_F(PickUpsTest, EveryKindHopsIntoBeingAtFullSizeThenBobsAndTurnsEvenly) {
     }
 }
 
+TEST_F(PickUpsTest, OnlyThePickUpsWorthADetourTwinkleAndTheyDoForAsLongAsTheyLie) {
+    StartQuietRace();
+    const std::pair<const char*, bool> kindsAndWhetherTheyTwinkle[] = {
+        {"ExperienceSmall", false}, {"Money", false},       {"Magnet", true}, {"Bomb", true},
+        {"RepairKit", true},        {"EnergyCrystal", true}};
+    std::vector<std::pair<const SceneObject*, bool>> dropped;
+    float distance = 20;
+    for (const auto& [kind, twinkles] : kindsAndWhetherTheyTwinkle)
+        dropped.emplace_back(&Drop(kind, distance += 3).Object(), twinkles);
+    RunFor(12);
+    for (const auto& [object, twinkles] : dropped) {
+        SCOPED_TRACE(object->Name());
+        const SceneObject* twinkle = object->Find("Twinkles");
+        ASSERT_EQ(twinkle != nullptr, twinkles);
+        if (!twinkle) continue;
+        const auto& system = twinkle->Require<ParticleSystem>();
+        EXPECT_TRUE(system.IsPlaying());
+        EXPECT_GT(system.ParticleCount(), 0u);
+    }
+}
+
 TEST_F(PickUpsTest, EveryKindCreepsThenRushesIntoTheCarShrinkingAndIsHeardAndSeenThere) {
     StartQuietRace();
     struct Case {
