@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/particles/Emitters.h"
@@ -35,6 +36,33 @@ TEST_F(CarEnemyTest, TheBuggyRamsAParkedCarAndHoldsStillInAPause) {
     EXPECT_EQ(buggy.Object().Position(), paused);
     Pause().Continue();
     EXPECT_TRUE(RunUntil([&] { return CarDamage() > 0; }));
+}
+
+TEST_F(CarEnemyTest, ABuggyBackFromThePoolAfterDyingInAPauseScreechesAsBefore) {
+    // Set down heading away from the parked car, it swings round hard to make for it; nothing else drifts.
+    const auto loudestScreechOfATurn = [this] {
+        auto& buggy = Spawn<CarEnemy>("Buggy", {25, 0, 5});
+        buggy.Object().SetRotation(LookRotation(Vec3(25, 0, 5)));
+        float loudest = 0;
+        for (int frame = 0; frame < 2 * Fps; ++frame) {
+            RunFrames(1);
+            for (const AudioSource* source : FindAll<AudioSource>()) {
+                if (source->IsPlaying() && source->Clip() && source->Clip()->File().stem() == "drift") {
+                    loudest = std::max(loudest, source->Options.Volume);
+                }
+            }
+        }
+        return std::pair<CarEnemy*, float>(&buggy, loudest);
+    };
+    const auto [first, screech] = loudestScreechOfATurn();
+    EXPECT_GT(screech, 0.3f);
+    Pause().Pause();
+    RunFrames(2);
+    first->KillInstantly(false, DamageDealerType::Player);
+    Pause().Continue();
+    const auto [again, screechAgain] = loudestScreechOfATurn();
+    ASSERT_EQ(again, first) << "the pool gives the same car back";
+    EXPECT_GT(screechAgain, 0.3f);
 }
 
 TEST_F(CarEnemyTest, TheGunTruckCirclesAParkedCarClockwiseAndShellsIt) {
