@@ -254,10 +254,13 @@ TEST_F(CarLooksTest, ALandingAKnockAndARamAreHeardButANudgeIsNot) {
 
     Steer({});
     RunFor(2);
+    const ParticleSystem& dust = Node("Landing").Require<ParticleSystem>();
     Car().Object().SetPosition(Car().Object().Position() + Vec3(0, 0.45f, -10));
     EXPECT_THAT(SoundsDuring(1), testing::Not(testing::Contains("car/land"))) << "a bump in the road";
+    EXPECT_FALSE(dust.IsPlaying());
     Car().Object().SetPosition(Car().Object().Position() + Axis::Up * 4.f);
-    EXPECT_THAT(SoundsDuring(2), testing::Contains("car/land"));
+    ASSERT_TRUE(RunUntil([&dust] { return dust.IsPlaying(); }, 2)) << "a landing raises the dust";
+    EXPECT_THAT(SoundsDuring(0.1), testing::Contains("car/land"));
 
     Car().Health().Kill(DamageDealerType::Enemy);
     EXPECT_THAT(SoundsDuring(0.5), testing::Contains("impacts/explosion-big"));
