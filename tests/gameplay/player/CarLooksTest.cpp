@@ -235,15 +235,20 @@ TEST_F(CarLooksTest, ALandingAKnockAndARamAreHeardButANudgeIsNot) {
     wall.SetLayer(Layers::Obstacle);
     wall.SetPosition({0, 2, 30});
     wall.Add<BoxCollider>({.Size = {400, 4, 1}});
+    // A soldier on the way, whom the ram finishes.
+    Disarm();
+    AddTarget({0, 0, 12}, 1);
     Steer({0, 1});
-    bool knocked = false, sparked = false;
+    bool rammed = false, knocked = false, sparked = false;
     for (int frame = 0; frame < 3 * Fps; ++frame) {
         RunFrames(1);
+        rammed |= Voice("car/ram") != nullptr;
         knocked |= Voice("car/bump") != nullptr;
         sparked |= std::ranges::any_of(FindActive<ParticleSystem>(), [](const ParticleSystem* effect) {
             return effect->Object().Name() == "CarScrape";
         });
     }
+    EXPECT_TRUE(rammed);
     EXPECT_TRUE(knocked);
     EXPECT_TRUE(sparked);
 
