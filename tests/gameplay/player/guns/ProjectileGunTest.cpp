@@ -219,16 +219,18 @@ TEST_F(GunTest, TheTurretTracksItsTargetRecoilsAtEachShotAndSwingsBackToTheFront
     const Vec3 ahead = flash.Object().Position() - view.Find("Muzzle")->Position();
     EXPECT_LT(Angle(ahead, turret.Forward()), 2) << "the flash is just ahead of the muzzle";
     EXPECT_LT(glm::length(ahead), 0.5f);
-    float squeezed = 1;
+    float squeezed = 1, bent = 0;
     bool flashed = false;
     for (int frame = 0; frame < Fps / 2; ++frame) {
         RunFrames(1);
         squeezed = std::min(squeezed, barrel.LocalScale().z);
+        bent = std::max({bent, std::abs(barrel.LocalScale().x - 1), std::abs(barrel.LocalScale().y - 1)});
         flashed |= flash.IsPlaying();
     }
     EXPECT_TRUE(flashed);
     EXPECT_LT(squeezed, 0.9f) << "the barrel recoils";
     EXPECT_GT(squeezed, 0.79f);
+    EXPECT_LT(bent, 1e-4f) << "only along its length";
 
     const Vec3 lost = target.Position();
     target.SetActive(false);
