@@ -133,14 +133,24 @@ TEST_F(CarLooksTest, TheBodyLeansIntoWhatTheCarDoesShudderingAtRestAndNotAsAWrec
     EXPECT_GT(back, -6.01f);
     RunFor(3);
     Steer({1, 0});
-    const auto [left, right] = Span(0.5, roll);
+    // The most that the lean changes from one frame to the next.
+    float jolt = 0, last = roll();
+    const auto [left, right] = Span(0.5, [&] {
+        jolt = std::max(jolt, std::abs(roll() - last));
+        return last = roll();
+    });
+    EXPECT_LT(jolt, 3) << "it leans smoothly, whenever the frames fall between the steps";
     EXPECT_GT(right, 2) << "it leans out of a turn";
     EXPECT_LT(right, 13.01f);
     Pause().Pause();
     RunFrames(2);
     const Quat leaning = body.LocalRotation();
-    RunFor(0.5);
-    EXPECT_EQ(body.LocalRotation(), leaning) << "a pause holds it as it was";
+    const Vec3 resting = body.LocalPosition();
+    for (int frame = 0; frame < Fps / 2; ++frame) {
+        RunFrames(1);
+        ASSERT_EQ(body.LocalRotation(), leaning) << "a pause holds it as it was, in frame " << frame;
+        ASSERT_EQ(body.LocalPosition(), resting) << "with the engine still, in frame " << frame;
+    }
     Pause().Continue();
 
     Car().Health().Kill(DamageDealerType::Enemy);
