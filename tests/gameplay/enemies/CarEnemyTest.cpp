@@ -38,6 +38,12 @@ TEST_F(CarEnemyTest, TheBuggyRamsAParkedCarAndHoldsStillInAPause) {
     EXPECT_TRUE(RunUntil([&] { return CarDamage() > 0; }));
 }
 
+TEST_F(CarEnemyTest, TheBuggysRamIsHeardAsACrashOfCars) {
+    Spawn<CarEnemy>("Buggy", {25, 0, 5});
+    ASSERT_TRUE(RunUntil([this] { return CarDamage() > 0; }));
+    EXPECT_THAT(SoundsDuring(0.1), testing::Contains("car/crash"));
+}
+
 TEST_F(CarEnemyTest, ABuggyBackFromThePoolAfterDyingInAPauseScreechesAsBefore) {
     // Set down heading away from the parked car, it swings round hard to make for it; nothing else drifts.
     const auto loudestScreechOfATurn = [this] {
