@@ -1,4 +1,6 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -45,6 +47,19 @@ protected:
             if ((file.parent_path().filename() / file.stem()).string() == sound) return source;
         }
         return nullptr;
+    }
+
+    /// What is heard during that many seconds, and the furthest that the camera is shaken off its shot meanwhile.
+    std::pair<std::set<std::string>, float> Aftermath(double seconds) {
+        const SceneObject& eye = Camera::Main()->Object();
+        const SceneObject& shot = FindActive<VirtualCamera>().at(0)->Object();
+        std::set<std::string> sounds;
+        float jolt = 0;
+        for (int frame = 0; frame < seconds * Fps; ++frame) {
+            sounds.merge(SoundsDuring(1.0 / Fps));
+            jolt = std::max(jolt, glm::distance(eye.Position(), shot.Position()));
+        }
+        return {sounds, jolt};
     }
 
     /// The least and the most of a reading while that many seconds pass.
@@ -275,12 +290,23 @@ TEST_F(CarLooksTest, ALandingAKnockAndARamAreHeardButANudgeIsNot) {
     EXPECT_FALSE(dust.IsPlaying());
     Car().Object().SetPosition(Car().Object().Position() + Axis::Up * 4.f);
     ASSERT_TRUE(RunUntil([&dust] { return dust.IsPlaying(); }, 2)) << "a landing raises the dust";
-    EXPECT_THAT(SoundsDuring(0.1), testing::Contains("car/land"));
+    const auto [landing, landingJolt] = Aftermath(0.5);
+    EXPECT_THAT(landing, testing::Contains("car/land"));
 
+    // The camera shakes hard for a wreck, and less for a landing or a revival.
     Car().Health().Kill(DamageDealerType::Enemy);
-    EXPECT_THAT(SoundsDuring(0.5), testing::Contains("impacts/explosion-big"));
+    const auto [wreck, wreckJolt] = Aftermath(0.5);
+    EXPECT_THAT(wreck, testing::Contains("impacts/explosion-big"));
     Car().Revive();
-    EXPECT_THAT(SoundsDuring(0.5), testing::Contains("run/revive"));
+    const auto [revival, revivalJolt] = Aftermath(0.5);
+    EXPECT_THAT(revival, testing::Contains("run/revive"));
+    // A shake of some strength throws the camera off by up to about as much, in a path that wanders.
+    EXPECT_GT(wreckJolt, 0.35f);
+    EXPECT_LT(wreckJolt, 1);
+    for (const float jolt : {landingJolt, revivalJolt}) {
+        EXPECT_GT(jolt, 0.1f);
+        EXPECT_LT(jolt, 0.35f);
+    }
 }
 
 }  // namespace
