@@ -147,6 +147,23 @@ TEST_F(BossTest, ABossStruckDownInTheMiddleOfAnAttackComesBackWithoutItsMarksOrB
     }
 }
 
+TEST_F(BossTest, ABossStruckDownEndsItsFightAndItsAttackInTheFrameItFalls) {
+    StartPlan({{"Brainer", 0}});
+    const AttackBehaviour& laser = KeepOnly(Laser);
+    EnterArena({0, 0, -12});
+    const auto beams = [] {
+        return std::ranges::count_if(Boss().Object().GetAllInChildren<LineRenderer>(), [](const LineRenderer* beam) {
+            return beam->Object().IsActive() && beam->IsEnabled();
+        });
+    };
+    ASSERT_TRUE(RunUntil([&] { return beams() > 0; }, 5));
+    Boss().Health().Kill(DamageDealerType::Player);
+    // The boss is still drawn in this frame, before its arena leaves.
+    EXPECT_FALSE(Boss().IsFighting());
+    EXPECT_TRUE(laser.CanBeInterrupt());
+    EXPECT_EQ(beams(), 0);
+}
+
 TEST_F(BossTest, EveryBehaviourOfEveryBossOccursInItsFight) {
     for (const char* name : {"Butcher", "Frank", "Brainer", "Goliath", "WreckingBall"}) {
         SCOPED_TRACE(name);
