@@ -313,6 +313,15 @@ TEST_F(SoldierTest, ItRunsFacingTheCarAndItsLegsMoveOnlyOutsideAPause) {
     EXPECT_TRUE(legs.IsPlaying());
 }
 
+TEST_F(SoldierTest, AnAnimationWithoutAClipLeavesItsLegsStillAtTheNextStep) {
+    const Enemy& soldier = SpawnRunning();
+    const ClipPlayer& legs = soldier.Object().Require<ClipPlayer>();
+    soldier.Object().Require<AnimatorController>().ChangeAnimation("Idle");
+    EXPECT_TRUE(legs.IsPlaying()) << "before the step";
+    RunFrames(3);
+    EXPECT_FALSE(legs.IsPlaying());
+}
+
 TEST_F(SoldierTest, ABlowThatPausesTheGameIsNotRepeatedOnResuming) {
     Car().Health().Damaged.SubscribeOnce(this, [this] { Pause().Pause(); });
     const Enemy& soldier = Spawn("Shambler", Car().Object().Right() * 2.f);
