@@ -117,6 +117,17 @@ TEST_F(ShopTest, ADailyLimitIsWaitedOutAtTheEndOfTheDayOfTheLastBuyEvenWhenTheCl
     EXPECT_NEAR(today.TimeLeftToAvailableStatus(), 12 * 3600, 1);
 }
 
+TEST_F(ShopTest, OnlyAnIntervalOfItsOwnIsWaitedOutAfterABuyMadeWhileTheClockStoodAhead) {
+    LaunchAt("03/05/2031 12:00:00");
+    const PurchaseCase tomorrow{Time::UtcTicks() + Time::TicksPerDay};
+    for (const auto& [limits, status] : {std::pair(R"("PurchaseLimit": 5)", Status::Available),
+                                         {R"("DailyLimit": 2)", Status::Available},
+                                         {R"("TimeBetweenPurchase": 600)", Status::WaitingForTimeLimit}}) {
+        const Purchase purchase = MakePurchase(limits, {.PurchaseCount = 1, .PurchaseHistory = {tomorrow}});
+        EXPECT_EQ(purchase.GetPurchaseStatus(), status) << limits;
+    }
+}
+
 TEST_F(ShopTest, APurchaseThatCannotBeSoldIsRefusedWithItsReason) {
     Launch();
     const std::vector<SandboxProduct> store{{.Id = "gems_s"}, {.Id = "gems_m"}};

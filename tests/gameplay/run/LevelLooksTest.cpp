@@ -2,6 +2,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneLighting.h"
 #include "gameplay/Layers.h"
+#include "gameplay/run/location/BossSpawnTest.h"
 #include "gameplay/run/location/DefaultLocation.h"
 #include "gameplay/run/props/DestructibleObject.h"
 #include "support/RaceTest.h"
@@ -199,6 +200,23 @@ TEST_P(LevelLooksTest, EveryPieceStandsAndLooksAsDesigned) {
         EXPECT_EQ(look.Solids, designed.Solids) << name << ": what stops a car";
         EXPECT_TRUE(IsLike(look, designed)) << RowOf(name, look);
     }
+}
+
+class BossSpotTest : public RaceTest {};
+
+TEST_F(BossSpotTest, TheDesignersMarkerMovesToTheArenaOfACarStandingWhereItWas) {
+    StartQuietRace(LevelId::Desert);
+    SceneObject& object = SceneObject::Create("Marker");
+    auto& marker = object.Add<BossSpawnTest>();
+    SceneContainer().Inject(object);
+    for (const Vec3& at : {Vec3(-100, 0, -100), Vec3(300, 0, 40), Vec3(120, 0, 260)}) {
+        object.SetPosition(at);
+        marker.CheckPosition();
+        const Vec3 arena = Race().Location().GetClosestBossSpawnPoint(at);
+        ASSERT_GT(glm::distance(arena, at), 1);
+        EXPECT_EQ(object.Position(), arena);
+    }
+    object.Destroy();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLooksTest, testing::ValuesIn(Designed),

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/world/Props.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/effects/LineRenderer.h"
 #include "gameplay/enemies/boss/legs/LegTarget.h"
@@ -145,6 +146,44 @@ TEST_F(BossTest, ABossStruckDownInTheMiddleOfAnAttackComesBackWithoutItsMarksOrB
         EXPECT_EQ(marks(), before);
         Relaunch();
     }
+}
+
+TEST_F(BossTest, ABossStruckDownEndsItsFightAndItsAttackInTheFrameItFalls) {
+    StartPlan({{"Brainer", 0}});
+    const AttackBehaviour& laser = KeepOnly(Laser);
+    EnterArena({0, 0, -12});
+    const auto beams = [] {
+        return std::ranges::count_if(Boss().Object().GetAllInChildren<LineRenderer>(), [](const LineRenderer* beam) {
+            return beam->Object().IsActive() && beam->IsEnabled();
+        });
+    };
+    ASSERT_TRUE(RunUntil([&] { return beams() > 0; }, 5));
+    Boss().Health().Kill(DamageDealerType::Player);
+    // The boss is still drawn in this frame, before its arena leaves.
+    EXPECT_FALSE(Boss().IsFighting());
+    EXPECT_TRUE(laser.CanBeInterrupt());
+    EXPECT_EQ(beams(), 0);
+}
+
+TEST_F(BossTest, ABossBackForItsNextIntroStillMovesInIt) {
+    StartPlan({{"Goliath", 0}, {"Goliath", 0}});
+    const auto moves = [this] {
+        const auto pose = [] {
+            std::vector<Vec3> places;
+            for (const MeshRenderer* mesh : Boss().Object().GetAllInChildren<MeshRenderer>())
+                places.push_back(mesh->Object().Position());
+            return places;
+        };
+        const std::vector<Vec3> before = pose();
+        RunFor(0.5);
+        return pose() != before;
+    };
+    EXPECT_TRUE(moves()) << "in its first intro";
+    EnterArena({0, 0, -12});
+    RunFor(2);
+    Boss().Health().Kill(DamageDealerType::Player);
+    ASSERT_TRUE(RunUntil([this] { return IsPaused() && FindActive<UAIAgentBoss>().size() == 1; }));
+    EXPECT_TRUE(moves()) << "in its second intro";
 }
 
 TEST_F(BossTest, EveryBehaviourOfEveryBossOccursInItsFight) {
