@@ -27,8 +27,6 @@ void BaseEnemy::Setup(const Vec3& spawnPos, SceneObject& target, const EntityCon
     _entity = std::make_unique<Entity>(config);
     _entity->SetLevel(entityInitialLevel);
     GetHealth().InitializePropertyGroup(*_entity);
-    // One taken up again while it still runs is not enabled anew, so it takes its new level here.
-    if (GetHealth().IsActiveAndEnabled()) GetHealth().Reset();
     if (!std::exchange(_isSetuped, true)) GetHealth().Died.Subscribe(this, &BaseEnemy::OnDied);
 }
 

@@ -379,23 +379,6 @@ TEST_F(SoldierTest, ANewLifeKeepsNothingOfTheLast) {
     EXPECT_EQ(soldier.GetHealth().CurrentHealth(), soldier.GetHealth().MaxHealth());
 }
 
-TEST_F(SoldierTest, OneLeftBehindAndTakenUpAliveByALaterWaveIsAsToughAndHitsAsHardAsThatWavesLevel) {
-    Enemy& soldier = Spawn("Shambler", Car().Object().Right() * 2.f);
-    ASSERT_TRUE(RunUntil([this] { return CarDamage() > 0; }, 5));
-    const float before = CarDamage();
-    ASSERT_NEAR(before, DamageOf(soldier), 1e-3);
-    Scratch(soldier);
-    // As the waves do with one that is still running about off the screen.
-    soldier.Setup(soldier.Object().Position(), Car().Object(), soldier.GetEntityConfig(), nullptr, Race().IOSpawner(),
-                  8);
-    ASSERT_GT(DamageOf(soldier), 2 * before);
-    EXPECT_NEAR(soldier.GetHealth().MaxHealth(), ValueOf(soldier, PropertyGroupId::Health, PropertyId::MaxAmount),
-                1e-3);
-    EXPECT_EQ(soldier.GetHealth().CurrentHealth(), soldier.GetHealth().MaxHealth());
-    ASSERT_TRUE(RunUntil([&] { return CarDamage() > before; }, 5));
-    EXPECT_NEAR(CarDamage() - before, DamageOf(soldier), 1e-3);
-}
-
 TEST_F(SoldierTest, EachDeathIsReportedOnceAndDropsUnlessToldNotTo) {
     for (const bool drops : {true, false}) {
         Enemy& soldier = Spawn("Shambler", {20, 0, 0}, 0, "Money");

@@ -32,7 +32,6 @@ void Enemy::Setup(const Vec3& spawnPos, SceneObject& target, const EntityConfig&
     _rigidbody->SetAngularVelocity(Vec3(0));
     _commonFields.Target = target;
     _commonFields.EnemyWeapon->InitializePropertyGroup(GetEntity());
-    if (_commonFields.EnemyWeapon->IsActiveAndEnabled()) _commonFields.EnemyWeapon->UpdateProperties();
     ReadValues();
 
     _currentState->Exit({});
