@@ -1,4 +1,5 @@
 #include "engine/data/Resources.h"
+#include "engine/render/effects/GroundDecal.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/player/CommonCamera.h"
 #include "gameplay/run/pickups/InteractiveObjectsDetector.h"
@@ -228,6 +229,30 @@ TEST_F(PickUpsTest, EveryKindHopsIntoBeingAtFullSizeThenBobsAndTurnsEvenly) {
         } else {
             EXPECT_LT(third, 0.1f);
         }
+    }
+}
+
+TEST_F(PickUpsTest, APickUpWorthADetourTwinklesInAPulsingRingForAsLongAsItLiesThere) {
+    StartQuietRace();
+    const std::pair<const char*, bool> kindsAndWhetherTheyAreWorthADetour[] = {
+        {"ExperienceSmall", false}, {"Money", false},       {"RepairKit", true}, {"Bomb", true},
+        {"Magnet", true},           {"EnergyCrystal", true}};
+    for (const auto& [kind, isBeacon] : kindsAndWhetherTheyAreWorthADetour) {
+        SCOPED_TRACE(kind);
+        const SceneObject& pickUp = Drop(kind, 25).Object();
+        RunFor(6);
+        const SceneObject* twinkles = pickUp.Find("Twinkles");
+        const std::vector<GroundDecal*> marks = pickUp.GetAllInChildren<GroundDecal>();
+        ASSERT_EQ(twinkles != nullptr, isBeacon);
+        if (!isBeacon) {
+            ASSERT_EQ(marks.size(), 1u) << "only a glow";
+            EXPECT_EQ(marks[0]->Look().PulseRate, 0);
+            continue;
+        }
+        const auto& stars = twinkles->Require<ParticleSystem>();
+        EXPECT_TRUE(stars.IsPlaying());
+        EXPECT_GT(stars.ParticleCount(), 0u);
+        EXPECT_TRUE(std::ranges::any_of(marks, [](const GroundDecal* mark) { return mark->Look().PulseRate > 0; }));
     }
 }
 
