@@ -565,6 +565,55 @@ TEST_F(EquipmentTest, TheMergeBenchMarksItsListAndPreviewsTheRarerItem) {
     EXPECT_TRUE(IsListed(shield));
 }
 
+TEST_F(EquipmentTest, EachBenchsWiresRunFromItsUpperCellDownIntoEachOfTheThreeBelow) {
+    const EquipmentPtr part = Give(Wheels1, Rare, 2);
+    for (const auto& [button, dialog] : {std::pair("equipment/merge", Merge), {"equipment/reset", Reset}}) {
+        SCOPED_TRACE(dialog);
+        Tap(button);
+        RunFor(1);
+        TapCard(part, dialog);
+        RunFor(1);
+        const SceneObject& within = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        std::vector<Rect> wires;
+        std::vector<float> pieces;
+        const SceneObject* bench = nullptr;
+        for (const RectTransform* rect : within.GetAllInChildren<RectTransform>()) {
+            if (rect->Object().Name() != "Wires") continue;
+            wires.push_back(rect->ScreenRect());
+            for (const SceneObject* piece : rect->Object().Children())
+                pieces.push_back(RectOf(*piece).ScreenRect().Center().x);
+            bench = rect->Object().Parent();
+        }
+        ASSERT_FALSE(wires.empty());
+        std::vector<Rect> sockets;
+        for (const SceneObject* child : bench->Children()) {
+            const Image* image = child->Get<Image>();
+            if (image && image->GetSprite() == "frames/Empty") sockets.push_back(RectOf(*child).ScreenRect());
+        }
+        ASSERT_EQ(sockets.size(), 4u);
+        // The upper one first, then the lower ones from the left.
+        std::ranges::sort(sockets, {}, [](const Rect& socket) { return std::pair(-socket.Min.y, socket.Min.x); });
+        const Rect upper = sockets[0], left = sockets[1], right = sockets[3];
+        EXPECT_NEAR(upper.Center().x, sockets[2].Center().x, 0.5f) << "the upper cell stands over the middle one";
+        for (const Rect& lower : {sockets[2], right}) EXPECT_EQ(lower.Min.y, left.Min.y);
+        for (const Rect& shown : wires) {
+            EXPECT_NEAR(shown.Center().x, upper.Center().x, 0.5f);
+            EXPECT_TRUE(shown.Max.y > upper.Min.y && shown.Max.y < upper.Max.y)
+                << "its top is hidden in the upper cell";
+            EXPECT_TRUE(shown.Min.y > left.Min.y && shown.Min.y < left.Max.y) << "its feet in the lower ones";
+            EXPECT_TRUE(shown.Min.x > left.Min.x && shown.Max.x < right.Max.x);
+            EXPECT_EQ(shown, wires[0]) << "the lit wires lie over the dark ones";
+        }
+        for (const float piece : pieces) {
+            EXPECT_TRUE(std::ranges::any_of(sockets, [&](const Rect& lower) {
+                return std::abs(lower.Center().x - piece) < 0.5f;
+            })) << "each piece runs down the middle of a cell";
+        }
+        Tap(dialog + "/close");
+        RunFor(1);
+    }
+}
+
 TEST_F(EquipmentTest, AnAdditionTakenBackOutLeavesTheBasesFadedCopyInItsCell) {
     const std::array parts{Give(Wheels1, Rare), Give(Wheels1, Rare), Give(Wheels1, Rare)};
     Tap("equipment/merge");
