@@ -314,6 +314,32 @@ TEST_F(ShopTest, APackTileShowsWhatItGivesForWhatPrice) {
     }
 }
 
+TEST_F(ShopTest, EveryRowOfPacksSpansTheListAsAChestDoesInEqualTilesAndGaps) {
+    Press("nav/shop");
+    const SceneObject& page = FindActive<PremShopPage>().at(0)->Object();
+    const Rect chest = RectOf(*page.Find("CoolChest")).ScreenRect();
+    std::map<float, std::vector<Rect>> rows;
+    for (const ResourceShopItemView* tile : FindActive<ResourceShopItemView>()) {
+        const Rect place = RectOf(*tile).ScreenRect();
+        rows[std::round(place.Min.y)].push_back(place);
+    }
+    ASSERT_EQ(rows.size(), 6u);
+    std::optional<float> gap;
+    for (auto& [height, row] : rows) {
+        SCOPED_TRACE(height);
+        std::ranges::sort(row, {}, [](const Rect& tile) { return tile.Min.x; });
+        EXPECT_NEAR(row.front().Min.x, chest.Min.x, 0.5f);
+        EXPECT_NEAR(row.back().Max.x, chest.Max.x, 0.5f);
+        for (size_t i = 1; i < row.size(); ++i) {
+            EXPECT_NEAR(row[i].Size().x, row[0].Size().x, 0.5f);
+            const float between = row[i].Min.x - row[i - 1].Max.x;
+            EXPECT_GT(between, 0);
+            EXPECT_NEAR(between, gap.value_or(between), 0.5f) << "one gap for every row";
+            gap = between;
+        }
+    }
+}
+
 TEST_F(ShopTest, TheFuelVideoIsOfferedFreeAndTheFuelForGemsAtItsPriceOnThePageAndInTheDialog) {
     const std::string free = Localization::Get().Translate("Shop_Free");
     const std::string price = *Offer(PurchaseId::EnergyForGems).TryGetPriceString();
