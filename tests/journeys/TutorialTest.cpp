@@ -367,6 +367,44 @@ TEST_F(TutorialTest, TheMechanicPopsInAndSpeaksFromAWideBubbleUnderHerNameThatNo
     }
 }
 
+TEST_F(TutorialTest, OnlyALessonThatPointsAtAButtonDimsTheScreenFadingInAndNoTouchDarkensTheDimming) {
+    const auto dimming = [this]() -> const Image& {
+        for (const Image* image : Tutor().View().Object().Find("Blackout")->GetAllInChildren<Image>()) {
+            if (image->GetSprite().empty()) return *image;
+        }
+        throw std::runtime_error("no dimming");
+    };
+    const auto fadeFrom = [&](TutorStepId step) {
+        EXPECT_TRUE(RunUntil([&] { return Tutor().DisplayedStep() == step; }));
+        std::vector<float> alphas;
+        for (int frame = 0; frame < Fps; ++frame) {
+            alphas.push_back(dimming().Alpha());
+            RunFrames(1);
+        }
+        return alphas;
+    };
+    Tap("consent/accept");
+    EXPECT_THAT(fadeFrom(HelperControlsStep1), testing::Each(0)) << "the driving lesson leaves the screen bright";
+    Obey(HelperControlsStep1);
+    const std::vector<float> alphas = fadeFrom(EquipmentIntroduction_OpenEquipPage);
+    EXPECT_LT(alphas.front(), 0.35f);
+    EXPECT_TRUE(std::ranges::is_sorted(alphas));
+    EXPECT_NEAR(alphas.back(), 0.7f, 0.01f);
+
+    // A touch beside the hole and the mechanic meets the dimming, which keeps its look.
+    const SceneObject& overlay = Tutor().View().Object();
+    const Rect figure = RectOf(*overlay.Find("Figure")).ScreenRect();
+    const Vec2 point(Screen::Get().Size().x / 2.f, figure.Min.y - 40);
+    Input::Get().Feed().MovePointer(point);
+    Input::Get().Feed().SetPointerDown(true);
+    RunFrames(1);
+    const auto& button = dimming().Object().Require<Button>();
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_EQ(button.Brightness(), 1);
+    Input::Get().Feed().SetPointerDown(false);
+    RunFrames(1);
+}
+
 TEST_F(TutorialTest, TheMechanicStandsBackAndLetsTapsThroughWhileADialogIsOver) {
     PlayUpTo(HelperControlsStep1);
     const CanvasGroup& overlay = Tutor().View().Object().Require<CanvasGroup>();
