@@ -465,6 +465,7 @@ TEST_F(EquipmentTest, APriceKeepsItsMarginsAsItGrowsAndStaysInTheDialog) {
         const auto [wideCapsule, wideText] = wide[line];
         EXPECT_GT(wideText, narrowText + 40);
         EXPECT_NEAR(wideCapsule - narrowCapsule, wideText - narrowText, 0.01);
+        EXPECT_GT(narrowCapsule - narrowText, 60) << "room beside the text for the icon and the rounded ends";
     }
 }
 
