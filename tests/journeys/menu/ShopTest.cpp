@@ -1,9 +1,11 @@
 #include "MenuTest.h"
+#include "content/menu/ShopTiles.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/localization/Localization.h"
 #include "foundation/text/TextUtils.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/shop/PurchaseController.h"
+#include "model/shop/content/GenItems.h"
 #include "model/shop/content/PurchaseContent.h"
 #include "support/Curves.h"
 #include "ui/shop/PremShopPage.h"
@@ -153,6 +155,40 @@ TEST_F(ShopTest, EachChestsInfoShowsItsArtItsWordsAndItsOwnChances) {
         EXPECT_THAT(Texts(dialog), Not(Contains(other)));
         Press("ChestInfoDialog/close");
     }
+}
+
+TEST_F(ShopTest, EachChestsInfoGivesEachRaritysChanceAsItsShareOfTheChestsWeights) {
+    Press("nav/shop");
+    for (const content::ChestKind& chest : {content::CoolChest, content::SpecialChest}) {
+        SCOPED_TRACE(chest.Name);
+        const auto& generator =
+            dynamic_cast<const StaticGenerator&>(*content::ConfigOf(chest.ForGems).ContentGenerator);
+        const auto& rarities = dynamic_cast<const EquipmentProb&>(*generator.Items.at(0)).Rarities;
+        float total = 0;
+        for (const auto& rarity : rarities) total += static_cast<float>(rarity.GetWeight());
+        std::vector<std::string> expected;
+        for (const auto& rarity : rarities) {
+            expected.push_back(fmt::format("{:.0f}%", 100 * static_cast<float>(rarity.GetWeight()) / total));
+        }
+        ASSERT_GE(expected.size(), 2u);
+        Press(fmt::format("shop/{}ChestInfo", chest.Name));
+        std::vector<std::string> chances = Texts(Resolve<IDialogService>().ActiveDialogs().back()->Object());
+        std::erase_if(chances, [](const std::string& text) { return !text.ends_with('%'); });
+        EXPECT_EQ(chances, expected);
+        Press("ChestInfoDialog/close");
+    }
+}
+
+TEST_F(ShopTest, AnOpenedChestIsClaimedWithAGreenButton) {
+    Counter(KeyGold).Append(1);
+    Press("nav/shop");
+    Tap("shop/CoolChestForKey");
+    RunFor(2);
+    const auto buttons = Resolve<IDialogService>().ActiveDialogs().back()->Object().GetAllInChildren<Button>();
+    const auto claim = std::ranges::find(buttons, std::string("close"), &Button::ControlName);
+    ASSERT_NE(claim, buttons.end());
+    EXPECT_EQ((*claim)->Object().Require<Image>().GetSprite(), "ui/button_green");
+    Tap("ChestOpenDialog/close");
 }
 
 TEST_F(ShopTest, AChestFallsIntoPlaceOpensInRaysOfItsOwnTintAndOffersTheClaimLast) {
