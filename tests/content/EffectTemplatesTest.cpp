@@ -108,6 +108,8 @@ TEST_F(EffectTemplatesTest, EveryParticleIsBornNearItsEffectAndSeenForAWhile) {
                             << "one that faces the way it flies has to fly";
                     }
                     EXPECT_LE(glm::length(emitter.Offset) * scaled, Reach);
+                    // What is laid along the object's way draws that way as a line only when it keeps to it.
+                    if (emitter.RatePerDistance > 0) EXPECT_LE(emitter.Radius, emitter.Size.Max);
                 }
             }
             root.Destroy();

@@ -10,6 +10,9 @@
 #include "engine/scene/Scenes.h"
 #include "foundation/scenes/SceneLoadService.h"
 #include "kit/ads/IAdvertisementService.h"
+#include "kit/data/DataTool.h"
+#include "model/levels/LevelsModelContainer.h"
+#include "support/Curves.h"
 #include "support/GameTest.h"
 #include "ui/startup/LoadingCurtain.h"
 
@@ -77,6 +80,21 @@ TEST_F(StartupTest, AVideoStopsTheGameAndRewardsOnlyAtItsEnd) {
                                        "ad_reward_shown.*ad_reward_cancel"));
 }
 
+TEST_F(StartupTest, ANewInstallationStartsWithFuelAndOneThatLostItsRecordsGetsNoMore) {
+    using enum CountableItemId;
+    EXPECT_EQ(Counter(Fuel).Amount(), 30);
+    ASSERT_TRUE(Counter(Fuel).TrySpendResource(25));
+    Relaunch(1);
+    EXPECT_EQ(Counter(Fuel).Amount(), 5);
+
+    // Its levels' records go, and the first level is opened again without a second gift.
+    RunFor(3);
+    std::filesystem::remove(DataTool().PathOf("LevelsModelContainer"));
+    Relaunch(60);
+    EXPECT_TRUE(Records().IsLevelUnlocked(LevelId::Desert));
+    EXPECT_EQ(Counter(Fuel).Amount(), 5);
+}
+
 TEST_F(StartupTest, TheCurtainStopsTapsFromTheRequestUntilItHasLifted) {
     RunFor(1);
     Resolve<SceneLoadService>().LoadScene("Loading", {}, true);
@@ -101,11 +119,20 @@ TEST_F(StartupTest, TheCurtainsDoorsMeetAroundTheEmblemOverALoadAndPartAfterIt) 
     ASSERT_TRUE(emblem);
     EXPECT_FALSE(emblem->IsActive());
     // From the middle of the screen, how far the upper door's edge and the lower one's stand.
-    const float middle = static_cast<float>(Screen::Get().Size().y) / 2;
+    const Vec2 screen = Screen::Get().Size();
+    const float middle = screen.y / 2;
     const auto gaps = [&] {
         return std::pair{doors[0]->ScreenRect().Min.y - middle, middle - doors[1]->ScreenRect().Max.y};
     };
     if (doors[0]->ScreenRect().Min.y < doors[1]->ScreenRect().Min.y) std::swap(doors[0], doors[1]);
+    // Each door's edge slides the whole way, from the screen's edge to its middle and back, and eases at both ends.
+    const auto slides = [&](const std::vector<float>& seen, float from, float to) {
+        ExpectEased(seen, from, to, Ease::InOutQuad, 0.4f);
+        for (const RectTransform* door : doors) {
+            EXPECT_NEAR(door->ScreenRect().Min.x, 0, 0.01f);
+            EXPECT_NEAR(door->ScreenRect().Max.x, screen.x, 0.01f);
+        }
+    };
 
     auto& scenes = Resolve<SceneLoadService>();
     bool isClosed = false;
@@ -116,13 +143,25 @@ TEST_F(StartupTest, TheCurtainsDoorsMeetAroundTheEmblemOverALoadAndPartAfterIt) 
         EXPECT_EQ(emblem->LocalScale(), Vec3(1));
     });
     scenes.LoadScene("Loading", {}, true);
-    RunFrames(4);
-    EXPECT_TRUE(emblem->IsActive());
-    EXPECT_GT(gaps().first, 50);
-    EXPECT_NEAR(gaps().first, gaps().second, 0.5f);
-    EXPECT_EQ(emblem->LocalScale(), Vec3(0)) << "the emblem grows in over the second half";
-    ASSERT_TRUE(RunUntil([&] { return isClosed; }, 2));
-    RunFor(2);
+    std::vector<float> closing;
+    while (!isClosed && closing.size() < 120) {
+        RunFrames(1);
+        closing.push_back(gaps().first);
+        EXPECT_NEAR(gaps().first, gaps().second, 0.5f);
+        if (closing.size() == 4) {
+            EXPECT_TRUE(emblem->IsActive());
+            EXPECT_EQ(emblem->LocalScale(), Vec3(0)) << "the emblem grows in over the second half";
+        }
+    }
+    ASSERT_TRUE(isClosed);
+    slides(closing, middle, 0);
+
+    std::vector<float> parting;
+    while (emblem->IsActive() && parting.size() < 240) {
+        RunFrames(1);
+        if (gaps().first > 0 || !parting.empty()) parting.push_back(gaps().first);
+    }
+    slides(parting, 0, middle);
     EXPECT_FALSE(emblem->IsActive());
 }
 

@@ -150,7 +150,8 @@ class WindowTest(ProgramTest):
 
 
 class RealWindow(WindowTest):
-    def test_a_click_changes_the_picture_and_the_close_button_ends_it(self):
+    def consent_button(self):
+        """Where the consent's green button is, once it shows, and whether it still shows."""
         buttons = self.playtest("wait 3", "look")[1]["buttons"]
         x, y = next((button["x"], button["y"]) for button in buttons if button["name"] == "consent/accept")
 
@@ -160,6 +161,10 @@ class RealWindow(WindowTest):
 
         eventually(shows_the_green_button, "the consent popup")
         self.x("xdotool", "mousemove", "--window", self.window, x, y)
+        return shows_the_green_button
+
+    def test_a_click_changes_the_picture_and_the_close_button_ends_it(self):
+        shows_the_green_button = self.consent_button()
         eventually(lambda: not self.x("xdotool", "click", 1) and not shows_the_green_button(), "the popup to go")
         press_close_button(self.environment["DISPLAY"], self.window)
         self.assertEqual(self.game.wait(60), 0)
@@ -173,6 +178,21 @@ class RealWindow(WindowTest):
         time.sleep(1)
         self.game.send_signal(signal.SIGCONT)
         self.test_a_click_changes_the_picture_and_the_close_button_ends_it()
+
+    def test_the_click_that_brings_the_window_into_focus_counts_too(self):
+        shows_the_green_button = self.consent_button()
+        root = re.search(r"Window id: (0x[0-9a-f]+)", self.x("xwininfo", "-root").decode())[1]
+        self.x("xdotool", "windowfocus", "--sync", root)
+        self.x("xdotool", "windowfocus", "--sync", self.window, "click", 1)
+        eventually(lambda: not shows_the_green_button(), "the popup to go after a single click")
+
+    def test_without_a_size_it_stands_upright_in_nine_tenths_of_the_screens_height(self):
+        self.start(BUILD / "scrapstorm", "--data-dir", self.enterContext(tempfile.TemporaryDirectory()),
+                   env=self.environment, cwd="/")
+        other = eventually(lambda: set(self.x("xdotool", "search", "--onlyvisible", "--name", "Scrapstorm").decode()
+                                       .split()) - {self.window}, "the second window").pop()
+        geometry = self.x("xdotool", "getwindowgeometry", other).decode()
+        self.assertIn("Geometry: 405x720", geometry)
 
     def test_a_signal_ends_it_cleanly(self):
         self.game.send_signal(signal.SIGTERM)

@@ -1,6 +1,8 @@
+#include "content/uikit/Theme.h"
 #include "engine/data/Resources.h"
 #include "engine/localization/Localization.h"
 #include "model/entity/config/EntityLoader.h"
+#include "support/Curves.h"
 #include "support/RunScreensTest.h"
 #include "ui/dialogs/cards/AbilityViews.h"
 #include "ui/dialogs/cards/InRaceRewardCard.h"
@@ -32,6 +34,15 @@ protected:
         return ids;
     }
 
+    /// Which of a card's stars are lit, from the first.
+    static std::vector<bool> LitStars(const Component& card) {
+        std::vector<bool> stars;
+        for (const ActiveSwitcher* star :
+             card.Object().GetInChildren<LevelStars>()->Object().GetAllInChildren<ActiveSwitcher>())
+            stars.push_back(star->Object1().IsActiveSelf());
+        return stars;
+    }
+
     void TakeEveryUpgrade() {
         while (true) {
             const CardOffers offers = Cards().DrawLevelUpOffers();
@@ -59,13 +70,6 @@ TEST_F(CardsTest, OneAppendEarnsOneLevelAndLevelsQueue) {
 }
 
 TEST_F(CardsTest, ACardShowsItsLevelInStarsMarksWhatIsNewAndLightsTheNextStarWhenTaken) {
-    const auto lit = [](const InRaceRewardCard& card) {
-        std::vector<bool> stars;
-        for (const ActiveSwitcher* star :
-             card.Object().GetInChildren<LevelStars>()->Object().GetAllInChildren<ActiveSwitcher>())
-            stars.push_back(star->Object1().IsActiveSelf());
-        return stars;
-    };
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         Earn(10);
@@ -76,7 +80,7 @@ TEST_F(CardsTest, ACardShowsItsLevelInStarsMarksWhatIsNewAndLightsTheNextStarWhe
         const std::vector cards = FindActive<InRaceRewardCard>();
         ASSERT_EQ(cards.size(), 3);
         for (const InRaceRewardCard* card : cards) {
-            const std::vector stars = lit(*card);
+            const std::vector stars = LitStars(*card);
             const auto level = std::ranges::count(stars, true);
             EXPECT_THAT(stars, SizeIs(5));
             EXPECT_TRUE(std::is_partitioned(stars.begin(), stars.end(), std::identity{})) << "lit from the first";
@@ -91,16 +95,101 @@ TEST_F(CardsTest, ACardShowsItsLevelInStarsMarksWhatIsNewAndLightsTheNextStarWhe
             level = ability.Level();
             isEvolution = source.CardGroupColor() == AssociatedGroupColor::Purple;
         });
-        const auto before = std::ranges::count(lit(*taken), true);
+        const auto before = std::ranges::count(LitStars(*taken), true);
         Tap("InRaceRewardDialog/card0");
         heard = SoundsDuring(0.45);
         ASSERT_TRUE(taken);
         ASSERT_EQ(level, before);
-        const std::vector after = lit(*taken);
+        const std::vector after = LitStars(*taken);
         EXPECT_EQ(std::ranges::count(after, true), before + 1);
         EXPECT_TRUE(after[before]);
         EXPECT_THAT(heard, Contains(isEvolution ? "run/evolution" : "run/card-take"));
         ASSERT_TRUE(RunUntil([this] { return Dialogs().empty(); }));
+    }
+}
+
+TEST_F(CardsTest, ANewCardsSignSwellsOnceAsTheCardComesUp) {
+    Earn(10);
+    ASSERT_TRUE(RunUntil([] { return !FindActive<InRaceRewardCard>().empty(); }, 5));
+    std::vector<const SceneObject*> signs;
+    for (const InRaceRewardCard* card : FindActive<InRaceRewardCard>()) {
+        for (const Text* text : card->Object().GetAllInChildren<Text>())
+            if (text->Term() == "Card_New" && text->IsActiveAndEnabled()) signs.push_back(text->Object().Parent());
+    }
+    ASSERT_THAT(signs, Not(IsEmpty()));
+    std::vector<std::vector<float>> scales(signs.size());
+    for (int frame = 0; frame < 40; ++frame) {
+        for (size_t i = 0; i < signs.size(); ++i) scales[i].push_back(signs[i]->LocalScale().x);
+        RunFrames(1);
+    }
+    for (const auto& seen : scales) {
+        ExpectEased(seen, 1, 1.4f, Ease::OutSine, 0.25f, 2);
+        EXPECT_EQ(seen.back(), 1);
+    }
+}
+
+TEST_F(CardsTest, ATakenCardBouncesLightsItsOutlineAndPopsItsNextStarIn) {
+    Earn(10);
+    ASSERT_TRUE(Opens("InRaceRewardDialog"));
+    RunFor(1);
+    InRaceRewardCard& card = *FindActive<InRaceRewardCard>().at(0);
+    const SceneObject& bounce = *card.Object().Find("Bounce");
+    const auto images = card.Object().GetAllInChildren<Image>();
+    const Image& outline = **std::ranges::find(images, "ui/outline", &Image::GetSprite);
+    EXPECT_EQ(outline.GetColor(), Colors::Clear);
+    const auto level = std::ranges::count(LitStars(card), true);
+    const SceneObject& light = card.Object().GetInChildren<LevelStars>()->Star(static_cast<int>(level)).Object1();
+
+    card.TakeButton().Click();
+    std::vector<float> bounces, lights;
+    for (int frame = 0; frame < 30; ++frame) {
+        bounces.push_back(bounce.LocalScale().x);
+        lights.push_back(light.IsActive() ? light.LocalScale().x : -1);
+        RunFrames(1);
+    }
+    EXPECT_NEAR(std::ranges::max(bounces), 1.07f, 0.005f);
+    EXPECT_NEAR(bounces.back(), 1.03f, 0.001f);
+    EXPECT_EQ(outline.GetColor(), Palette::Yellow);
+    ExpectEased(lights, 0, 1, Ease::OutBack, 0.4f);
+}
+
+TEST_F(CardsTest, ACrystalsCardsComeUpOneByOneAndEachLightsTheStarItGrants) {
+    for (const char* group : {"Rpg", "Laser"}) Do(fmt::format("grant {}", group));
+    Cards().AppendExtraAbilities(2);
+    ASSERT_TRUE(Opens("InRaceExtraRewardDialog"));
+    const std::vector cards = FindActive<InRaceExtraRewardCard>();
+    ASSERT_THAT(cards, SizeIs(2));
+    std::vector<long> levels;
+    for (const InRaceExtraRewardCard* card : cards) levels.push_back(std::ranges::count(LitStars(*card), true));
+    // How far each card has come up: its alpha, and its face's scale.
+    const auto shown = [](const InRaceExtraRewardCard* card) {
+        const std::vector pictures = Pictures(card->Object());
+        return std::pair{pictures.empty() ? 0 : pictures[0].Alpha, card->Object().Find("Face")->LocalScale().x};
+    };
+    std::vector<std::pair<float, float>> first, second;
+    for (int frame = 0; frame < 60; ++frame) {
+        first.push_back(shown(cards[0]));
+        second.push_back(shown(cards[1]));
+        RunFrames(1);
+    }
+    const auto appears = [](const std::vector<std::pair<float, float>>& seen) {
+        return std::ranges::find_if(seen, [](const auto& each) { return each.first > 0; }) - seen.begin();
+    };
+    const auto firstAt = appears(first), secondAt = appears(second);
+    EXPECT_LT(firstAt, 2);
+    EXPECT_NEAR(secondAt, firstAt + 18, 1) << "the next waits for it";
+    ASSERT_LT(secondAt, 40);
+    // Each grows in from a third of its size, two thirds of the way to a little past it.
+    for (const auto& [seen, at] : {std::pair{&first, firstAt}, {&second, secondAt}}) {
+        EXPECT_GT((*seen)[at].second, 0.25f);
+        EXPECT_LT((*seen)[at].second, 0.5f);
+        const auto peak = std::ranges::max_element(*seen, {}, [](const auto& each) { return each.second; });
+        EXPECT_NEAR(peak->second, 1.06f, 0.01f);
+        EXPECT_NEAR(peak - seen->begin() - at, 12, 2);
+    }
+    for (size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i]->Object().Find("Face")->LocalScale().x, 1);
+        EXPECT_EQ(std::ranges::count(LitStars(*cards[i]), true), levels[i] + 1);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "content/uikit/Theme.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 #include "model/equipment/EquipmentService.h"
 #include "model/levels/LevelsModelContainer.h"
 #include "model/shop/content/ContentGenerators.h"
+#include "support/Curves.h"
 #include "support/RunScreensTest.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/dialogs/cards/AbilityViews.h"
@@ -38,6 +40,16 @@ protected:
         StartEmptyRace();
         Wreck();
         ASSERT_TRUE(Opens("ReviveDialog"));
+    }
+
+    /// Closes the run with that outcome and those rewards, and gives the result's dialog.
+    const SceneObject& ShowResult(FixedRewards& rewards, ResultStatus status, float record = 0) {
+        Resolve<IDialogService>().CallDialog(ResultDialogArgs::DialogName,
+                                             ResultDialogArgs{.EquipmentService = &Resolve<EquipmentService>(),
+                                                              .ContentGenerator = &rewards,
+                                                              .Status = status,
+                                                              .LevelTimeRecord = record});
+        return Resolve<IDialogService>().ActiveDialogs().back()->Object();
     }
 
     float Price() const { return static_cast<float>(ConfigOf(LevelId::DesertTest).ResourceForReviveAmount); }
@@ -185,11 +197,17 @@ TEST_F(RunDialogsTest, ThePauseMutesTheEffectsWithoutSavingIt) {
     RunFor(1);
     const auto gain = [] { return World::Get<AudioSystem>().Mixer.Gain("Effects"); };
     const float loud = gain();
-    Tap("hud/pause");
-    EXPECT_LT(gain(), 0.001f);
-    EXPECT_EQ(Resolve<AudioService>().GetGroupVolume("Effects"), 1);
-    Tap("PauseDialog/close");
-    EXPECT_EQ(gain(), loud);
+    // No switch of the player's drives the group, so a silence that was saved anyway ends with the pause too.
+    for (const bool wasSilenced : {false, true}) {
+        SCOPED_TRACE(wasSilenced);
+        if (wasSilenced) Resolve<AudioService>().SetActiveGroup("Effects", false);
+        Tap("hud/pause");
+        EXPECT_LT(gain(), 0.001f);
+        EXPECT_EQ(Resolve<AudioService>().GetGroupVolume("Effects"), wasSilenced ? 0 : 1);
+        Tap("PauseDialog/close");
+        EXPECT_TRUE(Resolve<AudioService>().IsGroupActive("Effects"));
+        EXPECT_EQ(gain(), loud);
+    }
 }
 
 TEST_F(RunDialogsTest, EveryOwnedWeaponShowsAlsoWhenAnEvolutionReplacedIt) {
@@ -318,18 +336,13 @@ TEST_F(RunDialogsTest, AVictorysTenRewardsAllShowFromTheFirstRow) {
                                      WheelsBlueprints, KeySilver, KeyGold}) {
         generator.Contents.push_back(std::make_shared<ResourceContent>(CountableItemConfig::Of(id), 5));
     }
-    auto& equipment = Resolve<EquipmentService>();
     generator.Contents.push_back(
-        std::make_shared<EquipmentContent>(*equipment.Configs()[0], RarityTypeId::Common, 0, 1));
+        std::make_shared<EquipmentContent>(*Resolve<EquipmentService>().Configs()[0], RarityTypeId::Common, 0, 1));
     StartEmptyRace();
-    Resolve<IDialogService>().CallDialog(
-        ResultDialogArgs::DialogName,
-        ResultDialogArgs{
-            .EquipmentService = &equipment, .ContentGenerator = &generator, .Status = ResultStatus::Victory});
+    const SceneObject& dialog = ShowResult(generator, ResultStatus::Victory);
     ASSERT_TRUE(RunUntil([this] { return CanTap("ResultDialog/close"); }));
     RunFor(1);
 
-    const auto& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
     const ScrollView& list = *dialog.GetInChildren<ScrollView>();
     const Rect view = RectOf(list).ScreenRect();
     const std::span cells = list.Content().Object().Children();
@@ -348,8 +361,11 @@ TEST_F(RunDialogsTest, TheResultShowsTheOutcomeKillsTimeAndARecordOnlyWhenOneIsB
         int Rewards;
         std::vector<std::string> Shown, Hidden;
         const char* Sound;
+        const char* Picture;
+        Color Words;
     };
     const std::string none = "Nothing this time. Defeat more enemies to earn rewards!";
+    std::vector<std::pair<Color, Color>> colours;
     for (const Case& run : {Case{ResultStatus::Victory,
                                  125,
                                  100,
@@ -357,7 +373,9 @@ TEST_F(RunDialogsTest, TheResultShowsTheOutcomeKillsTimeAndARecordOnlyWhenOneIsB
                                  2,
                                  {"VICTORY!", "42", "02:05", "RECORD!"},
                                  {"DEFEAT", none},
-                                 "run/victory"},
+                                 "run/victory",
+                                 "art/Victory",
+                                 Palette::Yellow},
                             Case{ResultStatus::Defeat,
                                  100,
                                  100,
@@ -365,7 +383,9 @@ TEST_F(RunDialogsTest, TheResultShowsTheOutcomeKillsTimeAndARecordOnlyWhenOneIsB
                                  0,
                                  {"DEFEAT", "0", "01:40", none},
                                  {"VICTORY!", "RECORD!"},
-                                 "run/defeat"}}) {
+                                 "run/defeat",
+                                 "art/Defeat",
+                                 Palette::Red}}) {
         SCOPED_TRACE(EnumName(run.Status));
         StartEmptyRace();
         FixedRewards generator;
@@ -377,20 +397,99 @@ TEST_F(RunDialogsTest, TheResultShowsTheOutcomeKillsTimeAndARecordOnlyWhenOneIsB
             Counter(id).ResetCountable();
             Counter(id).Append(amount);
         }
-        Resolve<IDialogService>().CallDialog(ResultDialogArgs::DialogName,
-                                             ResultDialogArgs{.EquipmentService = &Resolve<EquipmentService>(),
-                                                              .ContentGenerator = &generator,
-                                                              .Status = run.Status,
-                                                              .LevelTimeRecord = run.Record});
+        const SceneObject& dialog = ShowResult(generator, run.Status, run.Record);
         const std::set<std::string> heard = SoundsDuring(1);
         ASSERT_TRUE(RunUntil([this] { return CanTap("ResultDialog/close"); }));
         RunFor(1);
         EXPECT_THAT(heard, Contains(run.Sound));
         EXPECT_THAT(Texts(), IsSupersetOf(run.Shown));
         for (const std::string& text : run.Hidden) EXPECT_THAT(Texts(), Not(Contains(text)));
-        const auto& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        EXPECT_THAT(Sprites(dialog), Contains(run.Picture));
+        const std::vector images = dialog.GetAllInChildren<Image>();
+        const std::vector texts = dialog.GetAllInChildren<Text>();
+        EXPECT_EQ((*std::ranges::find(texts, run.Shown[0], &Text::GetText))->GetColor(), run.Words);
+        // The backdrop and the rays behind the car take the outcome's own colours.
+        colours.push_back(
+            {images.front()->GetColor(), (*std::ranges::find(images, "icons/Rays", &Image::GetSprite))->GetColor()});
         EXPECT_THAT(dialog.GetInChildren<ScrollView>()->Content().Object().Children(), SizeIs(run.Rewards));
         Resolve<IDialogService>().ActiveDialogs().back()->Hide();
+        RunFor(3);
+    }
+    EXPECT_NE(colours[0].first, colours[1].first);
+    EXPECT_NE(colours[0].second, colours[1].second);
+}
+
+TEST_F(RunDialogsTest, TheResultComesUpPartByPartThenRewardByReward) {
+    FixedRewards generator;
+    for (const CountableItemId id : {CountableItemId::Money, CountableItemId::Spares})
+        generator.Contents.push_back(std::make_shared<ResourceContent>(CountableItemConfig::Of(id), 5));
+    StartEmptyRace();
+    const SceneObject& dialog = ShowResult(generator, ResultStatus::Victory);
+    // The rays, the car, the outcome, the figures, the rewards' panel, and the way out.
+    const std::span parts = dialog.Find("Page")->Children();
+    ASSERT_THAT(parts, SizeIs(6));
+    const SceneObject& list = dialog.GetInChildren<ScrollView>()->Content().Object();
+    std::vector<std::vector<float>> scales(parts.size());
+    std::map<const SceneObject*, std::pair<int, std::vector<float>>> rewards;
+    std::set<std::string> heard;
+    for (int frame = 0; frame < 210; ++frame) {
+        for (size_t i = 0; i < parts.size(); ++i)
+            scales[i].push_back(parts[i]->IsActive() ? parts[i]->LocalScale().x : -1);
+        for (const SceneObject* cell : list.Children()) {
+            auto& [first, seen] = rewards.try_emplace(cell, frame, std::vector<float>{}).first->second;
+            seen.push_back(cell->Children()[0]->LocalScale().x);
+        }
+        heard.merge(SoundsDuring(1.0 / 60));
+    }
+
+    // Each part grows in half a second, after the one before.
+    const auto after = [](const std::vector<float>& seen, size_t frame) {
+        return std::vector(seen.begin() + static_cast<long>(frame), seen.end());
+    };
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        SCOPED_TRACE(parts[i]->Name());
+        EXPECT_TRUE(std::ranges::all_of(std::span(scales[i]).first(30 * i), [](float scale) { return scale == 0; }));
+        ExpectEased(after(scales[i], 30 * i), 0, 1, Ease::InOutElastic, 0.5f);
+    }
+    // Then the rewards, a fifth of a second apart, each growing to fill its cell.
+    ASSERT_THAT(rewards, SizeIs(2));
+    std::vector<int> arrivals;
+    for (const auto& [cell, shown] : rewards) {
+        const auto& [first, seen] = shown;
+        arrivals.push_back(first);
+        const RectTransform& view = RectOf(*cell->Children()[0]);
+        EXPECT_NEAR(view.ScreenRect().Size().x, RectOf(*cell).ScreenRect().Size().x, 0.5f);
+        ExpectEased(seen, 0, seen.back(), Ease::OutBack, 0.2f);
+    }
+    std::ranges::sort(arrivals);
+    EXPECT_NEAR(arrivals[0], 150, 1);
+    EXPECT_EQ(arrivals[1], arrivals[0] + 12);
+    EXPECT_THAT(heard, IsSupersetOf({"run/victory", "ui/coin"}));
+    // And last the way out.
+    const std::vector<float>& button = scales.back();
+    const auto shown = std::ranges::find_if(button, [](float scale) { return scale >= 0; }) - button.begin();
+    EXPECT_NEAR(shown, arrivals[1] + 12, 1);
+    ExpectEased(after(button, shown), 0, 1, Ease::InOutElastic, 0.5f);
+}
+
+TEST_F(RunDialogsTest, TheWayOutGivesALittleUnderAPressAlsoWhileItIsStillGrowing) {
+    for (const int grown : {30, 6}) {
+        SCOPED_TRACE(grown);
+        StartEmptyRace();
+        FixedRewards none;
+        const SceneObject& dialog = ShowResult(none, ResultStatus::Defeat);
+        const SceneObject& button = *dialog.Find("Page")->Children().back();
+        ASSERT_TRUE(RunUntil([&button] { return button.IsActive(); }));
+        RunFrames(grown);
+        Resolve<IDialogService>().ActiveDialogs().back()->Hide();
+        std::vector<float> pressed;
+        for (int frame = 0; frame < 8; ++frame) {
+            pressed.push_back(button.LocalScale().x);
+            RunFrames(1);
+        }
+        EXPECT_LE(std::ranges::max(pressed), 1.0001f) << "the press cuts its growth short";
+        if (grown == 30) EXPECT_NEAR(std::ranges::min(pressed), 0.9f, 0.01f);
+        EXPECT_NEAR(pressed.back(), 1, 0.001f);
         RunFor(3);
     }
 }
@@ -481,8 +580,10 @@ TEST_F(RunDialogsTest, TheSettingsActAtOnceAndAreRemembered) {
         switches.push_back(toggle->IsOn());
     }
     EXPECT_THAT(switches, ElementsAre(false, true, false, false));
+    EXPECT_THAT(Texts(), Contains("Русский")) << "the chosen language is named as the dialog opens";
     Tap("SettingsDialog/next-language");
     EXPECT_EQ(Localization::Get().Language(), "en");
+    EXPECT_THAT(Texts(), Contains("English"));
 }
 
 }  // namespace

@@ -46,11 +46,13 @@ TEST_F(CanvasDrawingTest, SlicesFillsMasksGroupsAndCutoutsCoverTheRightPixels) {
     hole.Add<Image>({.Sprite = "ui/circle"});
     hole.Add<Cutout>();
     Box(hole, {-100, -100}, {400, 400}).Add<Image>();
+    // Lower than its rounded corners are high, so that they shrink to meet.
+    Box(Root, {400, 600}, {300, 12}).Add<Image>({.Sprite = "ui/rounded"});
     Draw();
 
-    const glm::ivec3 probes[] = {{2, 2, 0},     {25, 3, 255},    {150, 350, 255}, {190, 290, 255}, {150, 220, 0},
-                                 {50, 350, 0},  {395, 250, 255}, {405, 250, 0},   {50, 550, 128},  {150, 550, 0},
-                                 {200, 900, 0}, {105, 805, 255}, {50, 900, 255},  {450, 900, 0}};
+    const glm::ivec3 probes[] = {{402, 606, 255}, {2, 2, 0},     {25, 3, 255},    {150, 350, 255}, {190, 290, 255},
+                                 {150, 220, 0},   {50, 350, 0},  {395, 250, 255}, {405, 250, 0},   {50, 550, 128},
+                                 {150, 550, 0},   {200, 900, 0}, {105, 805, 255}, {50, 900, 255},  {450, 900, 0}};
     for (const glm::ivec3& probe : probes)
         EXPECT_NEAR(RedAt(probe.x, probe.y), probe.z, 2) << probe.x << ", " << probe.y;
 }
@@ -102,6 +104,21 @@ TEST_F(CanvasDrawingTest, OnlyAnUprightOpaquePictureOverTheWholeScreenHidesWhatI
     Draw();
     EXPECT_EQ(RedAt(2, 2), 0);
     EXPECT_EQ(World::Get<Graphics>().Counters().Triangles, triangles - 2);
+
+    // See-through or only partly filled, it leaves what is under it in sight.
+    auto& cover = *turned.Get<Image>();
+    cover.SetAlpha(0.5f);
+    Draw();
+    EXPECT_NEAR(RedAt(2, 2), 128, 2);
+    EXPECT_EQ(World::Get<Graphics>().Counters().Triangles, triangles + 2);
+    cover.SetAlpha(1);
+    cover.SetFillAmount(0.5f);
+    Draw();
+    EXPECT_EQ(World::Get<Graphics>().Counters().Triangles, triangles + 2);
+    cover.SetFillAmount(1);
+    cover.SetSprite("ui/circle");
+    Draw();
+    EXPECT_EQ(World::Get<Graphics>().Counters().Triangles, triangles + 2) << "a picture may have see-through parts";
 }
 
 TEST_F(CanvasDrawingTest, ASceneViewDrawsItsCameraAtLeastAsFineAsTheScreen) {

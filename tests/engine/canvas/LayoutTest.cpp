@@ -240,6 +240,7 @@ protected:
         Options.AssetsDir = _assets.Path();
         RestartWorld();
     }
+    const std::filesystem::path& Assets() const { return _assets.Path(); }
 
 private:
     TemporaryFolder _assets;
@@ -255,10 +256,27 @@ TEST_F(TermTest, ALanguageThatLacksATermIsRefused) {
     }
 }
 
+TEST_F(TermTest, AKeyInTwoFilesIsRefused) {
+    UseTexts(R"({"Go": "Go"})", R"({"Go": "Вперёд"})");
+    WriteFileAtomically(Assets() / "locales/en/more.json", R"({"Go": "Off you go"})");
+    EXPECT_THAT([] { Localization::Get(); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("another file has this key too")));
+}
+
 TEST_F(TermTest, ArgumentsFillTheirSlotsWhereverTheyAreAndLeaveTheRest) {
     UseTexts(R"({"Wave": "{1}: wave {0} of {1} {2}"})", R"({"Wave": "{1}: волна {0} {2}"})");
     EXPECT_EQ(Localization::Get().Translate("Wave", {"3", "12"}), "12: wave 3 of 12 {2}");
     EXPECT_EQ(Localization::Get().Translate("Wave", {"{0}{0}", "x"}), "x: wave {0}{0} of x {2}");
+}
+
+TEST_F(TermTest, AnUnknownLanguageIsNeitherTakenNorRemembered) {
+    UseTexts(R"({"Go": "Go"})", R"({"Go": "Вперёд"})");
+    Localization::Get().SetLanguage("ru");
+    Localization::Get().SetLanguage("xx");
+    EXPECT_EQ(Localization::Get().Language(), "ru");
+    EXPECT_EQ(Localization::Get().Translate("Go"), "Вперёд");
+    RestartWorld();
+    EXPECT_EQ(Localization::Get().Translate("Go"), "Вперёд");
 }
 
 TEST_F(TermTest, ATermFollowsTheLanguageEvenWhileHiddenUntilATextIsSet) {

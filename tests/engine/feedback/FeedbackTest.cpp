@@ -78,6 +78,25 @@ TEST_F(FeedbackTest, AFailingStepDoesNotKeepItPlaying) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(FeedbackTest, AStepWhoseTargetIsGoneLeavesItAndPlaysOn) {
+    const std::function<Feedback(SceneObject&)> steps[] = {
+        [](SceneObject& target) { return feedbacks::Scale(target, {{0, 0}, {1, 2}}, 1); },
+        [](SceneObject& target) { return feedbacks::Move(target, {0, 4, 0}, {{0, 0}, {1, 1}}, 1); }};
+    for (const auto& step : steps) {
+        SceneObject& target = SceneObject::Create("Target");
+        int calls = 0;
+        auto& player = SceneObject::Create("Player").Add<FeedbackPlayer>(
+            {.Steps = {step(target), feedbacks::Call([&] { ++calls; }).After(0.5f)}});
+        player.Play();
+        RunFor(0.2);
+        target.Destroy();
+        RunFor(0.5);
+        EXPECT_EQ(calls, 1);
+        RunFor(0.5);
+        EXPECT_FALSE(player.IsPlaying());
+    }
+}
+
 TEST_F(FeedbackTest, AShakeRestartedMidwayStillReturnsItsTarget) {
     Card.SetLocalPosition({1, 2, 3});
     auto& shaker = Card.Add<PositionShaker>({.MainDirection = {0, 0, -1}});

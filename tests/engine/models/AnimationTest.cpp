@@ -79,11 +79,19 @@ TEST_F(AnimationTest, AClipPlayersPoseLastsOnlyWhileTheFrameIsDrawn) {
     EXPECT_EQ(body.LocalScale(), Vec3(1));
 }
 
-TEST_F(AnimationTest, AClipPlayerSwitchedOnAgainStartsItsClipOver) {
-    Puppet.Add<ClipPlayer>({.Model = Instance, .DefaultClip = "Jump"});
+TEST_F(AnimationTest, AClipPlayerSwitchedOffLeavesItsModelAloneAndSwitchedOnStartsOver) {
+    auto& player = Puppet.Add<ClipPlayer>({.Model = Instance, .DefaultClip = "Jump"});
     float drawnHeight = -1;
     World::At(Phase::DrawWorld).Subscribe(this, [&] { drawnHeight = Height(); });
     RunFor(0.8);
+    player.SetEnabled(false);
+    player.Play("Jump");
+    RunFor(0.5);
+    World::Current().Draw();
+    EXPECT_EQ(drawnHeight, 0) << "switched off, it leaves its model alone even when told to play";
+    player.SetEnabled(true);
+    World::Current().Draw();
+    EXPECT_NEAR(drawnHeight, 2, 0.1f) << "switched on, it goes on with what it was told to play";
     Puppet.SetActive(false);
     RunFor(0.3);
     Puppet.SetActive(true);

@@ -6,6 +6,8 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using ModelTest = EngineTest;
@@ -88,6 +90,44 @@ TEST_F(ModelTest, AMistakeNamesItsFileAndField) {
         EXPECT_THAT([&] { Read(text); }, ThrowsMessage<JsonError>(HasSubstr(field)));
 }
 
+TEST_F(ModelTest, AClipsKeysAndEventsLieWithinItsLengthOneAfterAnother) {
+    const auto clip = [](const std::string& fields) { return R"({"clips": {"Run": {"length": 1, )" + fields + "}}}"; };
+    EXPECT_NO_THROW(Read(clip(R"("tracks": {"Model": {"move": [[0, 0, 0, 0], [1, 0, 1, 0]]}},
+                                 "events": [{"time": 1, "name": "Land"}, {"time": 0, "name": "Start"}])")));
+    const std::tuple<std::string, std::string, std::string> refused[] = {
+        {clip(R"("tracks": {"Model": {"turn": [[-0.5, 0, 0, 0], [0.5, 0, 90, 0]]}})"), "turn[0]", "outside the clip"},
+        {clip(R"("tracks": {"Model": {"scale": [[0, 1, 1, 1], [1.5, 2, 2, 2]]}})"), "scale[1]", "outside the clip"},
+        {clip(R"("events": [{"time": -1, "name": "Step"}])"), "events[0].time", "outside the clip"},
+        {clip(R"("events": [{"time": 0.5, "name": "Step"}, {"time": 2, "name": "Step"}])"), "events[1].time",
+         "outside the clip"},
+        {clip(R"("tracks": {"Model": {"move": [[0, 0, 0, 0], [0, 0, 1, 0]]}})"), "move[1]", "in order of time"},
+        {clip(R"("tracks": {"Model": {"move": [[0, 0, 0, 0, 1]]}})"), "move[0]", "[time, x, y, z]"},
+        {clip(R"("tracks": {"Model": {"move": [[0, 0, 0]]}})"), "move[0]", "[time, x, y, z]"},
+        {R"({"clips": {"Run": {"length": 0}}})", "clips.Run.length", "above zero"},
+    };
+    for (const auto& [text, field, reason] : refused) {
+        EXPECT_THAT([&] { Read(text); }, ThrowsMessage<JsonError>(AllOf(HasSubstr(field), HasSubstr(reason)))) << text;
+    }
+}
+
+TEST_F(ModelTest, AModelsScaleSizesItsClipsMovesAndWayButNotTheirTurnsOrScales) {
+    const Model model = Read(R"({"scale": 2, "clips": {"Walk": {"length": 1, "rootMotion": [0, 0, 1.5],
+        "tracks": {"Model": {"move": [[0, 0, 1, 0]], "turn": [[0, 0, 90, 0]], "scale": [[0, 3, 3, 3]]}}}}})");
+    const Clip& walk = model.GetClip("Walk");
+    EXPECT_EQ(walk.RootMotion, Vec3(0, 0, 3));
+    NodePose pose;
+    walk.Sample(0.5, std::span(&pose, 1));
+    EXPECT_EQ(pose.Move, Vec3(0, 2, 0));
+    EXPECT_LT(glm::distance(pose.Turn * Axis::Forward, Axis::Right), 1e-5f);
+    EXPECT_EQ(pose.Scale, Vec3(3));
+}
+
+TEST_F(ModelTest, AColourMayBeNamedThroughEveryOtherNameOfThePalette) {
+    const Model model = Read(R"({"palette": {"paint": "trim", "trim": "primer", "primer": "rust"},
+                                  "parts": [{"box": 1, "color": "paint"}]})");
+    EXPECT_THAT(model.Merged->Data().Vertices, Each(testing::Field(&Vertex::Rgba, glm::u8vec4(0xb0, 0x55, 0x2b, 255))));
+}
+
 TEST_F(ModelTest, NodesStandWhereTheFileSaysAndShareTheirMeshes) {
     const Model model = Read(R"({"scale": 2, "nodes": [{
         "name": "Arm", "pivot": [1, 2, 0], "lookAt": [3, 1, 0], "mirror": true,
@@ -139,6 +179,46 @@ TEST_F(ModelTest, AClipPassesThroughItsKeysWithoutOvershootingAndLoopsOrHolds) {
     EXPECT_LT(at(0.5), 10);
     clip.IsLooping = true;
     EXPECT_NEAR(at(5), 10, 1e-4f);
+}
+
+TEST_F(ModelTest, ASmoothClipSetsOffFromRestAndArrivesAtRestWhereverItsEndsLie) {
+    // One axis climbs and another sinks, neither through zero, and the first key comes late.
+    using Keys = std::vector<Clip::Key>;
+    const Keys cases[] = {
+        {{0.5f, {1, 1, 3}}, {1, {2, 2, 2}}, {1.5f, {3, 3, 1}}},
+        {{0.25f, {-2, 4, -1}}, {1, {-4, 5, -3}}, {1.5f, {-5, 7, -4}}, {2, {-6, 8, -6}}},
+    };
+    constexpr float moment = 0.01f;
+    for (const Keys& keys : cases) {
+        const Clip clip{.Length = 3, .Tracks = {{.Move = keys}}};
+        for (const auto& [end, next, step] :
+             {std::tuple(keys.front(), keys[1], moment), std::tuple(keys.back(), keys[keys.size() - 2], -moment)}) {
+            NodePose pose;
+            clip.Sample(end.Time + step, std::span(&pose, 1));
+            const Vec3 steady = (next.Value - end.Value) / (next.Time - end.Time) * step;
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_LT(std::abs(pose.Move[axis] - end.Value[axis]), std::abs(steady[axis]) / 4)
+                    << "axis " << axis << " by the key at " << end.Time;
+            }
+        }
+    }
+}
+
+TEST_F(ModelTest, ASmoothClipShowsItsFirstKeyBeforeItAndHoldsStillBetweenEqualKeys) {
+    const Clip clip{.Length = 3, .Tracks = {{.Move = {{0.5f, Vec3(1)}, {1, Vec3(1)}, {1.5f, Vec3(1)}, {2, Vec3(2)}}}}};
+    for (const double time : {0.0, 0.25, 0.75, 1.25}) {
+        NodePose pose;
+        clip.Sample(time, std::span(&pose, 1));
+        EXPECT_EQ(pose.Move, Vec3(1)) << time;
+    }
+}
+
+TEST_F(ModelTest, AClipThatDoesNotLoopTravelsOnlyWhileItPlays) {
+    Clip clip{.Length = 2, .RootMotion = {0, 0, 4}};
+    EXPECT_EQ(clip.RootMotionBetween(1, 5), Vec3(0, 0, 2));
+    EXPECT_EQ(clip.RootMotionBetween(3, 5), Vec3(0));
+    clip.IsLooping = true;
+    EXPECT_EQ(clip.RootMotionBetween(1, 5), Vec3(0, 0, 8));
 }
 
 TEST_F(ModelTest, ALoopingClipsEventsComeOncePerPassEvenOnItsEnd) {

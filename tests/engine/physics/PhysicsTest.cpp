@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/BallJoint.h"
 #include "engine/physics/Listeners.h"
 #include "support/EngineTest.h"
@@ -124,6 +125,123 @@ TEST_F(PhysicsTest, ABodyPutToSleepHoldsAgainstBlowsButOneAtRestGivesWay) {
     EXPECT_GT(resting.Object().Position().x, 2);
     held.WakeUp();
     EXPECT_EQ(held.Velocity(), Vec3(0, 1, 0));
+
+    Rigidbody& spun = AddBall({0, 0, 20});
+    spun.Sleep();
+    spun.SetAngularVelocity({0, 3, 0});
+    RunFor(0.5);
+    EXPECT_NE(spun.Object().Rotation(), NoRotation) << "a spin wakes a body that sleeps";
+}
+
+TEST_F(PhysicsTest, ABodyWokenByAGentlePushDriftsAsLongAsAnyBeforeItRestsAgain) {
+    // Slower than a body can be and still count as moving: it rests after half a second of that.
+    constexpr float creep = 0.04f;
+    const std::vector<std::function<void(Rigidbody&)>> pushes{
+        [](Rigidbody& body) { body.SetVelocity({creep, 0, 0}); },
+        [](Rigidbody& body) { body.AddForce({creep, 0, 0}, ForceMode::VelocityChange); },
+        [](Rigidbody& body) { body.AddForce({2 * creep, 0, 0}, ForceMode::Impulse); },
+    };
+    for (float z = 0; const auto& push : pushes) {
+        Rigidbody& body = AddBall({0, 0, z += 5}, {.Mass = 2, .UsesGravity = false});
+        RunFor(1);
+        ASSERT_TRUE(body.IsSleeping());
+        push(body);
+        RunFor(1);
+        EXPECT_TRUE(body.IsSleeping());
+        EXPECT_NEAR(body.Object().Position().x, creep * 0.5f, creep * Time::FixedDeltaTime) << z;
+    }
+}
+
+TEST_F(PhysicsTest, GravitySwitchedOnPullsABodyAtRestAndLeftAsItWasLetsItRest) {
+    Rigidbody& body = AddBall({0, 10, 0});
+    RunFor(1);
+    ASSERT_TRUE(body.IsSleeping());
+    body.SetUsesGravity(false);
+    RunFrames(1);
+    EXPECT_TRUE(body.IsSleeping());
+    body.SetUsesGravity(true);
+    RunFor(1);
+    EXPECT_NEAR(body.Object().Position().y, 10 + Physics::Gravity.y / 2, 0.2f) << "a second's fall";
+}
+
+TEST_F(PhysicsTest, BallsSpawnedOnOneSpotPartSidewaysAndNeitherEndsUpOnTheOther) {
+    AddGround();
+    const SceneObject& first = AddBall({0, 0.5f, 0}, {}).Object();
+    const SceneObject& second = AddBall({0, 0.5f, 0}, {}).Object();
+    RunFor(3);
+    for (const SceneObject* ball : {&first, &second}) EXPECT_NEAR(ball->Position().y, 0.5f, 0.01f);
+    EXPECT_NEAR(glm::distance(first.Position(), second.Position()), 1, 0.01f);
+}
+
+TEST_F(PhysicsTest, ABodyMadeKinematicOrSwitchedOffStartsAgainFromStill) {
+    const std::vector<std::function<void(Rigidbody&, bool)>> pauses{
+        [](Rigidbody& body, bool isPaused) { body.SetKinematic(isPaused); },
+        [](Rigidbody& body, bool isPaused) { body.Object().SetActive(!isPaused); },
+    };
+    for (float z = 0; const auto& pause : pauses) {
+        Rigidbody& body = AddBall({0, 0, z += 5});
+        body.SetVelocity({5, 0, 0});
+        body.SetAngularVelocity({0, 3, 0});
+        RunFrames(1);
+        pause(body, true);
+        const SceneObject& object = body.Object();
+        const Vec3 position = object.Position();
+        const Quat rotation = object.Rotation();
+        pause(body, false);
+        RunFor(0.5);
+        EXPECT_EQ(object.Position(), position) << z;
+        EXPECT_EQ(object.Rotation(), rotation) << z;
+    }
+}
+
+TEST_F(PhysicsTest, AHeldBodyShowsNoSpeedAndANullPushLeavesOneAtRestAlone) {
+    Rigidbody& held = AddBall({0, 0, 0});
+    held.SetVelocity({0, 1, 0});
+    held.SetAngularVelocity({0, 2, 0});
+    held.Sleep();
+    EXPECT_EQ(held.Velocity(), Vec3(0));
+    EXPECT_EQ(held.AngularVelocity(), Vec3(0));
+
+    Rigidbody& resting = AddBall({0, 0, 10});
+    RunFor(1);
+    ASSERT_TRUE(resting.IsSleeping());
+    resting.AddForce(Vec3(0), ForceMode::Impulse);
+    RunFrames(1);
+    EXPECT_TRUE(resting.IsSleeping());
+}
+
+TEST_F(PhysicsTest, AKinematicBodyPutToSleepMovesOnceItIsMadeDynamic) {
+    Rigidbody& body = AddBall({0, 0, 0}, {.IsKinematic = true, .UsesGravity = false});
+    body.Sleep();
+    body.SetKinematic(false);
+    body.SetVelocity({2, 0, 0});
+    RunFor(0.5);
+    EXPECT_NEAR(body.Object().Position().x, 1, 0.05f);
+}
+
+TEST_F(PhysicsTest, ABodyAtRestThatTheGameMovesFallsFromItsNewPlaceOrPushesAsideWhatItIsPutInto) {
+    AddGround();
+    Rigidbody& body = AddBall({0, 0.5f, 0}, {});
+    ASSERT_TRUE(RunUntil([&] { return body.IsSleeping(); }));
+    body.Object().SetPosition({3, 5, 0});
+    RunFor(2);
+    EXPECT_THAT(body.Object().Position(), IsNear(Vec3(3, 0.5f, 0), 0.05f));
+
+    Rigidbody& other = AddBall({-3, 0.5f, 0}, {});
+    ASSERT_TRUE(RunUntil([&] { return body.IsSleeping() && other.IsSleeping(); }));
+    body.Object().SetPosition({-3.2f, 0.5f, 0});
+    RunFor(2);
+    EXPECT_NEAR(glm::distance(body.Object().Position(), other.Object().Position()), 1, 0.02f) << "put into another";
+}
+
+TEST_F(PhysicsTest, ATriggerOnABodyAddsNothingToHowItTurns) {
+    Rigidbody& plain = AddBall({0, 0, 0});
+    Rigidbody& zoned = AddBall({0, 0, 10});
+    zoned.Object().AddChild("Zone").Add<SphereCollider>({.Radius = 5, .Centre = {3, 0, 0}, .IsTrigger = true});
+    RunFor(0.1);
+    for (Rigidbody* body : {&plain, &zoned}) body->AddTorque({0, 1, 0});
+    EXPECT_GT(plain.AngularVelocity().y, 0);
+    EXPECT_THAT(zoned.AngularVelocity(), IsNear(plain.AngularVelocity(), 1e-5f));
 }
 
 TEST_F(PhysicsTest, BodiesAreShownSmoothlyAndTeleportWhenMoved) {

@@ -73,6 +73,32 @@ TEST_F(VisibilityTest, NoticesAlternateWithoutAnyDrawing) {
     EXPECT_THAT(take(), ElementsAre(false));
 }
 
+TEST_F(VisibilityTest, ARendererSwitchedOffOrDestroyedByAnotherOnesNoticeHearsNoMore) {
+    CameraAbove({});
+    // Heard until the world ends at the close of the test.
+    std::vector<std::string> notices;
+    const auto watched = [&](const char* name) -> MeshRenderer& {
+        auto& renderer = At({}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+        renderer.VisibilityChanged().Subscribe(
+            this, [&notices, name](bool isVisible) { notices.push_back(fmt::format("{} {}", name, isVisible)); });
+        return renderer;
+    };
+    const std::function<void(MeshRenderer&)> reactions[] = {
+        [](MeshRenderer& renderer) { renderer.SetEnabled(false); },
+        [](MeshRenderer& renderer) { renderer.Object().Destroy(); },
+    };
+    for (const auto& react : reactions) {
+        MeshRenderer& first = watched("first");
+        MeshRenderer& second = watched("second");
+        first.VisibilityChanged().Subscribe(this, [&](bool isVisible) {
+            if (isVisible) react(second);
+        });
+        RunFrames(2);
+        EXPECT_THAT(std::exchange(notices, {}), ElementsAre("first true"));
+    }
+    StopWorld();
+}
+
 class DrawingTest : public EngineTest {
 protected:
     static constexpr int Side = 200;
@@ -133,10 +159,54 @@ TEST_F(DrawingTest, MeshesShowWhereTheyStandWithTheirTintFlashAndBlendShape) {
     }
 }
 
+TEST_F(DrawingTest, AMeshSquashedFlatKeepsItsTopUpAndOnlyAMirroredOneTurnsOver) {
+    // A slab whose top is red and whose bottom is blue, lit from above.
+    Mesh slab;
+    slab.AddFace({{-1, 0.5f, -1}, {-1, 0.5f, 1}, {1, 0.5f, 1}, {1, 0.5f, -1}}, Red);
+    slab.AddFace({{-1, -0.5f, -1}, {1, -0.5f, -1}, {1, -0.5f, 1}, {-1, -0.5f, 1}}, Blue);
+    const std::pair<float, glm::ivec3> cases[] = {{1, {255, 0, 0}}, {0, {255, 0, 0}}, {-1, {0, 0, 255}}};
+    for (float x = -6; const auto& [height, expected] : cases) {
+        Mesh placed;
+        placed.Append(slab, glm::scale(Mat4(1), {1, height, 1}));
+        At({x += 3, 0, 0}).Add<MeshRenderer>({.Mesh = Share(std::move(placed))});
+    }
+    Draw();
+    for (float x = -6; const auto& [height, expected] : cases) {
+        const glm::ivec3 seen = Seen(x += 3, 0);
+        EXPECT_EQ(seen, expected) << fmt::format(
+            "height {}: saw ({}, {}, {}); the face that looks up shows, lit as looking up", height, seen.r, seen.g,
+            seen.b);
+    }
+}
+
+TEST_F(DrawingTest, AnUnlitMeshKeepsItsOwnColourInTheDusk) {
+    At({}).Add<SceneLighting>({.SunColor = {0.1f, 0.1f, 0.1f}, .SkyColor = {0.2f, 0.2f, 0.2f}});
+    At({-5, 0, 0}).Add<MeshRenderer>({.Mesh = Square(4, Red), .Material = {.IsLit = false}});
+    At({5, 0, 0}).Add<MeshRenderer>({.Mesh = Square(4, Red)});
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        EXPECT_EQ(Seen(-5, 0), glm::ivec3(255, 0, 0)) << quality;
+        EXPECT_LT(Seen(5, 0).r, 128) << quality;
+    }
+}
+
+TEST_F(DrawingTest, AMeshAppendedTurnedTurnsItsBlendShapeToo) {
+    Mesh sliding = Square(2, Green)->Data();
+    for (Vertex& vertex : sliding.Vertices) vertex.BlendOffset = {6, 0, 0};
+    Mesh turned;
+    turned.Append(sliding, glm::rotate(Mat4(1), glm::radians(90.f), Vec3(0, 1, 0)));
+    At({}).Add<MeshRenderer>({.Mesh = Share(std::move(turned))}).SetBlendShapeWeight(100);
+    Draw();
+    EXPECT_EQ(Hue(0, -6), 'g');
+    EXPECT_EQ(Hue(6, 0), '-');
+}
+
 TEST_F(DrawingTest, MaterialsBlendTakePicturesAndFadeIntoTheFog) {
     At({}).Add<SceneLighting>({.Fog = Lighting::Haze{.Tint = Green, .Start = 25, .End = 30}});
     At({}).Add<MeshRenderer>({.Mesh = Square(16, Blue), .Material = {.IsLit = false}});
     At({9, -15, 9}).Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    At({-9, -15, 9}).Add<MeshRenderer>({.Mesh = Square(2, Red), .Material = {.Blend = Blending::Additive}});
     const auto over = [](float x, MeshPtr mesh, Material material) {
         material.IsLit = false;
         At({x, 1, 0}).Add<MeshRenderer>({.Mesh = std::move(mesh), .Material = std::move(material)});
@@ -153,6 +223,20 @@ TEST_F(DrawingTest, MaterialsBlendTakePicturesAndFadeIntoTheFog) {
     EXPECT_EQ(Hue(4, 0), 'r');
     EXPECT_EQ(Hue(5.8f, 1.8f), 'b');
     EXPECT_EQ(Hue(9, 9), 'g');
+    EXPECT_EQ(Hue(-9, 9), 'r') << "a glow takes no fog";
+}
+
+TEST_F(DrawingTest, APictureRepeatsAcrossAMeshThatMapsItMoreThanOnce) {
+    At({}).Add<MeshRenderer>({.Mesh = Square(20, Blue), .Material = {.IsLit = false}});
+    Mesh mapped = Square(8, Red)->Data();
+    for (Vertex& vertex : mapped.Vertices) vertex.Uv = Vec2(vertex.Position.x, vertex.Position.z) / 4.f;
+    At({0, 1, 0}).Add<MeshRenderer>(
+        {.Mesh = Share(mapped), .Material = {.Texture = "fx/dot", .Blend = Blending::Alpha, .IsLit = false}});
+
+    Draw();
+    for (const Vec2& dot : {Vec2(2, 2), Vec2(-2, 2), Vec2(2, -2), Vec2(-2, -2)})
+        EXPECT_EQ(Hue(dot.x, dot.y), 'r') << dot.x << ", " << dot.y;
+    EXPECT_EQ(Hue(0, 0), 'b') << "where four copies meet";
 }
 
 TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
@@ -173,6 +257,77 @@ TEST_F(DrawingTest, ShadowsAreBlobsAtLowQualityAndCastAtHigh) {
     caster.SetPosition({0, 6, 30});
     Draw();
     EXPECT_NEAR(Seen(shadow.x, shadow.z).r, 0xc0, 10) << "a shadow goes with what casts it";
+}
+
+TEST_F(DrawingTest, CastShadowsReachUpAViewThatLooksOutOverTheGroundUnderAnySun) {
+    // Eight units up and looking down a little, so that the top of the picture is far off.
+    Camera& camera = *Camera::Main();
+    camera.SetOrthographicSize(std::nullopt);
+    camera.Object().SetPosition({0, 8, -20});
+    camera.Object().SetRotation(Euler(35, 0, 0));
+    At({0, 0, 20}).Add<MeshRenderer>({.Mesh = Square(120, Color::Hex(0xc0c0c0)), .Material = {.CastsShadow = false}});
+    GetGraphics().SetQuality(1);
+    for (const Vec3& sun : {Lighting().SunDirection, Vec3(0, -1, 0)}) {
+        SceneObject& lighting = At({});
+        lighting.Add<SceneLighting>({.SunDirection = sun});
+        for (const float ahead : {12.f, 20.f}) {
+            SceneObject& caster = At({0, 2, ahead - 20});
+            caster.Add<MeshRenderer>({.Mesh = Square(2, Red)});
+            Draw();
+            const Vec3 shadow = camera.WorldToScreen(caster.Position() + sun * (2 / -sun.y));
+            const Bitmap shot = Bitmap::Load(DataDir() / "shot.png");
+            EXPECT_LT(static_cast<int>(shot.At(static_cast<int>(shadow.x), Side - 1 - static_cast<int>(shadow.y)).r),
+                      150)
+                << "a shadow " << ahead << " units ahead, the sun " << sun.x << ", " << sun.y << ", " << sun.z;
+            caster.Destroy();
+        }
+        lighting.Destroy();
+    }
+}
+
+TEST_F(DrawingTest, ASlopeThatCastsShadowsIsNotShadedByItself) {
+    GetGraphics().SetQuality(1);
+    for (const float tilt : {-45.f, -30.f, 0.f, 30.f}) {
+        SceneObject& slope = At({0, 2, 0});
+        slope.SetRotation(Euler(0, 0, tilt));
+        slope.Add<MeshRenderer>({.Mesh = Square(12, Color::Hex(0xc0c0c0))});
+        Draw();
+        int darkest = 255, brightest = 0;
+        for (float x = -2.95f; x < 3; x += 0.1f) {
+            for (float z = -3.95f; z < 4; z += 0.1f) {
+                darkest = std::min(darkest, Seen(x, z).r);
+                brightest = std::max(brightest, Seen(x, z).r);
+            }
+        }
+        EXPECT_LE(brightest - darkest, 2) << "tilted by " << tilt;
+        slope.Destroy();
+    }
+}
+
+TEST_F(DrawingTest, ShadowEdgesStayPutAsTheCameraMoves) {
+    GetGraphics().SetQuality(1);
+    At({}).Add<MeshRenderer>({.Mesh = Square(40, Color::Hex(0xc0c0c0)), .Material = {.CastsShadow = false}});
+    SceneObject& caster = At({0, 6, 0});
+    caster.Add<MeshRenderer>({.Mesh = Square(2, Red)});
+    caster.SetRotation(Euler(0, 20, 0));
+    SceneObject& eye = Camera::Main()->Object();
+    // The ground as the camera sees it, by whole pixels from where the camera stands.
+    const auto shade = [&] {
+        Draw();
+        std::vector<int> reds;
+        for (float x = -7.95f; x < 8; x += 0.1f) {
+            for (float z = -7.95f; z < 8; z += 0.1f) reds.push_back(Seen(x - eye.Position().x, z).r);
+        }
+        return reds;
+    };
+    const std::vector<int> before = shade();
+    for (const float shift : {0.1f, 0.3f, 0.7f}) {
+        eye.SetPosition({shift, 20, 0});
+        const std::vector<int> after = shade();
+        int changed = 0;
+        for (size_t i = 0; i < before.size(); ++i) changed += std::abs(before[i] - after[i]) > 2;
+        EXPECT_LE(changed, 4) << "moved by " << shift;
+    }
 }
 
 TEST_F(DrawingTest, HighQualitySmoothsTheEdgesOfATurnedSquare) {
@@ -299,6 +454,30 @@ TEST_F(DrawingTest, ASceneViewShowsItsCamerasLayerUprightOverTheWorld) {
         EXPECT_EQ(Hue(5, 5), 'r');
         EXPECT_EQ(Hue(5, -5), 'g');
     }
+}
+
+TEST_F(DrawingTest, ASceneViewsBackgroundShowsAtItsOwnOpacity) {
+    At({}).Add<MeshRenderer>({.Mesh = Square(20, Green), .Material = {.IsLit = false}});
+    constexpr Color background{0.4f, 0.2f, 1, 0.5f};
+    Camera& second =
+        CameraAbove({.Layers = Hidden, .IsMain = false, .OwnLighting = Lighting{.Background = background}});
+    SceneObject& screen = At({});
+    screen.Add<Canvas>({});
+    screen.Add<SceneView>({.Source = second});
+
+    // A pane of its colour over the green ground, half see-through.
+    const glm::ivec3 expected(glm::round(
+        (Vec3(background.R, background.G, background.B) * background.A + Vec3(0, 1, 0) * (1 - background.A)) * 255.f));
+    for (const int quality : {0, 1}) {
+        GetGraphics().SetQuality(quality);
+        Draw();
+        const glm::ivec3 seen = Seen(0, 0);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(seen[channel], expected[channel], 4) << "channel " << channel << " at quality " << quality;
+    }
+    second.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(Hue(5, 5), 'g') << "a camera switched off shows nothing";
 }
 
 }  // namespace

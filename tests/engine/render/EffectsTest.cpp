@@ -639,5 +639,59 @@ TEST_F(EffectsTest, ReadyEffectsKeepTheirLooks) {
     }
 }
 
+/// An atlas of pictures of its own, each of one colour.
+class EffectAtlasTest : public EngineTest {
+protected:
+    void UsePictures(const std::vector<std::tuple<std::string, glm::ivec2, glm::u8vec4>>& pictures) {
+        std::filesystem::create_directories(_assets.Path() / "sprites/fx");
+        for (const auto& [name, size, rgba] : pictures) {
+            Bitmap picture(size);
+            std::ranges::fill(picture.Pixels, rgba);
+            picture.Save(_assets.Path() / "sprites/fx" / (name + ".png"));
+        }
+        Options.AssetsDir = _assets.Path();
+        RestartWorld();
+    }
+
+private:
+    TemporaryFolder _assets;
+};
+
+TEST_F(EffectAtlasTest, PicturesAsWideAsTheAtlasFitWholeBesideEachOtherAndAWiderOneIsNamed) {
+    const std::vector<std::tuple<std::string, glm::ivec2, glm::u8vec4>> pictures{
+        {"solid", {16, 16}, {255, 255, 255, 255}}, {"wide", {1024, 8}, {255, 0, 0, 255}},
+        {"left", {512, 16}, {0, 255, 0, 255}},     {"right", {512, 16}, {0, 0, 255, 255}},
+        {"tall", {64, 40}, {255, 255, 0, 255}},
+    };
+    UsePictures(pictures);
+    EffectAtlas atlas;
+    const Bitmap& pixels = atlas.Pixels();
+    for (const auto& [name, size, rgba] : pictures) {
+        const EffectAtlas::Region& region = atlas.Find("fx/" + name);
+        const glm::ivec2 from(region.TopLeft * Vec2(pixels.Size)), to(region.BottomRight * Vec2(pixels.Size));
+        EXPECT_EQ(to - from + 1, size) << name;
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) {
+                ASSERT_EQ(pixels.At(x, y), rgba) << name << " at " << x << ", " << y;
+            }
+        }
+    }
+
+    UsePictures({{"wider", {1025, 8}, {255, 255, 255, 255}}});
+    EXPECT_THAT([] { EffectAtlas{}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("fx/wider is wider than 1024")));
+}
+
+TEST_F(EffectAtlasTest, AnUnknownPictureIsReportedOnceAndDrawnPlain) {
+    EffectAtlas atlas;
+    const EffectAtlas::Region& solid = atlas.Find("fx/solid");
+    for (int time = 0; time < 2; ++time) {
+        const EffectAtlas::Region& unknown = atlas.Find("fx/nothing");
+        EXPECT_EQ(unknown.TopLeft, solid.TopLeft);
+        EXPECT_EQ(unknown.BottomRight, solid.BottomRight);
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("fx/nothing")));
+}
+
 }  // namespace
 }  // namespace engine

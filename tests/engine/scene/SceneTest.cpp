@@ -1,3 +1,4 @@
+#include "engine/core/OnExit.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +21,12 @@ public:
             co_await NextFrame();
             _trace += 't';
         }
+    }
+
+    /// Waits for ever, and writes the mark when it is ended.
+    Task Hold(char mark) {
+        const OnExit cleanUp([this, mark] { _trace += mark; });
+        while (true) co_await NextFrame();
     }
 
     std::function<void()> WhenUpdated = [] {};
@@ -79,6 +86,63 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfAndReferencesToItEmpty) {
     MakeProbe();  // Takes the freed slots.
     EXPECT_FALSE(byInterface);
     EXPECT_THROW(object->Name(), std::logic_error);
+}
+
+TEST_F(SceneTest, AComponentDestroyedAloneCleansUpItsTasksAndRoutinesAtOnce) {
+    Probe& probe = MakeProbe();
+    probe.Run(probe.Hold('T'));
+    probe.StartRoutine(probe.Hold('R'));
+    const Ref<SceneObject> object = probe.Object();
+    RunFrames(1);
+    probe.Destroy();
+    EXPECT_EQ(Trace, "icesudxTR");
+    RunFrames(1);
+    EXPECT_EQ(Trace, "icesudxTR");
+    EXPECT_TRUE(object) << "its object stays";
+}
+
+TEST_F(SceneTest, AComponentThatWasNeverCreatedIsNeverDestroyed) {
+    SceneObject& object = SceneObject::Create("Asleep");
+    object.SetActive(false);
+    object.Add<Probe>(Trace);
+    object.Destroy();
+    RunFrames(1);
+    EXPECT_EQ(Trace, "");
+}
+
+TEST_F(SceneTest, TheWorldsEndSwitchesOffAndDestroysEvenAKeptObject) {
+    Probe& probe = MakeProbe();
+    probe.Object().Parent()->KeepAcrossScenes();
+    probe.Run(probe.Hold('T'));
+    RunFrames(1);
+    StopWorld();
+    EXPECT_EQ(Trace, "icesudxT");
+}
+
+TEST_F(SceneTest, NothingGoesUnderItsOwnBranchOrADestroyedObject) {
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& child = root.AddChild("Child");
+    SceneObject& grandchild = child.AddChild("Grandchild");
+    ASSERT_TRUE(child.IsUnder(root));
+    ASSERT_TRUE(grandchild.IsUnder(root));
+    EXPECT_FALSE(root.IsUnder(root));
+    EXPECT_FALSE(child.IsUnder(grandchild));
+    for (SceneObject* below : {&root, &child, &grandchild}) {
+        EXPECT_THROW(root.SetParent(below), std::logic_error) << below->Name();
+        EXPECT_EQ(root.Parent(), nullptr);
+    }
+    EXPECT_THROW(child.SetParent(&grandchild), std::logic_error);
+    EXPECT_EQ(child.Parent(), &root);
+    grandchild.SetParent(&root);
+    child.SetParent(&grandchild);
+    EXPECT_EQ(child.Parent(), &grandchild) << "a former child can take its place above";
+
+    SceneObject& gone = SceneObject::Create("Gone");
+    gone.Destroy();
+    root.SetParent(&gone);
+    RunFrames(1);
+    EXPECT_EQ(root.Parent(), nullptr) << "a destroyed object takes no children";
+    EXPECT_FALSE(root.IsDestroyed());
 }
 
 TEST_F(SceneTest, PlacementFollowsTheHierarchyOnLeftHandedAxes) {

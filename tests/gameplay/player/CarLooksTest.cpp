@@ -67,6 +67,21 @@ float Signed(float degrees) {
 }
 
 TEST_F(CarLooksTest, TheWheelsRaiseDustADriftSmokesOnItsOuterSideAndOnlyOnTheGround) {
+    // Each rises just behind its own rear wheel, the two sides alike.
+    for (const char* name : {"WheelDust", "DriftSmoke"}) {
+        SCOPED_TRACE(name);
+        std::vector<Vec3> births;
+        for (const ParticleSystem* effect : Effects(name)) {
+            for (const Emitter& emitter : effect->GetSettings().Emitters)
+                births.push_back(effect->Object().LocalPosition() + emitter.Offset);
+        }
+        ASSERT_EQ(births.size(), 2u);
+        EXPECT_LT(births[0].x, -0.5f);
+        EXPECT_NEAR(births[0].x, -births[1].x, 1e-4f);
+        EXPECT_EQ(births[0].z, births[1].z);
+        EXPECT_LT(births[0].z, Effects(name)[0]->Object().LocalPosition().z);
+    }
+
     Steer({0, 1});
     RunFor(3);
     EXPECT_THAT(Playing("WheelDust"), ElementsAre(true, true));

@@ -232,27 +232,28 @@ TEST_F(PickUpsTest, EveryKindHopsIntoBeingAtFullSizeThenBobsAndTurnsEvenly) {
     }
 }
 
-TEST_F(PickUpsTest, APickUpWorthADetourTwinklesInAPulsingRingForAsLongAsItLiesThere) {
+TEST_F(PickUpsTest, OnlyThePickUpsWorthADetourTwinkleAndTheyDoForAsLongAsTheyLie) {
     StartQuietRace();
-    const std::pair<const char*, bool> kindsAndWhetherTheyAreWorthADetour[] = {
-        {"ExperienceSmall", false}, {"Money", false},       {"RepairKit", true}, {"Bomb", true},
-        {"Magnet", true},           {"EnergyCrystal", true}};
-    for (const auto& [kind, isBeacon] : kindsAndWhetherTheyAreWorthADetour) {
-        SCOPED_TRACE(kind);
-        const SceneObject& pickUp = Drop(kind, 25).Object();
-        RunFor(6);
-        const SceneObject* twinkles = pickUp.Find("Twinkles");
-        const std::vector<GroundDecal*> marks = pickUp.GetAllInChildren<GroundDecal>();
-        ASSERT_EQ(twinkles != nullptr, isBeacon);
-        if (!isBeacon) {
-            ASSERT_EQ(marks.size(), 1u) << "only a glow";
-            EXPECT_EQ(marks[0]->Look().PulseRate, 0);
-            continue;
-        }
-        const auto& stars = twinkles->Require<ParticleSystem>();
-        EXPECT_TRUE(stars.IsPlaying());
-        EXPECT_GT(stars.ParticleCount(), 0u);
-        EXPECT_TRUE(std::ranges::any_of(marks, [](const GroundDecal* mark) { return mark->Look().PulseRate > 0; }));
+    const std::pair<const char*, bool> kindsAndWhetherTheyTwinkle[] = {
+        {"ExperienceSmall", false}, {"Money", false},       {"Magnet", true}, {"Bomb", true},
+        {"RepairKit", true},        {"EnergyCrystal", true}};
+    std::vector<std::pair<const SceneObject*, bool>> dropped;
+    float distance = 20;
+    for (const auto& [kind, twinkles] : kindsAndWhetherTheyTwinkle)
+        dropped.emplace_back(&Drop(kind, distance += 3).Object(), twinkles);
+    RunFor(12);
+    for (const auto& [object, twinkles] : dropped) {
+        SCOPED_TRACE(object->Name());
+        // Each lies in a glow on the ground, which throbs only under those worth a detour.
+        const std::vector<GroundDecal*> marks = object->GetAllInChildren<GroundDecal>();
+        EXPECT_EQ(std::ranges::any_of(marks, [](const GroundDecal* mark) { return mark->Look().PulseRate > 0; }),
+                  twinkles);
+        const SceneObject* twinkle = object->Find("Twinkles");
+        ASSERT_EQ(twinkle != nullptr, twinkles);
+        if (!twinkle) continue;
+        const auto& system = twinkle->Require<ParticleSystem>();
+        EXPECT_TRUE(system.IsPlaying());
+        EXPECT_GT(system.ParticleCount(), 0u);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneGraph.h"
 #include "foundation/text/NumberCulture.h"
 #include "foundation/text/TextUtils.h"
@@ -15,6 +16,7 @@
 #include "ui/equipment/CarRotator.h"
 #include "ui/equipment/dialogs/CarCardView.h"
 #include "ui/equipment/dialogs/EquipmentAbilityInfoItem.h"
+#include "ui/equipment/page/ActiveEquipmentCellView.h"
 #include "ui/equipment/page/EquipmentPageController.h"
 #include "ui/equipment/stats/StatsPanel.h"
 #include "ui/equipment/workbench/MergeEquipmentItemView.h"
@@ -161,6 +163,23 @@ TEST_F(EquipmentTest, ASecondSwapInQuickSuccessionShrinksTheSlotsCardAwayBeforeT
     RunFor(1);
     EXPECT_EQ(slot->AttachedEquipment(), flamethrower);
     EXPECT_EQ(frame.LocalScale(), Vec3(1));
+}
+
+TEST_F(EquipmentTest, TheSlotsStandInPairsOnARackOnEitherSide) {
+    const SceneObject& slots = *Page().Object().Find("Slots");
+    std::vector<Rect> racks;
+    for (const SceneObject* child : slots.Children()) {
+        const Image* image = child->Get<Image>();
+        if (image && image->GetSprite() == "ui/card") racks.push_back(RectOf(*child).ScreenRect());
+    }
+    ASSERT_EQ(racks.size(), 2u);
+    std::vector<int> held(racks.size());
+    for (const ActiveEquipmentCellView* slot : slots.GetAllInChildren<ActiveEquipmentCellView>()) {
+        const Rect place = RectOf(*slot).ScreenRect();
+        for (size_t i = 0; i < racks.size(); ++i) held[i] += racks[i].Intersection(place) == place;
+    }
+    EXPECT_THAT(held, ElementsAre(2, 2));
+    EXPECT_LT(racks[0].Max.x, racks[1].Min.x);
 }
 
 TEST_F(EquipmentTest, EquippingSwapsTheSlotTheInventoryAndTheTurret) {
@@ -363,6 +382,18 @@ TEST_F(EquipmentTest, TheCarStandsInViewOnTheTurntableAndTurnsOnItsOwn) {
     EXPECT_GT(changed, static_cast<int>(view.Size().x * view.Size().y / 100));
 }
 
+TEST_F(EquipmentTest, TheCarOnTheTurntableCostsNothingWhileItsPageIsAway) {
+    Tap("nav/main");
+    RunFor(1);
+    const auto triangles = [this] {
+        Do("shot " + (DataDir() / "menu.png").string());
+        return World::Get<Graphics>().Counters().Triangles;
+    };
+    const size_t shown = triangles();
+    FindAll<CarAppearance>().at(0)->Object().SetActive(false);
+    EXPECT_EQ(triangles(), shown);
+}
+
 TEST_F(EquipmentTest, ATapOnAnotherCardMovesThePopUpThereAndItStays) {
     const EquipmentPtr bumper = Give(Bumper1), wheels = Give(Wheels1, Rare, 2);
     HighlightedEquipmentItemView& popUp = Page().HighlightedEquipmentItemView();
@@ -498,6 +529,53 @@ TEST_F(EquipmentTest, ThreeEqualItemsMergeIntoARarerOneThatStaysEquipped) {
     ASSERT_TRUE(merged);
     EXPECT_EQ(std::pair(merged->RarityId(), merged->Level()), std::pair(Epic, 5));
     EXPECT_EQ(std::ranges::count(Items().AllEquipment(), Wheels1, &Equipment::Id), 3);
+}
+
+TEST_F(EquipmentTest, EachBenchsWiresJoinItsUpperSocketToTheThreeBelow) {
+    for (const char* bench : {"merge", "reset"}) {
+        SCOPED_TRACE(bench);
+        Tap(fmt::format("equipment/{}", bench));
+        RunFor(1);
+        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        std::vector<Rect> sockets;
+        for (const Image* image : dialog.GetAllInChildren<Image>())
+            if (image->GetSprite() == "frames/Empty") sockets.push_back(RectOf(*image).ScreenRect());
+        ASSERT_EQ(sockets.size(), 4u);
+        std::ranges::sort(sockets, {}, [](const Rect& socket) { return -socket.Max.y * 1000 + socket.Min.x; });
+        const Rect upper = sockets[0], left = sockets[1], right = sockets[3];
+        int drawn = 0;
+        for (const RectTransform* rect : dialog.GetAllInChildren<RectTransform>()) {
+            if (rect->Object().Name() != "Wires" || rect->Object().LocalScale().y == 0) continue;
+            ++drawn;
+            // Each end reaches a little way in behind its sockets, and the span runs between the outer two's middles.
+            const Rect wires = rect->ScreenRect();
+            EXPECT_GT(wires.Max.y, upper.Min.y);
+            EXPECT_LT(wires.Max.y, upper.Min.y + 16);
+            EXPECT_LT(wires.Min.y, left.Max.y);
+            EXPECT_GT(wires.Min.y, left.Max.y - 16);
+            EXPECT_NEAR(wires.Center().x, upper.Center().x, 0.5f);
+            EXPECT_NEAR(wires.Size().x, right.Center().x - left.Center().x + 14, 0.5f);
+            // A stem down the middle, a bar across it halfway, and a leg down from each end of the bar.
+            const Vec2 low = wires.Min, high = wires.Max, middle = wires.Center();
+            const Rect pieces[] = {{{middle.x - 7, low.y}, {middle.x + 7, high.y}},
+                                   {{low.x, middle.y - 7}, {high.x, middle.y + 7}},
+                                   {low, {low.x + 14, middle.y}},
+                                   {{high.x - 14, low.y}, {high.x, middle.y}}};
+            const std::vector images = rect->Object().GetAllInChildren<Image>();
+            for (const Rect& piece : pieces) {
+                EXPECT_TRUE(std::ranges::any_of(images,
+                                                [&piece](const Image* image) {
+                                                    const Rect place = RectOf(*image).ScreenRect();
+                                                    return glm::distance(place.Min, piece.Min) < 0.5f &&
+                                                           glm::distance(place.Max, piece.Max) < 0.5f;
+                                                }))
+                    << piece.Min.x << ", " << piece.Min.y << " to " << piece.Max.x << ", " << piece.Max.y;
+            }
+        }
+        EXPECT_GT(drawn, 0);
+        Tap(fmt::format("{}/close", bench == std::string("merge") ? Merge : Reset));
+        RunFor(1);
+    }
 }
 
 TEST_F(EquipmentTest, TheMergeBenchMarksItsListAndPreviewsTheRarerItem) {

@@ -265,6 +265,61 @@ TEST_F(MainPageTest, InTheMenuAnItemFliesAtOnce) {
     EXPECT_EQ(FlyingIcons(), 0u);
 }
 
+TEST_F(MainPageTest, RewardIconsBurstFromTheMiddleAndSlowDownIntoTheirCounter) {
+    World::Get<Scenes>()
+        .ApplicationContainer()
+        .Instantiate<LevelRewardsLauncher>(LevelRewardsLauncher::TemplateName)
+        .LaunchRewardsForTesting();
+    std::vector<const SceneObject*> icons;
+    for (const SceneObject* child : Menu().Object().Children())
+        if (child->Name() == "RewardIcon") icons.push_back(child);
+    ASSERT_EQ(icons.size(), 5u);
+    const Vec2 middle = Vec2(Screen::Get().Size()) / 2.f;
+    const Vec2 counter = Menu().GetFlyingResourceTarget(Money).Object().Position();
+    const auto placeOf = [](const SceneObject* icon) { return RectOf(*icon).ScreenRect().Center(); };
+    for (const SceneObject* icon : icons) {
+        EXPECT_EQ(placeOf(icon), middle);
+        EXPECT_EQ(icon->LocalScale().x, 0);
+    }
+
+    // A burst of 0.35 s scatters them around the middle, each growing past its size and back.
+    std::vector<std::vector<float>> away(icons.size()), sizes(icons.size());
+    for (int frame = 0; frame < 21; ++frame) {
+        RunFrames(1);
+        for (size_t i = 0; i < icons.size(); ++i) {
+            away[i].push_back(glm::distance(placeOf(icons[i]), middle));
+            sizes[i].push_back(icons[i]->LocalScale().x);
+        }
+    }
+    for (size_t i = 0; i < icons.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(away[i].back(), 145);
+        ExpectEased(away[i], 0, away[i].back(), Ease::OutCubic, 0.35f);
+        ExpectEased(sizes[i], 0, 1, Ease::OutBack, 0.35f);
+    }
+    EXPECT_GT(std::ranges::max(away, {}, [](const auto& seen) { return seen.back(); }).back(), 40) << "they spread";
+
+    // Then each flies to the money counter, covering most of the way early, and lands there smaller.
+    std::vector<std::vector<float>> left(icons.size()), shrinking(icons.size());
+    for (int frame = 0; frame < 120 && std::ranges::any_of(icons, &SceneObject::IsActive); ++frame) {
+        for (size_t i = 0; i < icons.size(); ++i) {
+            if (!icons[i]->IsActive()) continue;
+            left[i].push_back(glm::distance(placeOf(icons[i]), counter));
+            shrinking[i].push_back(icons[i]->LocalScale().x);
+        }
+        RunFrames(1);
+    }
+    for (size_t i = 0; i < icons.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GT(left[i].size(), 10u);
+        EXPECT_LT(left[i].back(), 0.5f);
+        EXPECT_NEAR(shrinking[i].back(), 0.65f, 0.005f);
+        const size_t quarter = left[i].size() / 4;
+        EXPECT_LT(left[i][quarter], left[i].front() / 2);
+        EXPECT_LT(shrinking[i][quarter], (shrinking[i].front() + 0.65f) / 2);
+    }
+}
+
 TEST_F(MainPageTest, EachLevelPutsUpItsOwnPicturesPriceAndLock) {
     using enum LevelId;
     Records().TryToUnlockLevel(Winter3);

@@ -287,6 +287,29 @@ TEST_F(AreaWeaponsTest, GuardiansOpenIntoAnEvenRingAndRestAfterTheirPhase) {
     EXPECT_EQ(FindActive<GuardianView>().size(), 3);
 }
 
+/// The farthest that a blade has stood from its ring's height at the end of a physics step, where it meets what it
+/// cuts.
+Task WatchBladesStep(float& farthest) {
+    while (true) {
+        co_await NextPhysicsStep();
+        for (const GuardianView* blade : FindActive<GuardianView>()) {
+            const SceneObject& object = blade->Object();
+            farthest = std::max(farthest, std::abs(object.Position().y - object.Parent()->Position().y));
+        }
+    }
+}
+
+TEST_F(AreaWeaponsTest, ABladeKeepsToItsRingAtEveryPhysicsStepOfItsPhase) {
+    Arm(Id::Guardian);
+    Steer({0, 1});
+    float farthest = 0;
+    Car().Run(WatchBladesStep(farthest));
+    ASSERT_TRUE(RunUntil([] { return !FindActive<GuardianView>().empty(); }));
+    RunFor(GroupOf(Id::Guardian).Get<float>(PropertyId::WholeDuration) - 0.2);
+    ASSERT_FALSE(FindActive<GuardianView>().empty());
+    EXPECT_LT(farthest, 0.01f);
+}
+
 TEST_F(AreaWeaponsTest, GuardiansStopShots) {
     Spawn("Spitter", {0, 0, 9}, 0).SetMovementSpeedMultiplier(0);
     RunFor(20);
