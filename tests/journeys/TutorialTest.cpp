@@ -3,6 +3,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/data/Files.h"
 #include "engine/localization/Localization.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "foundation/scenes/SceneLoadService.h"
 #include "gameplay/run/plan/GameMaster.h"
@@ -10,6 +11,7 @@
 #include "ui/menu/badges/Notification.h"
 #include "ui/tutorial/TutorConfig.h"
 #include "ui/tutorial/TutorMenu.h"
+#include "ui/tutorial/overlay/TutorItemsSpawner.h"
 #include "ui/tutorial/overlay/TutorViewController.h"
 
 namespace app {
@@ -309,6 +311,98 @@ TEST_F(TutorialTest, TheFirstRunWaitsForThePlayerToDrive) {
     Drive();
     EXPECT_FALSE(hint || Tutor().DisplayedStep());
     EXPECT_TRUE(RunUntil([this] { return Look()["run"].Get<int>("enemies") > 0; }));
+}
+
+TEST_F(TutorialTest, TheMechanicPopsInAndSpeaksFromAWideBubbleUnderHerNameThatNoTouchDarkens) {
+    Tap("consent/accept");
+    const SceneObject& overlay = Tutor().View().Object();
+    ASSERT_TRUE(RunUntil([&] { return overlay.Find("Figure") && overlay.Find("Figure")->IsActive(); }));
+    const SceneObject& figure = *overlay.Find("Figure");
+    std::vector<float> scales;
+    for (int frame = 0; frame < Fps; ++frame) {
+        scales.push_back(figure.LocalScale().x);
+        RunFrames(1);
+    }
+    EXPECT_LT(scales.front(), 0.9f) << "she springs up from smaller";
+    EXPECT_GT(std::ranges::max(scales), 1) << "past her size";
+    EXPECT_EQ(scales.back(), 1);
+    RunFor(1);
+
+    const auto placeOf = [&](std::string_view sprite) {
+        const auto images = figure.GetAllInChildren<Image>();
+        const auto image = std::ranges::find(images, sprite, &Image::GetSprite);
+        return image == images.end() ? Rect{} : RectOf(**image).ScreenRect();
+    };
+    const Rect whole = RectOf(figure).ScreenRect(), portrait = placeOf("art/Mechanic"), bubble = placeOf("ui/bubble");
+    const auto texts = figure.GetAllInChildren<Text>();
+    const auto name = std::ranges::find(texts, "Tutor_MechanicName", &Text::Term);
+    ASSERT_NE(name, texts.end());
+    const Rect tag = RectOf(*(*name)->Object().Parent()).ScreenRect();
+    EXPECT_NEAR(whole.Center().x, Screen::Get().Size().x / 2.f, 0.5f);
+    EXPECT_NEAR(portrait.Max.y, whole.Max.y, 0.5f) << "her portrait tops the figure";
+    EXPECT_TRUE(portrait.Min.y < bubble.Max.y && portrait.Min.y > bubble.Min.y) << "the bubble hides her feet";
+    EXPECT_TRUE(tag.Min.y < bubble.Max.y && tag.Max.y > bubble.Max.y) << "her name sits on the bubble's edge";
+    EXPECT_GT(tag.Min.x, portrait.Center().x);
+    EXPECT_NEAR(bubble.Min.x, whole.Min.x, 0.5f) << "a long speech takes the whole width";
+    EXPECT_NEAR(bubble.Max.x, whole.Max.x, 0.5f);
+    const auto speech = std::ranges::find(texts, Localization::Get().Translate("HelperControlsStep1"), &Text::GetText);
+    ASSERT_NE(speech, texts.end());
+    EXPECT_EQ((*speech)->ShownSize(), 32);
+
+    // This lesson points with the finger on the stick, ringed, and not with the hand that points at buttons.
+    EXPECT_FALSE(Tutor().View().Pointer().Object().IsActive());
+    const Ref hint(Tutor().ItemsSpawner().GetItem(TutorSpawnItemId::ControlsFinger, "HelperControlsStep1",
+                                                  PositionId::HudAfterBlackout));
+    EXPECT_THAT(Sprites(*hint->Object().Find("Fingertip")), testing::ElementsAre("ui/ring", "art/Hand"));
+
+    for (const Vec2& point : {portrait.Center(), bubble.Center()}) {
+        Input::Get().Feed().MovePointer(point);
+        Input::Get().Feed().SetPointerDown(true);
+        RunFrames(1);
+        const auto buttons = overlay.GetAllInChildren<Button>();
+        EXPECT_EQ(std::ranges::count_if(buttons, &Button::IsPressed), 1);
+        for (const Button* button : buttons) EXPECT_EQ(button->Brightness(), 1);
+        Input::Get().Feed().SetPointerDown(false);
+        RunFor(0.5);
+    }
+}
+
+TEST_F(TutorialTest, OnlyALessonThatPointsAtAButtonDimsTheScreenFadingInAndNoTouchDarkensTheDimming) {
+    const auto dimming = [this]() -> const Image& {
+        for (const Image* image : Tutor().View().Object().Find("Blackout")->GetAllInChildren<Image>()) {
+            if (image->GetSprite().empty()) return *image;
+        }
+        throw std::runtime_error("no dimming");
+    };
+    const auto fadeFrom = [&](TutorStepId step) {
+        EXPECT_TRUE(RunUntil([&] { return Tutor().DisplayedStep() == step; }));
+        std::vector<float> alphas;
+        for (int frame = 0; frame < Fps; ++frame) {
+            alphas.push_back(dimming().Alpha());
+            RunFrames(1);
+        }
+        return alphas;
+    };
+    Tap("consent/accept");
+    EXPECT_THAT(fadeFrom(HelperControlsStep1), testing::Each(0)) << "the driving lesson leaves the screen bright";
+    Obey(HelperControlsStep1);
+    const std::vector<float> alphas = fadeFrom(EquipmentIntroduction_OpenEquipPage);
+    EXPECT_LT(alphas.front(), 0.35f);
+    EXPECT_TRUE(std::ranges::is_sorted(alphas));
+    EXPECT_NEAR(alphas.back(), 0.7f, 0.01f);
+
+    // A touch beside the hole and the mechanic meets the dimming, which keeps its look.
+    const SceneObject& overlay = Tutor().View().Object();
+    const Rect figure = RectOf(*overlay.Find("Figure")).ScreenRect();
+    const Vec2 point(Screen::Get().Size().x / 2.f, figure.Min.y - 40);
+    Input::Get().Feed().MovePointer(point);
+    Input::Get().Feed().SetPointerDown(true);
+    RunFrames(1);
+    const auto& button = dimming().Object().Require<Button>();
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_EQ(button.Brightness(), 1);
+    Input::Get().Feed().SetPointerDown(false);
+    RunFrames(1);
 }
 
 TEST_F(TutorialTest, TheMechanicStandsBackAndLetsTapsThroughWhileADialogIsOver) {

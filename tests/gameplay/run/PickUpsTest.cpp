@@ -1,4 +1,5 @@
 #include "engine/data/Resources.h"
+#include "engine/render/effects/GroundDecal.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/player/CommonCamera.h"
 #include "gameplay/run/pickups/InteractiveObjectsDetector.h"
@@ -243,6 +244,10 @@ TEST_F(PickUpsTest, OnlyThePickUpsWorthADetourTwinkleAndTheyDoForAsLongAsTheyLie
     RunFor(12);
     for (const auto& [object, twinkles] : dropped) {
         SCOPED_TRACE(object->Name());
+        // Each lies in a glow on the ground, which throbs only under those worth a detour.
+        const std::vector<GroundDecal*> marks = object->GetAllInChildren<GroundDecal>();
+        EXPECT_EQ(std::ranges::any_of(marks, [](const GroundDecal* mark) { return mark->Look().PulseRate > 0; }),
+                  twinkles);
         const SceneObject* twinkle = object->Find("Twinkles");
         ASSERT_EQ(twinkle != nullptr, twinkles);
         if (!twinkle) continue;

@@ -1,4 +1,6 @@
 #include "engine/canvas/CanvasQueries.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/graphics/SceneView.h"
 #include "engine/core/Random.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Screen.h"
@@ -494,6 +496,7 @@ TEST_F(EquipmentTest, APriceKeepsItsMarginsAsItGrowsAndStaysInTheDialog) {
         const auto [wideCapsule, wideText] = wide[line];
         EXPECT_GT(wideText, narrowText + 40);
         EXPECT_NEAR(wideCapsule - narrowCapsule, wideText - narrowText, 0.01);
+        EXPECT_GT(narrowCapsule - narrowText, 60) << "room beside the text for the icon and the rounded ends";
     }
 }
 
@@ -643,6 +646,55 @@ TEST_F(EquipmentTest, TheMergeBenchMarksItsListAndPreviewsTheRarerItem) {
     EXPECT_TRUE(IsListed(shield));
 }
 
+TEST_F(EquipmentTest, EachBenchsWiresRunFromItsUpperCellDownIntoEachOfTheThreeBelow) {
+    const EquipmentPtr part = Give(Wheels1, Rare, 2);
+    for (const auto& [button, dialog] : {std::pair("equipment/merge", Merge), {"equipment/reset", Reset}}) {
+        SCOPED_TRACE(dialog);
+        Tap(button);
+        RunFor(1);
+        TapCard(part, dialog);
+        RunFor(1);
+        const SceneObject& within = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        std::vector<Rect> wires;
+        std::vector<float> pieces;
+        const SceneObject* bench = nullptr;
+        for (const RectTransform* rect : within.GetAllInChildren<RectTransform>()) {
+            if (rect->Object().Name() != "Wires") continue;
+            wires.push_back(rect->ScreenRect());
+            for (const SceneObject* piece : rect->Object().Children())
+                pieces.push_back(RectOf(*piece).ScreenRect().Center().x);
+            bench = rect->Object().Parent();
+        }
+        ASSERT_FALSE(wires.empty());
+        std::vector<Rect> sockets;
+        for (const SceneObject* child : bench->Children()) {
+            const Image* image = child->Get<Image>();
+            if (image && image->GetSprite() == "frames/Empty") sockets.push_back(RectOf(*child).ScreenRect());
+        }
+        ASSERT_EQ(sockets.size(), 4u);
+        // The upper one first, then the lower ones from the left.
+        std::ranges::sort(sockets, {}, [](const Rect& socket) { return std::pair(-socket.Min.y, socket.Min.x); });
+        const Rect upper = sockets[0], left = sockets[1], right = sockets[3];
+        EXPECT_NEAR(upper.Center().x, sockets[2].Center().x, 0.5f) << "the upper cell stands over the middle one";
+        for (const Rect& lower : {sockets[2], right}) EXPECT_EQ(lower.Min.y, left.Min.y);
+        for (const Rect& shown : wires) {
+            EXPECT_NEAR(shown.Center().x, upper.Center().x, 0.5f);
+            EXPECT_TRUE(shown.Max.y > upper.Min.y && shown.Max.y < upper.Max.y)
+                << "its top is hidden in the upper cell";
+            EXPECT_TRUE(shown.Min.y > left.Min.y && shown.Min.y < left.Max.y) << "its feet in the lower ones";
+            EXPECT_TRUE(shown.Min.x > left.Min.x && shown.Max.x < right.Max.x);
+            EXPECT_EQ(shown, wires[0]) << "the lit wires lie over the dark ones";
+        }
+        for (const float piece : pieces) {
+            EXPECT_TRUE(std::ranges::any_of(sockets, [&](const Rect& lower) {
+                return std::abs(lower.Center().x - piece) < 0.5f;
+            })) << "each piece runs down the middle of a cell";
+        }
+        Tap(dialog + "/close");
+        RunFor(1);
+    }
+}
+
 TEST_F(EquipmentTest, AnAdditionTakenBackOutLeavesTheBasesFadedCopyInItsCell) {
     const std::array parts{Give(Wheels1, Rare), Give(Wheels1, Rare), Give(Wheels1, Rare)};
     Tap("equipment/merge");
@@ -687,6 +739,107 @@ TEST_F(EquipmentTest, TheResetBenchPreviewsTheItemAtItsFirstLevelAndTheRefundUnt
     EXPECT_THAT(Texts(bench), ElementsAre(Localization::Get().Translate("Reset_Hint")));
     EXPECT_EQ(Sprites(bench), empty);
     EXPECT_THAT(Sprites(ListCardOf(bumper)), Not(Contains("icons/Check")));
+}
+
+TEST_F(EquipmentTest, EachButtonWearsTheColourOfWhatItDoes) {
+    const auto faceOf = [](std::string_view name) -> std::string {
+        // A bench's button is hidden until there is something to work on.
+        for (const Button* button : FindAll<Button>()) {
+            if (button->ControlName() == name) return button->Object().Require<Image>().GetSprite();
+        }
+        return "no button";
+    };
+    // Blue opens, yellow upgrades and merges, green confirms and red takes apart.
+    EXPECT_EQ(faceOf("equipment/garage"), "ui/button_blue");
+    EXPECT_EQ(faceOf("equipment/merge"), "ui/button_yellow");
+    EXPECT_EQ(faceOf("equipment/reset"), "ui/button_blue");
+    const EquipmentPtr item = Give(Wheels1, Rare, 2);
+    TapCard(item);
+    EXPECT_EQ(faceOf("equipment/info"), "ui/button_blue");
+    EXPECT_EQ(faceOf("equipment/apply"), "ui/button_green");
+    for (const auto& [open, button, face] : {std::tuple("equipment/info", "upgrade", "ui/button_yellow"),
+                                             {"equipment/garage", "upgrade", "ui/button_yellow"},
+                                             {"equipment/merge", "merge", "ui/button_green"},
+                                             {"equipment/reset", "reset", "ui/button_red"}}) {
+        SCOPED_TRACE(open);
+        Tap(open);
+        RunFor(1);
+        EXPECT_EQ(faceOf(button), face);
+        Tap(Resolve<IDialogService>().ActiveDialogs().back()->Object().Name() + "/close");
+        RunFor(1);
+    }
+}
+
+TEST_F(EquipmentTest, ALevelBarFillsItsTrackWithinAnEvenRim) {
+    for (const auto& [level, open] :
+         {std::pair(0, "equipment/info"), {MaxLevelOf(Legendary), "equipment/info"}, {0, "equipment/garage"}}) {
+        SCOPED_TRACE(testing::Message() << open << " at level " << level);
+        if (std::string_view(open) == "equipment/info") {
+            OpenInfo(Give(Shield1, Legendary, level));
+        } else {
+            Tap(open);
+            RunFor(1);
+        }
+        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+        const auto images = dialog.GetAllInChildren<Image>();
+        const auto placeOf = [&](std::string_view sprite) {
+            return RectOf(**std::ranges::find(images, sprite, &Image::GetSprite)).ScreenRect();
+        };
+        const Rect track = placeOf("ui/bar_track"), filling = placeOf("ui/bar_fill");
+        const float rim = filling.Min.x - track.Min.x;
+        EXPECT_GT(rim, 0);
+        EXPECT_NEAR(filling.Min.y - track.Min.y, rim, 0.5f);
+        EXPECT_NEAR(track.Max.y - filling.Max.y, rim, 0.5f);
+        if (level > 0) {
+            EXPECT_NEAR(track.Max.x - filling.Max.x, rim, 0.5f) << "full at the top level";
+        } else {
+            EXPECT_LT(filling.Size().x, track.Size().x / 4) << "short at the first";
+            EXPECT_GT(filling.Size().x, filling.Size().y / 2) << "but still seen";
+        }
+        Tap(dialog.Name() + "/close");
+        RunFor(1);
+    }
+}
+
+TEST_F(EquipmentTest, TheGarageLiesUnderItsSheetShinesFromBehindTheCarAndSoundsAnUpgradeOrARefusal) {
+    Do("console Append Money 100000");
+    Do("console Append Spares 100000");
+    Tap("equipment/garage");
+    RunFor(1);
+    const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
+    EXPECT_THAT(Texts(dialog), Contains(Localization::Get().Translate("Garage_ComingSoon")));
+    const auto isUnder = [](const SceneObject* object, const SceneObject& ancestor) {
+        for (; object; object = object->Parent()) {
+            if (object == &ancestor) return true;
+        }
+        return false;
+    };
+    // The order in which the garage is drawn, from the back.
+    const std::vector<Element> elements = World::Get<CanvasSystem>().Elements();
+    const auto drawn = [&](const auto& isIt) {
+        const auto found = std::ranges::find_if(elements, [&](const Element& element) {
+            return element.Picture && isUnder(element.Object, dialog) && isIt(*element.Picture);
+        });
+        return found - elements.begin();
+    };
+    const auto sprite = [](std::string_view name) {
+        return [name](const Graphic& picture) {
+            const auto* image = dynamic_cast<const Image*>(&picture);
+            return image && image->GetSprite() == name;
+        };
+    };
+    const auto backdrop = drawn(sprite("art/GarageBackdrop")), burst = drawn(sprite("icons/Rays"));
+    const auto car = drawn([](const Graphic& picture) { return dynamic_cast<const SceneView*>(&picture) != nullptr; });
+    const auto sheet = drawn(sprite("ui/panel"));
+    EXPECT_LT(backdrop, burst);
+    EXPECT_LT(burst, car) << "the burst shines out from behind the car";
+    EXPECT_LT(car, sheet) << "the sheet and the cards lie over the garage";
+
+    EXPECT_THAT(SoundsOf("GarageDialog/upgrade"), AllOf(Contains("ui/upgrade"), Not(Contains("ui/error"))));
+    Do("console Reset Money");
+    Tap("GarageDialog/upgrade");
+    const std::set<std::string> refused = SoundsDuring(0.5);
+    EXPECT_THAT(refused, AllOf(Contains("ui/error"), Not(Contains("ui/upgrade"))));
 }
 
 TEST_F(EquipmentTest, TheGarageUpgradesTheCarAndOpensWithoutOne) {

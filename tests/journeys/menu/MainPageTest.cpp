@@ -14,6 +14,7 @@
 #include "ui/quests/QuestCard.h"
 #include "ui/quests/QuestsDialog.h"
 #include "ui/rewards/LevelRewardsLauncher.h"
+#include "ui/widgets/effects/ShineEffect.h"
 
 namespace app {
 namespace {
@@ -142,6 +143,11 @@ TEST_F(MainPageTest, AQuestPaysOnceHoweverOftenTakeIsTapped) {
     EXPECT_TRUE(TabHasBadge(2));
 
     Press("main/quests");
+    const auto buttons = FindActive<Button>();
+    const auto takeButton = std::ranges::find(buttons, std::string("take"), &Button::ControlName);
+    ASSERT_NE(takeButton, buttons.end());
+    const ShineEffect* shine = (*takeButton)->Object().GetInChildren<ShineEffect>();
+    EXPECT_TRUE(shine && shine->IsActiveAndEnabled()) << "a claim shines";
     const Vec2 take = playtest::FindButton("QuestsDialog/take").value();
     for (int i = 0; i < 5; ++i) Do(fmt::format("tap {} {}", take.x, take.y));
     EXPECT_THAT(SoundsDuring(1.5), Contains("ui/quest")) << "the claim is heard";
@@ -538,6 +544,7 @@ TEST_F(MainPageTest, TheQuestCardsLineUpWithTheFirstUnclaimedInFrontAndSlideOnWh
             EXPECT_EQ(std::ranges::count(texts, "Scorched Desert"), i == front ? 1 : 0);
             if (i != front) continue;
             EXPECT_THAT(texts, Contains(Localization::Get().Translate("Quest_Name_" + EnumName(config.Type))));
+            EXPECT_THAT(texts, Contains(Localization::Get().Translate("Quests_Reward")));
             for (const UpgradeCondition& line : config.Reward) EXPECT_THAT(sprites, Contains(line.Resource->Icon));
         }
     };

@@ -1,9 +1,11 @@
 #include "MenuTest.h"
+#include "content/menu/ShopTiles.h"
 #include "engine/canvas/controls/ScrollView.h"
 #include "engine/localization/Localization.h"
 #include "foundation/text/TextUtils.h"
 #include "model/equipment/EquipmentService.h"
 #include "model/shop/PurchaseController.h"
+#include "model/shop/content/GenItems.h"
 #include "model/shop/content/PurchaseContent.h"
 #include "support/Curves.h"
 #include "ui/shop/PremShopPage.h"
@@ -153,6 +155,40 @@ TEST_F(ShopTest, EachChestsInfoShowsItsArtItsWordsAndItsOwnChances) {
         EXPECT_THAT(Texts(dialog), Not(Contains(other)));
         Press("ChestInfoDialog/close");
     }
+}
+
+TEST_F(ShopTest, EachChestsInfoGivesEachRaritysChanceAsItsShareOfTheChestsWeights) {
+    Press("nav/shop");
+    for (const content::ChestKind& chest : {content::CoolChest, content::SpecialChest}) {
+        SCOPED_TRACE(chest.Name);
+        const auto& generator =
+            dynamic_cast<const StaticGenerator&>(*content::ConfigOf(chest.ForGems).ContentGenerator);
+        const auto& rarities = dynamic_cast<const EquipmentProb&>(*generator.Items.at(0)).Rarities;
+        float total = 0;
+        for (const auto& rarity : rarities) total += static_cast<float>(rarity.GetWeight());
+        std::vector<std::string> expected;
+        for (const auto& rarity : rarities) {
+            expected.push_back(fmt::format("{:.0f}%", 100 * static_cast<float>(rarity.GetWeight()) / total));
+        }
+        ASSERT_GE(expected.size(), 2u);
+        Press(fmt::format("shop/{}ChestInfo", chest.Name));
+        std::vector<std::string> chances = Texts(Resolve<IDialogService>().ActiveDialogs().back()->Object());
+        std::erase_if(chances, [](const std::string& text) { return !text.ends_with('%'); });
+        EXPECT_EQ(chances, expected);
+        Press("ChestInfoDialog/close");
+    }
+}
+
+TEST_F(ShopTest, AnOpenedChestIsClaimedWithAGreenButton) {
+    Counter(KeyGold).Append(1);
+    Press("nav/shop");
+    Tap("shop/CoolChestForKey");
+    RunFor(2);
+    const auto buttons = Resolve<IDialogService>().ActiveDialogs().back()->Object().GetAllInChildren<Button>();
+    const auto claim = std::ranges::find(buttons, std::string("close"), &Button::ControlName);
+    ASSERT_NE(claim, buttons.end());
+    EXPECT_EQ((*claim)->Object().Require<Image>().GetSprite(), "ui/button_green");
+    Tap("ChestOpenDialog/close");
 }
 
 TEST_F(ShopTest, AChestFallsIntoPlaceOpensInRaysOfItsOwnTintAndOffersTheClaimLast) {
@@ -334,6 +370,32 @@ TEST_F(ShopTest, APackTileShowsWhatItGivesForWhatPrice) {
             EXPECT_THAT(Sprites((*tile)->Object()), Not(Contains("icons/Refresh"))) << "the price has come";
         }
         Press("nav/main");
+    }
+}
+
+TEST_F(ShopTest, EveryRowOfPacksSpansTheListAsAChestDoesInEqualTilesAndGaps) {
+    Press("nav/shop");
+    const SceneObject& page = FindActive<PremShopPage>().at(0)->Object();
+    const Rect chest = RectOf(*page.Find("CoolChest")).ScreenRect();
+    std::map<float, std::vector<Rect>> rows;
+    for (const ResourceShopItemView* tile : FindActive<ResourceShopItemView>()) {
+        const Rect place = RectOf(*tile).ScreenRect();
+        rows[std::round(place.Min.y)].push_back(place);
+    }
+    ASSERT_EQ(rows.size(), 6u);
+    std::optional<float> gap;
+    for (auto& [height, row] : rows) {
+        SCOPED_TRACE(height);
+        std::ranges::sort(row, {}, [](const Rect& tile) { return tile.Min.x; });
+        EXPECT_NEAR(row.front().Min.x, chest.Min.x, 0.5f);
+        EXPECT_NEAR(row.back().Max.x, chest.Max.x, 0.5f);
+        for (size_t i = 1; i < row.size(); ++i) {
+            EXPECT_NEAR(row[i].Size().x, row[0].Size().x, 0.5f);
+            const float between = row[i].Min.x - row[i - 1].Max.x;
+            EXPECT_GT(between, 0);
+            EXPECT_NEAR(between, gap.value_or(between), 0.5f) << "one gap for every row";
+            gap = between;
+        }
     }
 }
 

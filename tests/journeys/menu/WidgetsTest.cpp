@@ -276,6 +276,50 @@ TEST_F(WidgetsTest, EachCounterOfThePanelAsksForItsOwnResourceAndCatchesItsOwnIc
     EXPECT_THAT(asked, ElementsAre(Fuel, Gems, Money));
 }
 
+TEST_F(WidgetsTest, ThePanelsCountersStandInARowWithEvenGapsAndALongAmountShrinksToFitItsPill) {
+    auto& panel = Show([](UiParent parent) -> auto& { return AddResourceCountersPanel(parent, Place::TopBand(72)); });
+    Counter(Fuel).Append(987654);
+    RunFor(2);
+    const Rect whole = RectOf(panel).ScreenRect();
+    std::vector<Rect> places;
+    for (const CountableItemId id : {Fuel, Gems, Money}) {
+        const SceneObject& counter = *panel.Object().Find(EnumName(id));
+        places.push_back(RectOf(counter).ScreenRect());
+        for (const Text* text : counter.GetAllInChildren<Text>()) EXPECT_TRUE(text->Fits()) << text->GetText();
+    }
+    const float gap = places[1].Min.x - places[0].Max.x;
+    EXPECT_GT(gap, 0);
+    EXPECT_NEAR(places[2].Min.x - places[1].Max.x, gap, 0.5f);
+    EXPECT_NEAR(places[0].Min.x - whole.Min.x, gap / 2, 0.5f) << "half a gap at either end";
+    EXPECT_NEAR(whole.Max.x - places[2].Max.x, gap / 2, 0.5f);
+    for (const Rect& place : places) EXPECT_NEAR(place.Center().y, whole.Center().y, 0.5f);
+}
+
+TEST_F(WidgetsTest, ACardsTypeSitsInASocketOverItsTopLeftCornerAndItsLevelOnAPlateAtTheBottomRight) {
+    const EquipmentPtr bumper =
+        Resolve<EquipmentService>().CreateNewEquipment(EquipmentId::Bumper1, RarityTypeId::Epic, 2);
+    auto& card = Show([](UiParent parent) -> auto& {
+        return MakeInventoryItemView(AddNode(parent, "Card", Place::Center(Vec2(CardSide))), "card");
+    });
+    card.SetCountService(Resolve<CountService>());
+    card.SetView(bumper);
+    RunFrames(1);
+    const auto images = card.Object().GetAllInChildren<Image>();
+    const auto placeOf = [&](std::string_view sprite) {
+        return RectOf(**std::ranges::find(images, sprite, &Image::GetSprite)).ScreenRect();
+    };
+    const Rect whole = placeOf(bumper->RarityConfig().BackgroundImage), socket = placeOf("ui/circle"),
+               type = placeOf(bumper->Type().Icon), plate = placeOf(bumper->RarityConfig().LevelParentImage);
+    EXPECT_NEAR(socket.Size().x, socket.Size().y, 0.5f);
+    EXPECT_TRUE(socket.Size().x > whole.Size().x / 5 && socket.Size().x < whole.Size().x / 2);
+    EXPECT_TRUE(socket.Min.x < whole.Min.x && socket.Max.y > whole.Max.y) << "it stands out over the corner";
+    EXPECT_LT(glm::distance(socket.Center(), whole.Min + Vec2(0, whole.Size().y)), socket.Size().x);
+    EXPECT_EQ(socket.Intersection(type), type) << "the type within its socket";
+    EXPECT_TRUE(plate.Center().x > whole.Center().x && plate.Center().y < whole.Center().y);
+    EXPECT_LT(glm::distance(Vec2(plate.Max.x, plate.Min.y), Vec2(whole.Max.x, whole.Min.y)), whole.Size().x / 10)
+        << "in the bottom right corner";
+}
+
 TEST_F(WidgetsTest, APriceShowsTheBalanceOverTheAmountAndIsRedWhileTheBalanceIsShort) {
     auto& price = Show([](UiParent parent) -> auto& { return AddPriceDisplay(parent, Place::Center({300, 60})); });
     const Text& text = *price.Object().GetInChildren<Text>();
