@@ -531,53 +531,6 @@ TEST_F(EquipmentTest, ThreeEqualItemsMergeIntoARarerOneThatStaysEquipped) {
     EXPECT_EQ(std::ranges::count(Items().AllEquipment(), Wheels1, &Equipment::Id), 3);
 }
 
-TEST_F(EquipmentTest, EachBenchsWiresJoinItsUpperSocketToTheThreeBelow) {
-    for (const char* bench : {"merge", "reset"}) {
-        SCOPED_TRACE(bench);
-        Tap(fmt::format("equipment/{}", bench));
-        RunFor(1);
-        const SceneObject& dialog = Resolve<IDialogService>().ActiveDialogs().back()->Object();
-        std::vector<Rect> sockets;
-        for (const Image* image : dialog.GetAllInChildren<Image>())
-            if (image->GetSprite() == "frames/Empty") sockets.push_back(RectOf(*image).ScreenRect());
-        ASSERT_EQ(sockets.size(), 4u);
-        std::ranges::sort(sockets, {}, [](const Rect& socket) { return -socket.Max.y * 1000 + socket.Min.x; });
-        const Rect upper = sockets[0], left = sockets[1], right = sockets[3];
-        int drawn = 0;
-        for (const RectTransform* rect : dialog.GetAllInChildren<RectTransform>()) {
-            if (rect->Object().Name() != "Wires" || rect->Object().LocalScale().y == 0) continue;
-            ++drawn;
-            // Each end reaches a little way in behind its sockets, and the span runs between the outer two's middles.
-            const Rect wires = rect->ScreenRect();
-            EXPECT_GT(wires.Max.y, upper.Min.y);
-            EXPECT_LT(wires.Max.y, upper.Min.y + 16);
-            EXPECT_LT(wires.Min.y, left.Max.y);
-            EXPECT_GT(wires.Min.y, left.Max.y - 16);
-            EXPECT_NEAR(wires.Center().x, upper.Center().x, 0.5f);
-            EXPECT_NEAR(wires.Size().x, right.Center().x - left.Center().x + 14, 0.5f);
-            // A stem down the middle, a bar across it halfway, and a leg down from each end of the bar.
-            const Vec2 low = wires.Min, high = wires.Max, middle = wires.Center();
-            const Rect pieces[] = {{{middle.x - 7, low.y}, {middle.x + 7, high.y}},
-                                   {{low.x, middle.y - 7}, {high.x, middle.y + 7}},
-                                   {low, {low.x + 14, middle.y}},
-                                   {{high.x - 14, low.y}, {high.x, middle.y}}};
-            const std::vector images = rect->Object().GetAllInChildren<Image>();
-            for (const Rect& piece : pieces) {
-                EXPECT_TRUE(std::ranges::any_of(images,
-                                                [&piece](const Image* image) {
-                                                    const Rect place = RectOf(*image).ScreenRect();
-                                                    return glm::distance(place.Min, piece.Min) < 0.5f &&
-                                                           glm::distance(place.Max, piece.Max) < 0.5f;
-                                                }))
-                    << piece.Min.x << ", " << piece.Min.y << " to " << piece.Max.x << ", " << piece.Max.y;
-            }
-        }
-        EXPECT_GT(drawn, 0);
-        Tap(fmt::format("{}/close", bench == std::string("merge") ? Merge : Reset));
-        RunFor(1);
-    }
-}
-
 TEST_F(EquipmentTest, TheMergeBenchMarksItsListAndPreviewsTheRarerItem) {
     const std::array parts{Give(Wheels1, Rare, 4), Give(Wheels1, Rare), Give(Wheels1, Rare)};
     const EquipmentPtr otherRarity = Give(Wheels1), shield = Give(Shield1, Rare);

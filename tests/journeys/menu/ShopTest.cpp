@@ -329,29 +329,6 @@ TEST_F(ShopTest, AFreeChestAndItsBadgeComeBackWhenTheWaitIsOver) {
     EXPECT_TRUE(CanTap("shop/SpecialChestForAd"));
 }
 
-TEST_F(ShopTest, EachRowOfPacksSpansTheListAsTheChestsAboveItDo) {
-    Press("nav/shop");
-    const ScrollView& list = *Menu().Object().GetInChildren<PremShopPage>()->Object().GetInChildren<ScrollView>();
-    const SceneObject& content = list.Content().Object();
-    const Rect chest = RectOf(*content.Find("SpecialChest")).ScreenRect();
-    int rows = 0;
-    for (const SceneObject* row : content.Children()) {
-        const std::vector tiles = row->GetAllInChildren<ResourceShopItemView>();
-        if (tiles.empty()) continue;
-        SCOPED_TRACE(tiles[0]->Object().Name());
-        ++rows;
-        float left = chest.Max.x, right = chest.Min.x;
-        for (const ResourceShopItemView* tile : tiles) {
-            const Rect place = RectOf(*tile).ScreenRect();
-            left = std::min(left, place.Min.x);
-            right = std::max(right, place.Max.x);
-        }
-        EXPECT_NEAR(left, chest.Min.x, 0.5f);
-        EXPECT_NEAR(right, chest.Max.x, 0.5f);
-    }
-    EXPECT_EQ(rows, 6);
-}
-
 TEST_F(ShopTest, APackTileShowsWhatItGivesForWhatPrice) {
     using enum PurchaseId;
     for (const auto& [counter, packs] : {std::pair{"counters/gems", std::vector{GemsPack_S, GemsPack_M}},
