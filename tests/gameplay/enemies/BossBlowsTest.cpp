@@ -15,6 +15,7 @@
 #include "gameplay/enemies/boss/legs/LegTarget.h"
 #include "gameplay/player/movement/PBMovementCore.h"
 #include "gameplay/projectiles/CommonProjectile.h"
+#include "gameplay/projectiles/HomingProjectile.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
 #include "gameplay/run/props/DestructibleObject.h"
 #include "gameplay/run/props/DestructibleObjectPart.h"
@@ -455,7 +456,14 @@ TEST_F(BossBlowsTest, TheDashAndTheSpinDropTheirPoseAsTheyEnd) {
 
 TEST_F(BossBlowsTest, EachShellLeavesTheMuzzleInAFlashAndTrailsBehindItInFlight) {
     const std::tuple<const char*, PropertyGroupId, float> guns[] = {
-        {"Goliath", Shotgun, 12}, {"Goliath", Bombs, 6}, {"WreckingBall", JustAGun, 14}};
+        {"Brainer", Rpg, 14}, {"Goliath", Shotgun, 12}, {"Goliath", Bombs, 6}, {"WreckingBall", JustAGun, 14}};
+    // Shells and homing missiles alike.
+    const auto inFlight = [] {
+        std::vector<const SceneObject*> found;
+        for (const CommonProjectile* shell : FindActive<CommonProjectile>()) found.push_back(&shell->Object());
+        for (const HomingProjectile* missile : FindActive<HomingProjectile>()) found.push_back(&missile->Object());
+        return found;
+    };
     for (const auto& [name, group, distance] : guns) {
         SCOPED_TRACE(name + std::string(EnumName(group)));
         const AttackBehaviour& attack = Face(name, group, distance);
@@ -467,20 +475,27 @@ TEST_F(BossBlowsTest, EachShellLeavesTheMuzzleInAFlashAndTrailsBehindItInFlight)
                 });
         };
         // A pooled shell may fly again.
-        std::vector<CommonProjectile*> flying;
-        int shells = 0, flashed = 0, trailed = 0;
+        std::vector<const SceneObject*> flying;
+        const auto smokeAt = [](const SceneObject& shell) {
+            return std::ranges::any_of(FindActive<ParticleSystem>(), [&](const ParticleSystem* p) {
+                return p->Object().Name().ends_with("Exhaust") &&
+                       glm::distance(p->Object().Position(), shell.Position()) < 0.5f;
+            });
+        };
+        int shells = 0, flashed = 0, trailed = 0, smoked = 0;
         RunUntil(
             [&] {
-                const std::vector<CommonProjectile*> now = FindActive<CommonProjectile>();
-                for (const CommonProjectile* shell : now) {
+                const std::vector<const SceneObject*> now = inFlight();
+                for (const SceneObject* shell : now) {
                     if (std::ranges::find(flying, shell) == flying.end()) {
                         ++shells;
-                        flashed += flashNear(shell->Object().Position());
+                        flashed += flashNear(shell->Position());
                     }
-                    const TrailRenderer* trail = shell->Object().Get<TrailRenderer>();
+                    const TrailRenderer* trail = shell->Get<TrailRenderer>();
                     if (trail && trail->PointCount() > 1 &&
                         glm::distance(trail->PointAt(0), trail->PointAt(trail->PointCount() - 1)) > 0.5f)
                         ++trailed;
+                    smoked += smokeAt(*shell);
                 }
                 flying = now;
                 return attack.CanBeInterrupt();
@@ -489,6 +504,7 @@ TEST_F(BossBlowsTest, EachShellLeavesTheMuzzleInAFlashAndTrailsBehindItInFlight)
         EXPECT_EQ(shells, Value(group, PropertyId::MaxAmount));
         EXPECT_EQ(flashed, shells);
         EXPECT_GT(trailed, 5 * shells);
+        EXPECT_GT(smoked, 5 * shells);
         Relaunch();
         Blows.clear();
     }
