@@ -623,6 +623,13 @@ TEST_P(PerkCueTest, ShowsAndSoundsOverTheCarWhenItActsAndNotBefore) {
     EXPECT_EQ(Auras().size(), perk.HasAura ? 1 : 0);
     RunFor(0.5);
     for (const size_t particles : Auras()) EXPECT_GT(particles, 0);
+
+    if (!perk.HasAura) return;
+    // The aura's coming on plays the burst and the sound, and its staying up plays neither again.
+    RunFor(2);
+    EXPECT_EQ(Auras().size(), 1);
+    EXPECT_EQ(Bursts().size(), 0);
+    if (perk.Sound) EXPECT_FALSE(IsHeard(perk.Sound)) << perk.Sound;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PerkCueTest, testing::ValuesIn(Cues),
