@@ -20,6 +20,7 @@
 #include "gameplay/run/props/DestructibleObject.h"
 #include "gameplay/run/props/DestructibleObjectPart.h"
 #include "kit/audio/AudioService.h"
+#include "kit/audio/Player3DAgent.h"
 #include "support/BossTest.h"
 
 namespace app {
@@ -90,6 +91,14 @@ protected:
 
     float Value(PropertyGroupId group, PropertyId id) const {
         return Agent->GetEntity().GetPropertyGroup(group).Get<float>(id);
+    }
+
+    /// Shells and homing missiles alike.
+    static std::vector<const SceneObject*> ShotsInFlight() {
+        std::vector<const SceneObject*> found;
+        for (const CommonProjectile* shell : FindActive<CommonProjectile>()) found.push_back(&shell->Object());
+        for (const HomingProjectile* missile : FindActive<HomingProjectile>()) found.push_back(&missile->Object());
+        return found;
     }
 
     UAIAgentBoss* Agent = nullptr;
@@ -457,13 +466,6 @@ TEST_F(BossBlowsTest, TheDashAndTheSpinDropTheirPoseAsTheyEnd) {
 TEST_F(BossBlowsTest, EachShellLeavesTheMuzzleInAFlashAndTrailsBehindItInFlight) {
     const std::tuple<const char*, PropertyGroupId, float> guns[] = {
         {"Brainer", Rpg, 14}, {"Goliath", Shotgun, 12}, {"Goliath", Bombs, 6}, {"WreckingBall", JustAGun, 14}};
-    // Shells and homing missiles alike.
-    const auto inFlight = [] {
-        std::vector<const SceneObject*> found;
-        for (const CommonProjectile* shell : FindActive<CommonProjectile>()) found.push_back(&shell->Object());
-        for (const HomingProjectile* missile : FindActive<HomingProjectile>()) found.push_back(&missile->Object());
-        return found;
-    };
     for (const auto& [name, group, distance] : guns) {
         SCOPED_TRACE(name + std::string(EnumName(group)));
         const AttackBehaviour& attack = Face(name, group, distance);
@@ -485,7 +487,7 @@ TEST_F(BossBlowsTest, EachShellLeavesTheMuzzleInAFlashAndTrailsBehindItInFlight)
         int shells = 0, flashed = 0, trailed = 0, smoked = 0;
         RunUntil(
             [&] {
-                const std::vector<const SceneObject*> now = inFlight();
+                const std::vector<const SceneObject*> now = ShotsInFlight();
                 for (const SceneObject* shell : now) {
                     if (std::ranges::find(flying, shell) == flying.end()) {
                         ++shells;
@@ -505,6 +507,40 @@ TEST_F(BossBlowsTest, EachShellLeavesTheMuzzleInAFlashAndTrailsBehindItInFlight)
         EXPECT_EQ(flashed, shells);
         EXPECT_GT(trailed, 5 * shells);
         EXPECT_GT(smoked, 5 * shells);
+        Relaunch();
+        Blows.clear();
+    }
+}
+
+TEST_F(BossBlowsTest, EachShotIsHeardFromWhereItLeavesTheMuzzle) {
+    const std::tuple<const char*, PropertyGroupId, float, const char*> guns[] = {
+        {"Brainer", Rpg, 14, "bosses/homing-shot"},
+        {"Goliath", Shotgun, 12, "bosses/cannon"},
+        {"Goliath", Bombs, 6, "bosses/barrage"},
+        {"WreckingBall", JustAGun, 14, "bosses/cannon"}};
+    for (const auto& [name, group, distance, sound] : guns) {
+        SCOPED_TRACE(name + std::string(EnumName(group)));
+        const AttackBehaviour& attack = Face(name, group, distance);
+        std::vector<const Player3DAgent*> heard;
+        int launches = 0, atAShot = 0;
+        RunUntil(
+            [&] {
+                std::vector<const Player3DAgent*> now;
+                for (const Player3DAgent* source : FindActive<Player3DAgent>()) {
+                    if (source->Data() != Sound(sound) || !source->IsPlaying()) continue;
+                    now.push_back(source);
+                    if (std::ranges::find(heard, source) != heard.end()) continue;
+                    ++launches;
+                    atAShot += std::ranges::any_of(ShotsInFlight(), [&](const SceneObject* shot) {
+                        return glm::distance(shot->Position(), source->Object().Position()) < 1;
+                    });
+                }
+                heard = std::move(now);
+                return attack.CanBeInterrupt();
+            },
+            20);
+        EXPECT_GT(launches, 0);
+        EXPECT_EQ(atAShot, launches);
         Relaunch();
         Blows.clear();
     }
