@@ -372,6 +372,26 @@ TEST_F(BossBlowsTest, TheFenceHoldsBackTheBitsOfASmashedProp) {
     EXPECT_GT(pieces, 0);
 }
 
+TEST_F(BossBlowsTest, AJumpOntoAParkedCarFallsOnItWithoutShovingItAside) {
+    // Frank leaps at the car, the mech straight up and down beside it.
+    for (const auto& [name, distance] : {std::pair{"Frank", 14.f}, std::pair{"WreckingBall", 8.f}}) {
+        SCOPED_TRACE(name);
+        const AttackBehaviour& jump = Face(name, JumpAttack, distance);
+        const Vec3 parked = Car().Object().Position();
+        float shoved = 0;
+        RunUntil(
+            [&] {
+                shoved = std::max(shoved, glm::distance(Car().Object().Position(), parked));
+                return jump.CanBeInterrupt();
+            },
+            5);
+        EXPECT_LT(shoved, 0.1f);
+        EXPECT_EQ(Blows.size(), 1u);
+        Relaunch();
+        Blows.clear();
+    }
+}
+
 TEST_F(BossBlowsTest, TheJumpFacesItsMarkAndCarriesTheBossSteadilyOverToIt) {
     // Off to one side, so that the boss has to turn to it.
     const AttackBehaviour& jump = Face("Frank", JumpAttack, {10, 0, -10});
