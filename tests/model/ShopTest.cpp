@@ -117,6 +117,15 @@ TEST_F(ShopTest, ADailyLimitIsWaitedOutAtTheEndOfTheDayOfTheLastBuyEvenWhenTheCl
     EXPECT_NEAR(today.TimeLeftToAvailableStatus(), 12 * 3600, 1);
 }
 
+TEST_F(ShopTest, WithoutAnIntervalABuyMadeWhileTheClockStoodAheadHoldsNothingUp) {
+    LaunchAt("03/05/2031 12:00:00");
+    const PurchaseModel ahead{.PurchaseCount = 1, .PurchaseHistory = {{Time::UtcTicks() + Time::TicksPerDay / 48}}};
+    for (const char* limit : {R"("PurchaseLimit": 3)", R"("DailyLimit": 2)"}) {
+        EXPECT_EQ(MakePurchase(limit, ahead).GetPurchaseStatus(), Status::Available) << limit;
+    }
+    EXPECT_EQ(MakePurchase(R"("TimeBetweenPurchase": 600)", ahead).GetPurchaseStatus(), Status::WaitingForTimeLimit);
+}
+
 TEST_F(ShopTest, APurchaseThatCannotBeSoldIsRefusedWithItsReason) {
     Launch();
     const std::vector<SandboxProduct> store{{.Id = "gems_s"}, {.Id = "gems_m"}};
