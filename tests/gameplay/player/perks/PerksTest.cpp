@@ -304,6 +304,26 @@ TEST_F(PerksTest, ATimedBuffOutlastsAPauseThenEndsAndPausedKillsDoNotCount) {
     EXPECT_GT(GunGrowth(*this, 1), 1);
 }
 
+TEST_F(PerksTest, EachTimedBuffAndItsAuraEndAfterTheirTime) {
+    const struct {
+        Id Group;
+        Item Carrier;
+        void (*Trigger)(PerksTest&);
+    } buffs[] = {{Id::ExtraDamageByKill, Item::WeaponJustAGun, [](PerksTest& test) { test.Kills(1); }},
+                 {Id::ExtraResistByTakingDamage, Item::Shield1, [](PerksTest& test) { test.Hit(10); }}};
+    for (const auto& [group, carrier, trigger] : buffs) {
+        SCOPED_TRACE(EnumName(group));
+        RideWith(carrier);
+        trigger(*this);
+        const float duration = GroupOf(group).Get<float>(PropertyId::Duration);
+        RunFor(duration - 0.2);
+        EXPECT_EQ(Auras().size(), 1);
+        RunFor(0.4);
+        EXPECT_EQ(Auras().size(), 0);
+        Relaunch();
+    }
+}
+
 TEST_F(PerksTest, AKillBuffThatTheWreckCarriedLastsItsWholeTimeAgainAfterTheRevival) {
     RideWith(Item::WeaponJustAGun);
     const float plain = Gun();
