@@ -3,6 +3,7 @@
 #include "engine/data/Json.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "gameplay/enemies/CarEnemy.h"
 #include "gameplay/player/projectiles/ForceWaveProjectile.h"
 #include "gameplay/player/projectiles/PersistentDamageProjectile.h"
 #include "gameplay/run/plan/GameMaster.h"
@@ -428,6 +429,19 @@ TEST_F(PerksTest, AForceWaveThrowsSurvivorsBackButWaitsForThePauseToEnd) {
     RunFor(1);
     EXPECT_GT(Wounds(soldier), 0);
     EXPECT_GT(DistanceToCar(soldier), 8);
+}
+
+TEST_F(PerksTest, AForceWaveHurtsTheSoldiersInItButNoEnemyCar) {
+    RideWith(Item::Bumper1);
+    Enemy& soldier = Spawn("Shambler", Axis::Forward * 5.f, 30);
+    soldier.SetMovementSpeedMultiplier(0);
+    CarEnemy& buggy = Spawn<CarEnemy>("Buggy", Axis::Right * 5.f);
+    buggy.SetPaused(true);
+    RunFor(0.5);
+    Hit(1);
+    RunFor(1);
+    EXPECT_GT(Wounds(soldier), 0);
+    EXPECT_EQ(LostHealth(buggy.GetHealth()), 0);
 }
 
 TEST_F(PerksTest, EveryRepairKitAndNoOtherPickUpCastsAWaveThatGoesBackToItsPool) {
