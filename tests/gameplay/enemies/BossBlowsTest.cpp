@@ -15,10 +15,12 @@
 #include "gameplay/enemies/boss/legs/LegTarget.h"
 #include "gameplay/player/movement/PBMovementCore.h"
 #include "gameplay/projectiles/CommonProjectile.h"
+#include "gameplay/projectiles/HomingProjectile.h"
 #include "gameplay/run/pickups/InteractiveObject.h"
 #include "gameplay/run/props/DestructibleObject.h"
 #include "gameplay/run/props/DestructibleObjectPart.h"
 #include "kit/audio/AudioService.h"
+#include "kit/audio/Player3DAgent.h"
 #include "support/BossTest.h"
 
 namespace app {
@@ -89,6 +91,14 @@ protected:
 
     float Value(PropertyGroupId group, PropertyId id) const {
         return Agent->GetEntity().GetPropertyGroup(group).Get<float>(id);
+    }
+
+    /// Shells and homing missiles alike.
+    static std::vector<const SceneObject*> ShotsInFlight() {
+        std::vector<const SceneObject*> found;
+        for (const CommonProjectile* shell : FindActive<CommonProjectile>()) found.push_back(&shell->Object());
+        for (const HomingProjectile* missile : FindActive<HomingProjectile>()) found.push_back(&missile->Object());
+        return found;
     }
 
     UAIAgentBoss* Agent = nullptr;
@@ -362,6 +372,26 @@ TEST_F(BossBlowsTest, TheFenceHoldsBackTheBitsOfASmashedProp) {
     EXPECT_GT(pieces, 0);
 }
 
+TEST_F(BossBlowsTest, AJumpOntoAParkedCarFallsOnItWithoutShovingItAside) {
+    // Frank leaps at the car, the mech straight up and down beside it.
+    for (const auto& [name, distance] : {std::pair{"Frank", 14.f}, std::pair{"WreckingBall", 8.f}}) {
+        SCOPED_TRACE(name);
+        const AttackBehaviour& jump = Face(name, JumpAttack, distance);
+        const Vec3 parked = Car().Object().Position();
+        float shoved = 0;
+        RunUntil(
+            [&] {
+                shoved = std::max(shoved, glm::distance(Car().Object().Position(), parked));
+                return jump.CanBeInterrupt();
+            },
+            5);
+        EXPECT_LT(shoved, 0.1f);
+        EXPECT_EQ(Blows.size(), 1u);
+        Relaunch();
+        Blows.clear();
+    }
+}
+
 TEST_F(BossBlowsTest, TheJumpFacesItsMarkAndCarriesTheBossSteadilyOverToIt) {
     // Off to one side, so that the boss has to turn to it.
     const AttackBehaviour& jump = Face("Frank", JumpAttack, {10, 0, -10});
@@ -455,7 +485,7 @@ TEST_F(BossBlowsTest, TheDashAndTheSpinDropTheirPoseAsTheyEnd) {
 
 TEST_F(BossBlowsTest, EachShellLeavesTheMuzzleInAFlashAndTrailsBehindItInFlight) {
     const std::tuple<const char*, PropertyGroupId, float> guns[] = {
-        {"Goliath", Shotgun, 12}, {"Goliath", Bombs, 6}, {"WreckingBall", JustAGun, 14}};
+        {"Brainer", Rpg, 14}, {"Goliath", Shotgun, 12}, {"Goliath", Bombs, 6}, {"WreckingBall", JustAGun, 14}};
     for (const auto& [name, group, distance] : guns) {
         SCOPED_TRACE(name + std::string(EnumName(group)));
         const AttackBehaviour& attack = Face(name, group, distance);
@@ -467,20 +497,27 @@ TEST_F(BossBlowsTest, EachShellLeavesTheMuzzleInAFlashAndTrailsBehindItInFlight)
                 });
         };
         // A pooled shell may fly again.
-        std::vector<CommonProjectile*> flying;
-        int shells = 0, flashed = 0, trailed = 0;
+        std::vector<const SceneObject*> flying;
+        const auto smokeAt = [](const SceneObject& shell) {
+            return std::ranges::any_of(FindActive<ParticleSystem>(), [&](const ParticleSystem* p) {
+                return p->Object().Name().ends_with("Exhaust") &&
+                       glm::distance(p->Object().Position(), shell.Position()) < 0.5f;
+            });
+        };
+        int shells = 0, flashed = 0, trailed = 0, smoked = 0;
         RunUntil(
             [&] {
-                const std::vector<CommonProjectile*> now = FindActive<CommonProjectile>();
-                for (const CommonProjectile* shell : now) {
+                const std::vector<const SceneObject*> now = ShotsInFlight();
+                for (const SceneObject* shell : now) {
                     if (std::ranges::find(flying, shell) == flying.end()) {
                         ++shells;
-                        flashed += flashNear(shell->Object().Position());
+                        flashed += flashNear(shell->Position());
                     }
-                    const TrailRenderer* trail = shell->Object().Get<TrailRenderer>();
+                    const TrailRenderer* trail = shell->Get<TrailRenderer>();
                     if (trail && trail->PointCount() > 1 &&
                         glm::distance(trail->PointAt(0), trail->PointAt(trail->PointCount() - 1)) > 0.5f)
                         ++trailed;
+                    smoked += smokeAt(*shell);
                 }
                 flying = now;
                 return attack.CanBeInterrupt();
@@ -489,6 +526,41 @@ TEST_F(BossBlowsTest, EachShellLeavesTheMuzzleInAFlashAndTrailsBehindItInFlight)
         EXPECT_EQ(shells, Value(group, PropertyId::MaxAmount));
         EXPECT_EQ(flashed, shells);
         EXPECT_GT(trailed, 5 * shells);
+        EXPECT_GT(smoked, 5 * shells);
+        Relaunch();
+        Blows.clear();
+    }
+}
+
+TEST_F(BossBlowsTest, EachShotIsHeardFromWhereItLeavesTheMuzzle) {
+    const std::tuple<const char*, PropertyGroupId, float, const char*> guns[] = {
+        {"Brainer", Rpg, 14, "bosses/homing-shot"},
+        {"Goliath", Shotgun, 12, "bosses/cannon"},
+        {"Goliath", Bombs, 6, "bosses/barrage"},
+        {"WreckingBall", JustAGun, 14, "bosses/cannon"}};
+    for (const auto& [name, group, distance, sound] : guns) {
+        SCOPED_TRACE(name + std::string(EnumName(group)));
+        const AttackBehaviour& attack = Face(name, group, distance);
+        std::vector<const Player3DAgent*> heard;
+        int launches = 0, atAShot = 0;
+        RunUntil(
+            [&] {
+                std::vector<const Player3DAgent*> now;
+                for (const Player3DAgent* source : FindActive<Player3DAgent>()) {
+                    if (source->Data() != Sound(sound) || !source->IsPlaying()) continue;
+                    now.push_back(source);
+                    if (std::ranges::find(heard, source) != heard.end()) continue;
+                    ++launches;
+                    atAShot += std::ranges::any_of(ShotsInFlight(), [&](const SceneObject* shot) {
+                        return glm::distance(shot->Position(), source->Object().Position()) < 1;
+                    });
+                }
+                heard = std::move(now);
+                return attack.CanBeInterrupt();
+            },
+            20);
+        EXPECT_GT(launches, 0);
+        EXPECT_EQ(atAShot, launches);
         Relaunch();
         Blows.clear();
     }

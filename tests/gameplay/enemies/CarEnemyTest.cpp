@@ -222,16 +222,33 @@ TEST_F(CarEnemyTest, AGunTruckThatCameTooNearRunsOutOfRangeBeforeItCirclesBack) 
     EXPECT_GT(furthest, 10) << "it drives off instead of circling at once";
 }
 
-TEST_F(CarEnemyTest, AGunTruckInRangeOfACarRacingPastHoldsItsCourse) {
-    // Only a slow car is circled; a fast one is let go by until it is out of range.
+TEST_F(CarEnemyTest, AGunTruckInRangeOfACarRacingPastHoldsItsCourseUnlessTheCarIsTooNear) {
+    // Only a slow car is circled; a fast one is let go by until it is out of range, but one too near is driven away
+    // from.
     Steer({0, 1});
     RunFor(2);
-    const auto& truck = Spawn<CarEnemy>("GunTruck", {8, 0, 0});
-    for (int frame = 0; frame < Fps / 2; ++frame) {
-        RunFrames(1);
-        ASSERT_LT(truck.MovementCore().CurrentSpeed(), 0.1f) << "frame " << frame;
+    const struct {
+        float Beside;
+        bool DrivesOff;
+    } cases[] = {{8, false}, {4, true}};
+    for (const auto& [beside, drivesOff] : cases) {
+        SCOPED_TRACE(testing::Message() << beside << " m beside the car");
+        auto& truck = Spawn<CarEnemy>("GunTruck", {beside, 0, 0});
+        const Vec3 start = truck.Object().Position();
+        float fastest = 0;
+        for (int frame = 0; frame < Fps / 2; ++frame) {
+            RunFrames(1);
+            fastest = std::max(fastest, truck.MovementCore().CurrentSpeed());
+        }
+        if (drivesOff) {
+            EXPECT_GT(fastest, 1);
+            EXPECT_GT(truck.Object().Position().x - start.x, 0.05f) << "it turns away from the car";
+        } else {
+            EXPECT_LT(fastest, 0.1f);
+            EXPECT_GT(DistanceToCar(truck), 10) << "the car got away";
+        }
+        truck.KillInstantly(false, DamageDealerType::Spawner);
     }
-    EXPECT_GT(DistanceToCar(truck), 10) << "the car got away";
 }
 
 TEST_F(CarEnemyTest, AFarGunTruckHeadsForAPointWellBesideTheCar) {

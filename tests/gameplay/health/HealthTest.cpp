@@ -252,6 +252,17 @@ TEST_F(HealthTest, ABarGivenAnotherHealthNoLongerHearsTheOldOne) {
     EXPECT_NEAR(slider.Value(), 0.5f, 1e-3);
 }
 
+TEST_F(HealthTest, ABarGivenAWoundedHealthSlidesToItsShare) {
+    Disarm();
+    HealthBar& bar = *Car().Object().GetInChildren<HealthBar>();
+    const Slider& slider = bar.Object().Require<Slider>();
+    gameplay::Health& wounded = AddTarget({30, 0, 30}, 1000);
+    wounded.ApplyDamage(400, DamageDealerType::Player);
+    bar.SetHealth(wounded);
+    RunFor(0.6);
+    EXPECT_NEAR(slider.Value(), 0.6f, 1e-3);
+}
+
 TEST_F(HealthTest, ABarMayBeShownBeforeItIsGivenItsHealth) {
     Disarm();
     SceneObject& holder = Car().Object().AddChild("SpareBar");

@@ -165,6 +165,8 @@ TEST_F(RunFlowTest, AVictoryDuringTheReviveOfferWaitsForItsAnswer) {
         ASSERT_THAT(Dialogs.Opened, ElementsAre("ReviveDialog", "ResultDialog"));
         EXPECT_EQ(Dialogs.Last<ResultDialogArgs>().Status, revives ? ResultStatus::Victory : ResultStatus::Defeat);
         EXPECT_EQ(Records().IsLevelUnlocked(LevelId::Winter3), revives);
+        // The victory takes the pause button away again after the revive has brought it back.
+        EXPECT_EQ(Race().Hud().Object().Find(EnumName(HudItemType::PauseButton))->Require<CanvasGroup>().Alpha(), 0);
     }
 }
 

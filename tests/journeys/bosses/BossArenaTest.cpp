@@ -515,19 +515,23 @@ TEST_F(BossArenaTest, TheFenceHoldsTheCarAndTheBoss) {
         Car().Health().AppendBlocks(1000);
         EnterArena({0, 0, -15});
 
-        Vec3 reach(0);
+        Vec3 reach(0), bossReach(0);
         for (const Vec2& stick : {Vec2(0, -1), Vec2(1, -1), Vec2(0, 0), Vec2(-1, 1), Vec2(1, 0)}) {
             Steer(stick);
             for (int frame = 0; frame < 7 * Fps; ++frame) {
                 RunFrames(1);
-                for (const SceneObject* object : {&Car().Object(), &Boss().Object()})
-                    reach = glm::max(reach, glm::abs(object->Position() - Centre));
+                reach = glm::max(reach, glm::abs(Car().Object().Position() - Centre));
+                bossReach = glm::max(bossReach, glm::abs(Boss().Object().Position() - Centre));
                 ASSERT_GT(Car().Object().Position().y, -0.5f);
             }
         }
         // A car that the fence stopped is about half its width from it.
         EXPECT_NEAR(reach.x, HalfWidth - 1, 0.4f);
         EXPECT_NEAR(reach.z, HalfDepth - 1, 0.4f);
+        // The boss keeps a lane free along the fence, so that it can never pin the car there.
+        const float keptOff = Boss().Object().Require<CapsuleCollider>().Radius() + 2.5f;
+        EXPECT_LE(bossReach.x, HalfWidth - keptOff + 0.01f);
+        EXPECT_LE(bossReach.z, HalfDepth - keptOff + 0.01f);
         Relaunch();
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/data/Json.h"
 #include "engine/render/effects/GroundDecal.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "gameplay/enemies/CarEnemy.h"
 #include "gameplay/player/projectiles/ForceWaveProjectile.h"
 #include "gameplay/player/projectiles/PersistentDamageProjectile.h"
 #include "gameplay/run/plan/GameMaster.h"
@@ -304,6 +305,26 @@ TEST_F(PerksTest, ATimedBuffOutlastsAPauseThenEndsAndPausedKillsDoNotCount) {
     EXPECT_GT(GunGrowth(*this, 1), 1);
 }
 
+TEST_F(PerksTest, EachTimedBuffAndItsAuraEndAfterTheirTime) {
+    const struct {
+        Id Group;
+        Item Carrier;
+        void (*Trigger)(PerksTest&);
+    } buffs[] = {{Id::ExtraDamageByKill, Item::WeaponJustAGun, [](PerksTest& test) { test.Kills(1); }},
+                 {Id::ExtraResistByTakingDamage, Item::Shield1, [](PerksTest& test) { test.Hit(10); }}};
+    for (const auto& [group, carrier, trigger] : buffs) {
+        SCOPED_TRACE(EnumName(group));
+        RideWith(carrier);
+        trigger(*this);
+        const float duration = GroupOf(group).Get<float>(PropertyId::Duration);
+        RunFor(duration - 0.2);
+        EXPECT_EQ(Auras().size(), 1);
+        RunFor(0.4);
+        EXPECT_EQ(Auras().size(), 0);
+        Relaunch();
+    }
+}
+
 TEST_F(PerksTest, AKillBuffThatTheWreckCarriedLastsItsWholeTimeAgainAfterTheRevival) {
     RideWith(Item::WeaponJustAGun);
     const float plain = Gun();
@@ -408,6 +429,19 @@ TEST_F(PerksTest, AForceWaveThrowsSurvivorsBackButWaitsForThePauseToEnd) {
     RunFor(1);
     EXPECT_GT(Wounds(soldier), 0);
     EXPECT_GT(DistanceToCar(soldier), 8);
+}
+
+TEST_F(PerksTest, AForceWaveHurtsTheSoldiersInItButNoEnemyCar) {
+    RideWith(Item::Bumper1);
+    Enemy& soldier = Spawn("Shambler", Axis::Forward * 5.f, 30);
+    soldier.SetMovementSpeedMultiplier(0);
+    CarEnemy& buggy = Spawn<CarEnemy>("Buggy", Axis::Right * 5.f);
+    buggy.SetPaused(true);
+    RunFor(0.5);
+    Hit(1);
+    RunFor(1);
+    EXPECT_GT(Wounds(soldier), 0);
+    EXPECT_EQ(LostHealth(buggy.GetHealth()), 0);
 }
 
 TEST_F(PerksTest, EveryRepairKitAndNoOtherPickUpCastsAWaveThatGoesBackToItsPool) {
@@ -623,6 +657,13 @@ TEST_P(PerkCueTest, ShowsAndSoundsOverTheCarWhenItActsAndNotBefore) {
     EXPECT_EQ(Auras().size(), perk.HasAura ? 1 : 0);
     RunFor(0.5);
     for (const size_t particles : Auras()) EXPECT_GT(particles, 0);
+
+    if (!perk.HasAura) return;
+    // The aura's coming on plays the burst and the sound, and its staying up plays neither again.
+    RunFor(2);
+    EXPECT_EQ(Auras().size(), 1);
+    EXPECT_EQ(Bursts().size(), 0);
+    if (perk.Sound) EXPECT_FALSE(IsHeard(perk.Sound)) << perk.Sound;
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PerkCueTest, testing::ValuesIn(Cues),
