@@ -21,11 +21,13 @@ TEST_F(CountersTest, AppendsRoundToEvenAndSpendsRoundDown) {
     for (const float amount : {2.5f, 3.5f, 4.f}) money.Append(amount);
     EXPECT_FALSE(money.TrySpendResource(10.5f));
     EXPECT_TRUE(money.TrySpendResource(9.7f));
+    EXPECT_TRUE(money.TrySpendResource(0)) << "what costs nothing is always affordable";
+    money.Append(0);
     for (const float refused : {-1.f, NAN, INFINITY}) {
         EXPECT_THROW(money.Append(refused), std::invalid_argument);
         EXPECT_THROW(money.TrySpendResource(refused), std::invalid_argument);
     }
-    EXPECT_THAT(deltas, ElementsAre(2.5f, 3.5f, 4.f, 9.7f));
+    EXPECT_THAT(deltas, ElementsAre(2.5f, 3.5f, 4.f, 9.7f, 0.f, 0.f));
     EXPECT_EQ(money.InRaceReceived(), 10);
     Resolve<SceneLoadService>().LoadSceneRequestReceived.Raise();
     EXPECT_EQ(money.InRaceReceived(), 0);
@@ -33,7 +35,7 @@ TEST_F(CountersTest, AppendsRoundToEvenAndSpendsRoundDown) {
     Relaunch();
     EXPECT_EQ(Look()["counters"]["Money"], 1);
     EXPECT_EQ(ReadSave("CountServiceModel")["ItemModels"][1].Dump(),
-              R"({"Id":2,"TotalReceived":10.0,"TotalSpent":9.0,"AppendsAmount":3})");
+              R"({"Id":2,"TotalReceived":10.0,"TotalSpent":9.0,"AppendsAmount":4})");
 }
 
 TEST_F(CountersTest, TheConfigurationMustListEveryCounter) {
