@@ -165,10 +165,21 @@ TEST_F(DrivingTest, ALauncherTakesOnlyCarsThatFaceItAndHoldsThemThroughAPause) {
     EXPECT_TRUE(RunUntil([&] { return Core().IsGrounded(); }, 2));
 }
 
-TEST_F(DrivingTest, ASpeedAreaBoostsOnlyWhileTheCarIsInside) {
-    AddZone({0, 1, 80}, {20, 2, 20}).Add<PBSpeedArea>({.VelocityMultiplier = 1.5f});
+TEST_F(DrivingTest, ASpeedAreaBoostsOnlyTheCarAndOnlyWhileItIsInside) {
+    SceneObject& zone = AddZone({0, 1, 80}, {20, 2, 20});
+    zone.Add<PBSpeedArea>({.VelocityMultiplier = 1.5f, .EnterSound = Sound("car/boost")});
+    SceneContainer().Inject(zone);
+    SceneObject& walker = Place(Layers::Enemy, {0, 0, 80});
+    walker.Add<CapsuleCollider>({.Centre = Axis::Up});
+    walker.Add<Rigidbody>({.FreezeRotation = true});
+    EXPECT_THAT(SoundsDuring(1), testing::Not(testing::Contains("car/boost"))) << "a walker is no car";
+    walker.Destroy();
+
     Steer({0, 1});
-    for (const auto& [z, factor] : {std::pair(60.f, 1.f), {80, 1.5f}, {100, 1}}) {
+    ASSERT_TRUE(RunUntil([&] { return Position().z > 60; }));
+    EXPECT_NEAR(Speed(), Core().CurrentSpeed(), 0.2f);
+    EXPECT_THAT(SoundsDuring(1.5), testing::Contains("car/boost")) << "as it drives in";
+    for (const auto& [z, factor] : {std::pair(80.f, 1.5f), {100, 1}}) {
         ASSERT_TRUE(RunUntil([&] { return Position().z > z; }));
         EXPECT_NEAR(Speed(), Core().CurrentSpeed() * factor, 0.2f);
     }
