@@ -3,6 +3,7 @@
 #include "engine/models/ModelInstance.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/effects/TrailRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/player/ControlledCharacter.h"
 #include "gameplay/player/movement/CarPathAccelerator.h"
 #include "gameplay/player/movement/PBSpeedArea.h"
@@ -185,7 +186,7 @@ TEST_F(DrivingTest, ASpeedAreaBoostsOnlyTheCarAndOnlyWhileItIsInside) {
     }
 }
 
-TEST_F(DrivingTest, CrashingCarsSlowDownAndAreShovedApart) {
+TEST_F(DrivingTest, CrashingCarsSparkSlowDownAndAreShovedApart) {
     SceneObject& rival = Place(Layers::Enemy, {0, 0, 30}, 180);
     rival.SetActive(false);
     const CarRig rig = AddCarRig(rival, {});
@@ -197,10 +198,15 @@ TEST_F(DrivingTest, CrashingCarsSlowDownAndAreShovedApart) {
     Steer({0, 1});
 
     float speedBefore = 0;
+    int sparks = 0;
     ASSERT_TRUE(RunUntil([&] {
         speedBefore = std::max(speedBefore, Core().CurrentSpeed());
+        sparks = std::max(sparks,
+                          static_cast<int>(std::ranges::count(FindActive<ParticleSystem>(), "CarCrash",
+                                                              [](auto* effect) { return effect->Object().Name(); })));
         return Core().CurrentVelocity().z < -5;
     }));
+    EXPECT_EQ(sparks, 2) << "a burst from each car";
     const float slowdown = GroupOf(PropertyGroupId::Movement).Get<float>(PropertyId::SlowdownMultiplier);
     EXPECT_NEAR(Core().CurrentSpeed(), speedBefore * (1 - slowdown), 0.6f);
     RunFor(0.5);
