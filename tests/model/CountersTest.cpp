@@ -73,7 +73,7 @@ TEST_F(CountersTest, ImpossibleSavedTotalsAreRepairedAndTheRestIsKept) {
     WriteSave("CountServiceModel", R"({"ItemModels":[
         {"Id":2,"TotalReceived":1e300,"TotalSpent":5}, {"Id":3,"TotalReceived":70,"TotalSpent":-4}, "rubbish",
         {"Id":6,"TotalReceived":null}, {"Id":77,"TotalReceived":1}, {"Id":11,"TotalReceived":5,"TotalSpent":2},
-        {"Id":12,"TotalReceived":0.5,"TotalSpent":0}]})");
+        {"Id":12,"TotalReceived":0.5,"TotalSpent":0}, {"Id":7,"TotalReceived":4,"TotalSpent":4}]})");
     Launch();
     EXPECT_EQ(Counter(Money).Amount(), 0);
     EXPECT_EQ(Counter(Gems).Amount(), 70);
@@ -81,7 +81,9 @@ TEST_F(CountersTest, ImpossibleSavedTotalsAreRepairedAndTheRestIsKept) {
     EXPECT_EQ(Counter(KeyGold).Amount(), 3);
     EXPECT_EQ(Counter(KeySilver).Amount(), 0.5f);
     EXPECT_TRUE(WasLogged("impossible TotalReceived"));
-    EXPECT_FALSE(WasLogged(R"({"Id":12)")) << "nothing to repair at the lowest totals";
+    EXPECT_EQ(Counter(WeaponBlueprints).Amount(), 0);
+    for (const char* record : {R"({"Id":12)", R"({"Id":7)"})
+        EXPECT_FALSE(WasLogged(record)) << "nothing to repair at the lowest totals, nor in a balance spent to nothing";
 }
 
 TEST_F(CountersTest, ACounterWhoseTotalsOutgrowWholeFloatsStillCountsEveryAppendAndSpend) {
