@@ -116,17 +116,17 @@ TEST_F(CountersTest, ACounterWhoseTotalsOutgrowWholeFloatsStillCountsEveryAppend
 
 TEST_F(CountersTest, AnAccountLevelIsAnnouncedOnceAndTheLastNeedRepeats) {
     Launch();
-    const ExperienceData data{{100, 200}};
+    const ExperienceData data{{100, 200, 300}};
     PlayerExperience experience(Resolve<CountService>(), data);
     std::vector<int> levels;
     experience.LevelChanged.Subscribe(this, [&] { levels.push_back(experience.CurrentLevel()); });
     std::vector<bool> bounces;
     experience.ViewsUpdate.Subscribe(this, [&](bool bounce) { bounces.push_back(bounce); });
-    for (const float amount : {99.f, 0.5f, 1.f, 450.f})
+    for (const float amount : {99.f, 0.5f, 1.f, 1000.f})
         experience.AppendExperience(amount, CountableChangerId::None, true);
     experience.UpdateViews(true);
-    EXPECT_THAT(levels, ElementsAre(1, 3));
-    EXPECT_EQ(experience.GetTotalExperienceInCurrentLevel(), 50);
+    EXPECT_THAT(levels, ElementsAre(1, 4));
+    EXPECT_EQ(experience.GetTotalExperienceInCurrentLevel(), 200);
     // Only the gain that asks for it makes the bar bounce.
     EXPECT_THAT(bounces, ElementsAre(false, false, false, false, true));
     EXPECT_THROW(experience.AppendExperience(-1, CountableChangerId::None, true), std::invalid_argument);
