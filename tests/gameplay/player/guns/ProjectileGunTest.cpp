@@ -101,6 +101,19 @@ TEST_F(GunTest, AFlameBurnsEveryoneInItAndFollowsItsTarget) {
     EXPECT_EQ(HitsOn(aside), 3);
 }
 
+TEST_F(GunTest, AFlameThatGoesOutStopsItsJetWhichFadesAndGoesBack) {
+    Arm(Id::Flamethrower);
+    Tune(Id::Flamethrower, PropertyId::MaxAmount, 1);
+    Tune(Id::Flamethrower, PropertyId::WholeDuration, 1);
+    Tune(Id::Flamethrower, PropertyId::Cooldown, 10);
+    Watch({0, 0, 4});
+    ASSERT_TRUE(RunUntil([this] { return !InUse("guns/FlameJet").empty(); }));
+    RunFor(1.5);
+    ASSERT_THAT(InUse("projectiles/Flame"), testing::IsEmpty());
+    RunFor(2);
+    EXPECT_THAT(InUse("guns/FlameJet"), testing::IsEmpty()) << "a jet left burning where its flame went out";
+}
+
 TEST_F(GunTest, AFlamePassesOverWhoeverLeftTheWorldInTheMiddleOfItsTickAndBurnsOn) {
     Arm(Id::Flamethrower);
     Tune(Id::Flamethrower, PropertyId::MaxAmount, 1);
