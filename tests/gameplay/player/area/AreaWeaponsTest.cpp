@@ -197,6 +197,17 @@ TEST_F(AreaWeaponsTest, TheCoilHitsOnlyItsNumberOfTargetsOncePerCooldown) {
     EXPECT_EQ(Hits, 3 * targets);
 }
 
+TEST_F(AreaWeaponsTest, APulseSparesWhoeverAnEarlierStrikeOfItTookOutOfTheWorld) {
+    const Enemy& first = AddDummy({0, 0, 3});
+    Enemy& second = AddDummy({0, 0, 5});
+    // As a blast on a kill would send the second back to the pool.
+    first.GetHealth().Damaged.Subscribe(this, [&second](float) { second.Object().SetActive(false); });
+    Arm(Id::ElectricCoil);
+    ASSERT_GE(GroupOf(Id::ElectricCoil).Get<int>(PropertyId::ParallelTargetsAmount), 2);
+    ASSERT_TRUE(RunUntil([this] { return Hits > 0; }));
+    EXPECT_EQ(Hits, 1);
+}
+
 TEST_F(AreaWeaponsTest, TheCoilsBoltLeapsFromTheCoilToItsTargetAndThinsAwayInAMoment) {
     const Enemy& dummy = AddDummy({3, 0, 0});
     Arm(Id::ElectricCoil);
