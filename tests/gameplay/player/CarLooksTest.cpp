@@ -216,11 +216,16 @@ TEST_F(CarLooksTest, TheTurretSitsOnItsMountAndIsDrawnWithTheCar) {
 }
 
 TEST_F(CarLooksTest, ALandingAKnockAndARamAreHeardButANudgeIsNot) {
+    Disarm();
+    Health& soldier = AddTarget({0, 0, 12});
+    Steer({0, 1});
+    EXPECT_THAT(SoundsDuring(1.5), testing::Contains("car/ram"));
+    soldier.Object().SetActive(false);
+
     SceneObject& wall = SceneObject::Create("Wall");
     wall.SetLayer(Layers::Obstacle);
     wall.SetPosition({0, 2, 30});
     wall.Add<BoxCollider>({.Size = {400, 4, 1}});
-    Steer({0, 1});
     bool knocked = false, sparked = false;
     for (int frame = 0; frame < 3 * Fps; ++frame) {
         RunFrames(1);
