@@ -21,11 +21,13 @@ TEST_F(CountersTest, AppendsRoundToEvenAndSpendsRoundDown) {
     for (const float amount : {2.5f, 3.5f, 4.f}) money.Append(amount);
     EXPECT_FALSE(money.TrySpendResource(10.5f));
     EXPECT_TRUE(money.TrySpendResource(9.7f));
+    EXPECT_TRUE(money.TrySpendResource(0)) << "what costs nothing is always affordable";
+    money.Append(0);
     for (const float refused : {-1.f, NAN, INFINITY}) {
         EXPECT_THROW(money.Append(refused), std::invalid_argument);
         EXPECT_THROW(money.TrySpendResource(refused), std::invalid_argument);
     }
-    EXPECT_THAT(deltas, ElementsAre(2.5f, 3.5f, 4.f, 9.7f));
+    EXPECT_THAT(deltas, ElementsAre(2.5f, 3.5f, 4.f, 9.7f, 0.f, 0.f));
     EXPECT_EQ(money.InRaceReceived(), 10);
     Resolve<SceneLoadService>().LoadSceneRequestReceived.Raise();
     EXPECT_EQ(money.InRaceReceived(), 0);
@@ -33,7 +35,7 @@ TEST_F(CountersTest, AppendsRoundToEvenAndSpendsRoundDown) {
     Relaunch();
     EXPECT_EQ(Look()["counters"]["Money"], 1);
     EXPECT_EQ(ReadSave("CountServiceModel")["ItemModels"][1].Dump(),
-              R"({"Id":2,"TotalReceived":10.0,"TotalSpent":9.0,"AppendsAmount":3})");
+              R"({"Id":2,"TotalReceived":10.0,"TotalSpent":9.0,"AppendsAmount":4})");
 }
 
 TEST_F(CountersTest, TheConfigurationMustListEveryCounter) {
@@ -71,7 +73,7 @@ TEST_F(CountersTest, ImpossibleSavedTotalsAreRepairedAndTheRestIsKept) {
     WriteSave("CountServiceModel", R"({"ItemModels":[
         {"Id":2,"TotalReceived":1e300,"TotalSpent":5}, {"Id":3,"TotalReceived":70,"TotalSpent":-4}, "rubbish",
         {"Id":6,"TotalReceived":null}, {"Id":77,"TotalReceived":1}, {"Id":11,"TotalReceived":5,"TotalSpent":2},
-        {"Id":12,"TotalReceived":0.5,"TotalSpent":0}]})");
+        {"Id":12,"TotalReceived":0.5,"TotalSpent":0}, {"Id":7,"TotalReceived":4,"TotalSpent":4}]})");
     Launch();
     EXPECT_EQ(Counter(Money).Amount(), 0);
     EXPECT_EQ(Counter(Gems).Amount(), 70);
@@ -79,7 +81,9 @@ TEST_F(CountersTest, ImpossibleSavedTotalsAreRepairedAndTheRestIsKept) {
     EXPECT_EQ(Counter(KeyGold).Amount(), 3);
     EXPECT_EQ(Counter(KeySilver).Amount(), 0.5f);
     EXPECT_TRUE(WasLogged("impossible TotalReceived"));
-    EXPECT_FALSE(WasLogged(R"({"Id":12)")) << "nothing to repair at the lowest totals";
+    EXPECT_EQ(Counter(WeaponBlueprints).Amount(), 0);
+    for (const char* record : {R"({"Id":12)", R"({"Id":7)"})
+        EXPECT_FALSE(WasLogged(record)) << "nothing to repair at the lowest totals, nor in a balance spent to nothing";
 }
 
 TEST_F(CountersTest, ACounterWhoseTotalsOutgrowWholeFloatsStillCountsEveryAppendAndSpend) {
@@ -112,17 +116,17 @@ TEST_F(CountersTest, ACounterWhoseTotalsOutgrowWholeFloatsStillCountsEveryAppend
 
 TEST_F(CountersTest, AnAccountLevelIsAnnouncedOnceAndTheLastNeedRepeats) {
     Launch();
-    const ExperienceData data{{100, 200}};
+    const ExperienceData data{{100, 200, 300}};
     PlayerExperience experience(Resolve<CountService>(), data);
     std::vector<int> levels;
     experience.LevelChanged.Subscribe(this, [&] { levels.push_back(experience.CurrentLevel()); });
     std::vector<bool> bounces;
     experience.ViewsUpdate.Subscribe(this, [&](bool bounce) { bounces.push_back(bounce); });
-    for (const float amount : {99.f, 0.5f, 1.f, 450.f})
+    for (const float amount : {99.f, 0.5f, 1.f, 1000.f})
         experience.AppendExperience(amount, CountableChangerId::None, true);
     experience.UpdateViews(true);
-    EXPECT_THAT(levels, ElementsAre(1, 3));
-    EXPECT_EQ(experience.GetTotalExperienceInCurrentLevel(), 50);
+    EXPECT_THAT(levels, ElementsAre(1, 4));
+    EXPECT_EQ(experience.GetTotalExperienceInCurrentLevel(), 200);
     // Only the gain that asks for it makes the bar bounce.
     EXPECT_THAT(bounces, ElementsAre(false, false, false, false, true));
     EXPECT_THROW(experience.AppendExperience(-1, CountableChangerId::None, true), std::invalid_argument);

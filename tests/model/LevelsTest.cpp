@@ -94,6 +94,7 @@ TEST_F(LevelsTest, ASavedQuestIsDoneOrPaidOnlyWhenItsRecordSaysSo) {
 }
 
 TEST_F(LevelsTest, AQuestPaysOnceAndStaysCollected) {
+    RunFrames(2);
     const UpgradeCondition reward = DesertQuest(0).Config().Reward.front();
     const CountableItemId resource = reward.Resource->Id;
     const float before = Amount(resource);
@@ -104,6 +105,12 @@ TEST_F(LevelsTest, AQuestPaysOnceAndStaysCollected) {
     for (int i = 0; i < 2; ++i) quests.GetReward(DesertQuest(0));
     EXPECT_EQ(collections, 1);
     EXPECT_EQ(SavedBalance(resource), before + reward.Amount) << "a kill right now must not lose the reward";
+    const std::string events = AnalyticsText();
+    for (const char* name : {"quest_complete", "quest_reward"}) {
+        EXPECT_THAT(events,
+                    testing::ContainsRegex(fmt::format("{}.*\"{}\"", name, DesertQuest(0).Config().ExecutionOrder)));
+        EXPECT_EQ(events.find(name), events.rfind(name)) << name << " is reported once";
+    }
 
     Relaunch();
     Resolve<QuestsService>().GetReward(DesertQuest(0));

@@ -3,6 +3,7 @@
 #include "engine/models/ModelInstance.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/effects/TrailRenderer.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "gameplay/player/ControlledCharacter.h"
 #include "gameplay/player/movement/CarPathAccelerator.h"
 #include "gameplay/player/movement/PBSpeedArea.h"
@@ -165,16 +166,27 @@ TEST_F(DrivingTest, ALauncherTakesOnlyCarsThatFaceItAndHoldsThemThroughAPause) {
     EXPECT_TRUE(RunUntil([&] { return Core().IsGrounded(); }, 2));
 }
 
-TEST_F(DrivingTest, ASpeedAreaBoostsOnlyWhileTheCarIsInside) {
-    AddZone({0, 1, 80}, {20, 2, 20}).Add<PBSpeedArea>({.VelocityMultiplier = 1.5f});
+TEST_F(DrivingTest, ASpeedAreaBoostsOnlyTheCarAndOnlyWhileItIsInside) {
+    SceneObject& zone = AddZone({0, 1, 80}, {20, 2, 20});
+    zone.Add<PBSpeedArea>({.VelocityMultiplier = 1.5f, .EnterSound = Sound("car/boost")});
+    SceneContainer().Inject(zone);
+    SceneObject& walker = Place(Layers::Enemy, {0, 0, 80});
+    walker.Add<CapsuleCollider>({.Centre = Axis::Up});
+    walker.Add<Rigidbody>({.FreezeRotation = true});
+    EXPECT_THAT(SoundsDuring(1), testing::Not(testing::Contains("car/boost"))) << "a walker is no car";
+    walker.Destroy();
+
     Steer({0, 1});
-    for (const auto& [z, factor] : {std::pair(60.f, 1.f), {80, 1.5f}, {100, 1}}) {
+    ASSERT_TRUE(RunUntil([&] { return Position().z > 60; }));
+    EXPECT_NEAR(Speed(), Core().CurrentSpeed(), 0.2f);
+    EXPECT_THAT(SoundsDuring(1.5), testing::Contains("car/boost")) << "as it drives in";
+    for (const auto& [z, factor] : {std::pair(80.f, 1.5f), {100, 1}}) {
         ASSERT_TRUE(RunUntil([&] { return Position().z > z; }));
         EXPECT_NEAR(Speed(), Core().CurrentSpeed() * factor, 0.2f);
     }
 }
 
-TEST_F(DrivingTest, CrashingCarsSlowDownAndAreShovedApart) {
+TEST_F(DrivingTest, CrashingCarsSparkSlowDownAndAreShovedApart) {
     SceneObject& rival = Place(Layers::Enemy, {0, 0, 30}, 180);
     rival.SetActive(false);
     const CarRig rig = AddCarRig(rival, {});
@@ -186,10 +198,15 @@ TEST_F(DrivingTest, CrashingCarsSlowDownAndAreShovedApart) {
     Steer({0, 1});
 
     float speedBefore = 0;
+    int sparks = 0;
     ASSERT_TRUE(RunUntil([&] {
         speedBefore = std::max(speedBefore, Core().CurrentSpeed());
+        sparks = std::max(sparks,
+                          static_cast<int>(std::ranges::count(FindActive<ParticleSystem>(), "CarCrash",
+                                                              [](auto* effect) { return effect->Object().Name(); })));
         return Core().CurrentVelocity().z < -5;
     }));
+    EXPECT_EQ(sparks, 2) << "a burst from each car";
     const float slowdown = GroupOf(PropertyGroupId::Movement).Get<float>(PropertyId::SlowdownMultiplier);
     EXPECT_NEAR(Core().CurrentSpeed(), speedBefore * (1 - slowdown), 0.6f);
     RunFor(0.5);

@@ -2,6 +2,7 @@
 #include "engine/render/effects/LineRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/SceneGraph.h"
+#include "foundation/math/VectorOps.h"
 #include "gameplay/effects/LightningArc.h"
 #include "gameplay/player/area/BombBehaviour.h"
 #include "gameplay/player/area/CarFireTrailAbility.h"
@@ -196,6 +197,17 @@ TEST_F(AreaWeaponsTest, TheCoilHitsOnlyItsNumberOfTargetsOncePerCooldown) {
     EXPECT_EQ(Hits, 3 * targets);
 }
 
+TEST_F(AreaWeaponsTest, APulseSparesWhoeverAnEarlierStrikeOfItTookOutOfTheWorld) {
+    const Enemy& first = AddDummy({0, 0, 3});
+    Enemy& second = AddDummy({0, 0, 5});
+    // As a blast on a kill would send the second back to the pool.
+    first.GetHealth().Damaged.Subscribe(this, [&second](float) { second.Object().SetActive(false); });
+    Arm(Id::ElectricCoil);
+    ASSERT_GE(GroupOf(Id::ElectricCoil).Get<int>(PropertyId::ParallelTargetsAmount), 2);
+    ASSERT_TRUE(RunUntil([this] { return Hits > 0; }));
+    EXPECT_EQ(Hits, 1);
+}
+
 TEST_F(AreaWeaponsTest, TheCoilsBoltLeapsFromTheCoilToItsTargetAndThinsAwayInAMoment) {
     const Enemy& dummy = AddDummy({3, 0, 0});
     Arm(Id::ElectricCoil);
@@ -351,6 +363,21 @@ TEST_F(AreaWeaponsTest, TheBallKeepsUpThroughAJumpAndATeleportAndIsHarmlessBehin
     Hits = 0;
     RunFor(1);
     EXPECT_EQ(Hits, 0);
+}
+
+TEST_F(AreaWeaponsTest, ABallThatSankWhileTheCarFlewRestsOnTheGroundAsTheCarLands) {
+    Arm(Id::Chains);
+    RunFrames(2);
+    SceneObject& ball = *FindActive<ChainsView>().at(0)->Object().Children().back();
+    Car().Object().SetPosition(Car().Object().Position() + Vec3(0, 1, 0));
+    ASSERT_TRUE(RunUntil([this] { return !Car().Movement()->IsGrounded(); }));
+    // Sunk into the ground while the car is in the air.
+    ASSERT_TRUE(RunUntil([&] {
+        if (Car().Movement()->IsGrounded()) return true;
+        ball.SetPosition(VectorOps::WithY(ball.Position(), -0.5f));
+        return false;
+    }));
+    EXPECT_NEAR(ball.Position().y, 1.15f, 0.05f) << "on the ground, not in it";
 }
 
 TEST_F(AreaWeaponsTest, ABallFasterThanItsThresholdHurtsNothing) {

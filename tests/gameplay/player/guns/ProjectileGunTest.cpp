@@ -3,6 +3,7 @@
 #include "content/guns/GunLooks.h"
 #include "engine/feedback/FollowTarget.h"
 #include "gameplay/player/view/CarAppearance.h"
+#include "gameplay/player/view/GunReloadBar.h"
 #include "gameplay/projectiles/BaseProjectile.h"
 #include "gameplay/projectiles/HomingProjectile.h"
 
@@ -42,6 +43,22 @@ TEST_F(GunTest, APauseDropsTheRestOfTheVolleyAndDoesNotCountForTheCooldown) {
     ASSERT_TRUE(RunUntil([this] { return Hits.size() == 2; }));
 
     EXPECT_NEAR(Hits[1].Time - Hits[0].Time, 2 + 3, 0.1);
+}
+
+TEST_F(GunTest, EachVolleyEmptiesTheReloadBarWhichFillsOverTheCooldown) {
+    Arm(Id::JustAGun);
+    Tune(Id::JustAGun, PropertyId::MaxAmount, 2);
+    Tune(Id::JustAGun, PropertyId::Delay, 0.3f);
+    Tune(Id::JustAGun, PropertyId::Cooldown, 2);
+    const Slider& bar = Car().Object().GetInChildren<GunReloadBar>()->Object().Require<Slider>();
+    RunFor(3);
+    ASSERT_EQ(bar.Value(), bar.MaxValue());
+    Watch({0, 0, 6});
+    ASSERT_TRUE(RunUntil([this] { return Hits.size() == 2; }));
+    RunFor(0.4);
+    EXPECT_LT(bar.Value(), 0.2f * bar.MaxValue()) << "once the volley is out";
+    RunFor(1);
+    EXPECT_NEAR(bar.Value(), 0.5f * bar.MaxValue(), 0.15f * bar.MaxValue());
 }
 
 TEST_F(GunTest, FiresAlikeAfterARevivalAndAtAnyFrameRate) {
@@ -99,6 +116,19 @@ TEST_F(GunTest, AFlameBurnsEveryoneInItAndFollowsItsTarget) {
     RunFor(1.5);
     EXPECT_EQ(HitsOn(behindIt), 5);
     EXPECT_EQ(HitsOn(aside), 3);
+}
+
+TEST_F(GunTest, AFlameThatGoesOutStopsItsJetWhichFadesAndGoesBack) {
+    Arm(Id::Flamethrower);
+    Tune(Id::Flamethrower, PropertyId::MaxAmount, 1);
+    Tune(Id::Flamethrower, PropertyId::WholeDuration, 1);
+    Tune(Id::Flamethrower, PropertyId::Cooldown, 10);
+    Watch({0, 0, 4});
+    ASSERT_TRUE(RunUntil([this] { return !InUse("guns/FlameJet").empty(); }));
+    RunFor(1.5);
+    ASSERT_THAT(InUse("projectiles/Flame"), testing::IsEmpty());
+    RunFor(2);
+    EXPECT_THAT(InUse("guns/FlameJet"), testing::IsEmpty()) << "a jet left burning where its flame went out";
 }
 
 TEST_F(GunTest, AFlamePassesOverWhoeverLeftTheWorldInTheMiddleOfItsTickAndBurnsOn) {
